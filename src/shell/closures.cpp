@@ -21,7 +21,9 @@
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
+#include "run/mawp.h"
 #include "run/numeric.h"
+#include "run/state.h"
 #include "shell/steps.h"
 
 namespace kalvo {
@@ -68,6 +70,7 @@ class Closure {
         ringLip();
         ringAndBolts();
         results();
+        coverPressures();
         std::int64_t st = 0;
         DSKIO(e_, compstore::Write, compstore::FromOut, dclose::kRecords, dclose::kKey, st);
     }
@@ -116,6 +119,13 @@ class Closure {
     float property(std::int64_t code, float material) {
         if (!(material > 0.f)) return 0.f;
         float t = T_;
+        PROP(e_, code, material, t, 0.f, 0.f);
+        return e_.materials.matProp(1);
+    }
+
+    // Property `code` of `material` at the temperature `t`.
+    float propertyAt(std::int64_t code, float material, float t) {
+        if (!(material > 0.f)) return 0.f;
         PROP(e_, code, material, t, 0.f, 0.f);
         return e_.materials.matProp(1);
     }
@@ -276,6 +286,40 @@ class Closure {
         e_.master.M(col::OD, slot::FrontCover) = D_ + rc(rc::StandardClearance);
         cell(cells::cylinder::ClosureChannelMaterial) =
             e_.master.M(col::Material, slot::FrontHeadCylinder);
+    }
+
+    // The maximum allowable pressures of the closure's flat cover as designed here, by its
+    // thickness rule t = D sqrt(C P / S) turned round: P = S ((t - c) / D)^2 / C hot and
+    // corroded, Sc (t / D)^2 / C new and cold. They replace the entry of the cover design
+    // that ran before the closure took the cover over (another thickness, another rule); a
+    // cover with no allowable stress or no diameter carries none.
+    void coverPressures() {
+        const long s = slot::FrontCover;
+        const float t = w(dclose::CoverThickness);
+        const float c = w(dclose::CoverCorrosion);
+        const float S = w(dclose::CoverAllowable);
+        // The cold temperature of the cover's entry, else room temperature.
+        const float stored = e_.mawp.at(mawp::AmbientTemp, s);
+        const float Tc = stored != 0.f                      ? stored
+                         : rc(rc::UnitSystemCopy) >= 2.f ? kAmbientC
+                                                         : kAmbientF;
+        const float Sc = propertyAt(propcode::Allowable,
+                                    e_.master.M(col::Material, slot::FrontCover), Tc);
+        const auto carried = [&](float stress, float thickness) {
+            if (!(stress > 0.f) || !(D_ > 0.f) || !(thickness > 0.f)) return 0.f;
+            const float ratio = thickness / D_;
+            return stress * ratio * ratio / kPlateFactor;
+        };
+        const float hot = carried(S, t - c);
+        const float cold = carried(Sc, t);
+        // Every entry is written, a 0 included: nothing of the earlier cover stands.
+        e_.mawp.at(mawp::DesignTemp, s) = T_;
+        e_.mawp.at(mawp::DesignStress, s) = S;
+        e_.mawp.at(mawp::Design, s) = hot;
+        e_.mawp.at(mawp::AmbientTemp, s) = Tc;
+        e_.mawp.at(mawp::AmbientStress, s) = Sc;
+        e_.mawp.at(mawp::Ambient, s) = cold;
+        MAWP(e_, static_cast<float>(s), T_, S, hot, Tc, Sc, cold);
     }
 };
 

@@ -30,6 +30,7 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
+#include "run/state.h"
 #include "shell/shellparts.h"
 #include "support/case_trace.h"
 #include "support/chart_file.h"
@@ -388,6 +389,37 @@ TEST_F(Hdcomp, KettleReducerLength) {
         EXPECT_FLOAT_EQ(M(cells::kettle::ReducerCheckLength, c), out(headrec::ExtLongest));
     }
 }
+// An ASME flat shell cover (type 4) with its factor C = 0.33 and no cylinder bore to take d
+// from: UG-34 on the cover's own 24 in (no corrosion), S = 17500, P = 100 psi, E = 1:
+// t = 24 sqrt(0.33 x 100 / 17500) = 24 x 0.0434248 = 1.04220 in (the welded flat-end rules
+// have no cylinder here and give the allowances only), 1.0625 in at 1/16 in; its MAWP is
+// UG-34 turned round, 17500 (1.0625 / 24)^2 / 0.33 = 17500 x 0.00195991 / 0.33 = 103.93 psi
+// (the flat-plate form 17500 (1.0625 / 12)^2 = 137.2 psi stood for it). With C = 0.5 the
+// cover needs 24 sqrt(0.5 x 100 / 17500) = 1.28285 -> 1.3125 in and carries
+// 17500 (1.3125 / 24)^2 / 0.5 = 104.68 psi.
+TEST_F(Hdcomp, AsmeFlatCoverByUg34) {
+    struct Case {
+        float C, required, thickness, mawp;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.33f, 1.04220f, 1.0625f, 103.93f, "C = 0.33"},
+        {0.5f, 1.28285f, 1.3125f, 104.68f, "C = 0.5"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(caseTrace(k.why, "UG-34(c)(2) worked by hand above"));
+        fresh();
+        cover(slot::ShellCover, 4.f, 24.f, 0.f);
+        M(cells::cover::ShapeFactor, slot::ShellCover) = k.C;
+        M(cells::cover::ShapeFactorCopy, slot::ShellCover) = k.C;
+        HDCOMP(b.e, slot::ShellCover, 0);
+        EXPECT_NEAR(out(headrec::Required), k.required, 1e-4f);
+        EXPECT_FLOAT_EQ(out(headrec::Thickness), k.thickness);
+        EXPECT_NEAR(out(headrec::Mawp), k.mawp, 0.01f);
+        EXPECT_NEAR(b.e.mawp.at(mawp::Design, slot::ShellCover), k.mawp, 0.01f);
+    }
+}
+
 
 // Under external pressure (these rows rest on the sphere rule of the external-pressure
 // design, which is built): a hemispherical cover of outside diameter 48 at 15 psi on the

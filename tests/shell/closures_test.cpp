@@ -22,6 +22,7 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
+#include "run/state.h"
 #include "shell/steps.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -150,6 +151,42 @@ TEST_F(Closure, UsWorkedCase) {
     // The record holds no word of the buffer's earlier content.
     EXPECT_EQ(stored(23), 0.f);
     for (long w = 47; w <= dclose::kWords; ++w) ASSERT_EQ(stored(w), 0.f) << "word " << w;
+}
+
+// The closure's cover replaces the pressure results of the cover designed before it (an
+// entry of 135.6 psi at a 1.0 in cover, cold at 70 F). By the thickness rule turned round,
+// with t = 2.625, c = 0.125, D = 20.25, S = Sc = 20000, C = 0.3: hot and corroded
+// 20000 x (2.5 / 20.25)^2 / 0.3 = 20000 x 0.01524158 / 0.3 = 1016.11 psi; new and cold at the
+// entry's 70 F 20000 x (2.625 / 20.25)^2 / 0.3 = 20000 x 0.01680384 / 0.3 = 1120.26 psi. A
+// cover without an allowable stress carries none: the earlier entry goes, it does not stand.
+TEST_F(Closure, CoverPressuresReplaceTheEarlierCover) {
+    struct Case {
+        const char* why;
+        bool allowable;
+        float hot, cold;
+    };
+    const Case cases[] = {
+        {"cover designed by the closure", true, 1016.11f, 1120.26f},
+        {"cover allowable 0", false, 0.f, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::caseTrace(c.why, "worked by hand"));
+        fresh();
+        if (!c.allowable) lib_.materials[kCover].values[propcode::Allowable] = 0.f;
+        MawpState& store = e().mawp;
+        store.at(mawp::DesignTemp, slot::FrontCover) = 300.f;
+        store.at(mawp::DesignStress, slot::FrontCover) = 20000.f;
+        store.at(mawp::Design, slot::FrontCover) = 135.6f;
+        store.at(mawp::AmbientTemp, slot::FrontCover) = 70.f;
+        store.at(mawp::AmbientStress, slot::FrontCover) = 20000.f;
+        store.at(mawp::Ambient, slot::FrontCover) = 160.f;
+        V_DCLOSE(e());
+        EXPECT_NEAR(store.at(mawp::Design, slot::FrontCover), c.hot, 0.01f);
+        EXPECT_NEAR(store.at(mawp::Ambient, slot::FrontCover), c.cold, 0.01f);
+        EXPECT_EQ(store.at(mawp::DesignTemp, slot::FrontCover), 300.f);
+        EXPECT_EQ(store.at(mawp::AmbientTemp, slot::FrontCover), 70.f);
+        EXPECT_EQ(store.at(mawp::DesignStress, slot::FrontCover), c.allowable ? 20000.f : 0.f);
+    }
 }
 
 // A bolt allowable stress of 0 leaves the bolting undesigned with a status-log line.

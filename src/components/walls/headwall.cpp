@@ -58,6 +58,9 @@ constexpr int kTrialLimit = 192;        // message 202 above it
 constexpr int kTrialStop = 2000;        // the search ends here at the latest
 constexpr float kMinPlateIn = 0.1875f;  // 3/16 in
 constexpr float kMinPlateMm = 5.f;
+// UG-34 factor C of a welded flat cover that carries none: 0.33, the largest factor of the
+// welded covers of sketches (e) and (f) (0.33 m with m at most 1).
+constexpr float kFlatCoverC = 0.33f;
 
 // Crown and knuckle factors of an ellipsoidal head against its ratio D/2h 1.0, 1.2 ... 3.0.
 constexpr float kRatios[] = {1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f, 2.2f, 2.4f, 2.6f, 2.8f, 3.0f};
@@ -88,6 +91,9 @@ struct Call : HeadWallArgs {
     // the shell's stress too.
     bool weldedFlatEnd() const { return (ruvoz() || en()) && is(Shape::Flat); }
     bool enFlatEnd() const { return en() && is(Shape::Flat); }
+    // A flat cover under ASME VIII-1: UG-34 sizes it (at least as thick as the welded
+    // flat-end rules make it) and gives its maximum allowable pressures.
+    bool asmeFlatCover() const { return asme() && is(Shape::Flat); }
     bool divisionTwo() const {
         return code::is(in(in::DivisionFlag), code::DivisionFlag::Division2);
     }
@@ -418,6 +424,50 @@ float ug32Thickness(Call& k, float E, float Dc = 0.f) {
     return std::isfinite(t + allowances) ? std::min(t + allowances, wall) : wall;
 }
 
+// ---- ASME flat covers, UG-34 ----
+
+// d of UG-34: the inside diameter of the cylinder the cover is welded into (the slot three
+// below the cover, as the welded flat-end rules take it), corroded or new; without one the
+// cover's own diameter (its inside diameter, else its outside diameter, which the head step
+// sets to the cylinder's bore).
+float ug34Diameter(Call& k, bool corroded) {
+    const CoverWork& w = k.w;
+    const long cyl = k.comp - 3;
+    if (k.cover() && cyl >= 1 && cyl <= slot::kCount) {
+        const float id = k.e.master.M(col::ID, cyl);
+        if (id > 0.f)
+            return id + (corroded ? 2.f * k.e.master.M(cells::cylinder::CylinderAllowance, cyl)
+                                  : 0.f);
+    }
+    if (k.insideD > 0.f) return corroded ? w.Di : k.insideD;
+    return w.Do > 0.f ? w.Do + (corroded ? 2.f * w.c : 0.f) : 0.f;
+}
+
+// C of UG-34: the cover's factor (given, or the head step's 0.33 m), else kFlatCoverC.
+float ug34Factor(const Call& k) {
+    return k.w.shape > 0.f ? k.w.shape : kFlatCoverC;
+}
+
+// UG-34(c)(2): t = d sqrt(C P / (S E)) + the allowances; 0 where it does not apply.
+float ug34Thickness(Call& k, float E) {
+    CoverWork& w = k.w;
+    if (!k.asmeFlatCover() || !(k.P > 0.f)) return 0.f;
+    const float d = ug34Diameter(k, true);
+    if (!(d > 0.f)) return 0.f;
+    const float wall = noWallThickness(k.e);
+    const float SE = w.S * E;
+    if (!(SE > 0.f)) return wall;
+    const float t = d * std::sqrt(ug34Factor(k) * k.P / SE) + w.c + k.extra + w.ax;
+    return std::isfinite(t) ? std::min(t, wall) : wall;
+}
+
+// UG-34 turned round: P = S E (t / d)^2 / C for the net thickness t; 0 when nothing holds.
+float ug34Pressure(const Call& k, float S, float E, float t, float d) {
+    if (!(S > 0.f) || !(E > 0.f) || !(t > 0.f) || !(d > 0.f)) return 0.f;
+    const float ratio = t / d;
+    return S * E * ratio * ratio / ug34Factor(k);
+}
+
 void designLoop(Call& k) {
     CoverWork& w = k.w;
     Engine& e = k.e;
@@ -437,7 +487,7 @@ void designLoop(Call& k) {
         // An EN flat end is designed on the corroded inside diameter of its cylinder, which it
         // keeps as its own (the record's and the page's D).
         w.tEnd = endThickness(k, w.E, k.type, w.Do, w.Di, out, k.enFlatEnd() ? &w.Di : nullptr);
-        w.treq = std::max(w.tEnd, ug32Thickness(k, w.E));
+        w.treq = std::max({w.tEnd, ug32Thickness(k, w.E), ug34Thickness(k, w.E)});
         const float base = w.treq;
         keepRuvozOutputs(k, out);
         if (w.cls == code::kPlateClass51 || w.cls == code::kUnbandedGroup) {
@@ -468,7 +518,7 @@ void equivalentSphere(Call& k) {
     Engine& e = k.e;
     EndOutputs out;
     w.tEndE1 = endThickness(k, 1.f, k.type, w.Do, w.Di, out);
-    w.tE1 = std::max(w.tEndE1, ug32Thickness(k, 1.f));
+    w.tE1 = std::max({w.tEndE1, ug32Thickness(k, 1.f), ug34Thickness(k, 1.f)});
     const bool formed = k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical);
     if (k.ruvoz() && formed) w.tE1 = std::max({out.o16, out.o17, out.o18, out.o19});
     if (k.is(Shape::Flat) || k.is(Shape::Conical) || k.is(Shape::Hemispherical)) return;
@@ -689,6 +739,10 @@ float hotMawp(Call& k, float t) {
     // the corroded cylinder, its thickness less every allowance the design added).
     if (k.enFlatEnd())
         return weldedFlatEndPressure(k.e, k.comp, t - w.c - k.extra - w.ax, w.S, w.Ssh, true);
+    // An ASME flat cover carries what UG-34 gives its thickness less every allowance the
+    // design added, on the corroded d.
+    if (k.asmeFlatCover())
+        return ug34Pressure(k, w.S, w.E, t - w.c - k.extra - w.ax, ug34Diameter(k, true));
     float p = 0.f;
     MAWPCO(k.e, {.shape = code::real(static_cast<Shape>(k.type)),
                  .S = w.S,
@@ -758,9 +812,14 @@ void pressures(Call& k) {
                 : 0.f;
         w.map = weldedFlatEndPressure(e, k.comp, tn, w.Sc, shellCold, false);
     }
+    // New and cold: UG-34 on the new d.
+    if (k.asmeFlatCover()) w.map = ug34Pressure(k, w.Sc, w.E, tn, ug34Diameter(k, false));
     MAWP(e, static_cast<float>(k.comp), k.T, w.S, w.mawp, w.Tc, w.Sc, w.map);
     if (k.insideD > 0.f) w.Do = k.insideD + 2.f * w.t;
-    if (!k.ruvoz() && !k.enFlatEnd() && k.outsideD > 0.f)
+    // A flat cover has no bore of its own: an ASME one keeps the corroded d it was designed on.
+    if (k.asmeFlatCover())
+        w.Di = ug34Diameter(k, true);
+    else if (!k.ruvoz() && !k.enFlatEnd() && k.outsideD > 0.f)
         w.Di = w.Do - 2.f * w.t + 2.f * (noCredit ? w.tcl : w.c);
     // An ellipsoidal head given by its outside diameter was designed by the outside form of
     // Appendix 1-4(c); its required thickness is that of UG-32(d) on the corroded inside
