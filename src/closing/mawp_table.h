@@ -23,6 +23,9 @@ struct MawpRow {
     long slot;
     long nameSlot;
     code::SideClass side;
+    // The component was not designed: a value its material lacks (materials/missing.h). Its
+    // row prints NotDesignedText for both pressures, takes no mark and no part in the minima.
+    bool notDesigned;
 };
 
 // The lowest MAWP and MAP of each side (stress unit); kNoMinimum where the side has none.
@@ -53,6 +56,8 @@ char MawpMark(const MawpTable& t, code::SideClass side, float pressure, float sh
 // the component does not have.
 char SideLetter(const Engine& e, code::SideClass side);
 std::string_view MissingPressureText(const Engine& e);
+// The text of a row whose component was not designed ("N/D").
+std::string_view NotDesignedText(const Engine& e);
 
 // The name a row carries (24 characters).
 std::string_view MawpRowName(const Engine& e, const MawpRow& row);

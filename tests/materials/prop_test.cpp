@@ -118,7 +118,7 @@ TEST(Prop, AMaterialInNoDatabankIsReportedOnce) {
               (std::vector<std::string>{"Message,Error; 108; 0;3999.000000; 0;0.000000; 0,0",
                                         // no allowable for 3999: asked, refused in batch
                                         "Message,Limit; 631; 0;3999.000000; 0;0.000000; 0,0",
-                                        "Message,Error; 922; 0;3999.000000; 0;100.000000; 0,0",
+                                        "Message,Error;3061; 0;3999.000000; 0;100.000000; 0,0",
                                         "Message,Error; 108; 1;10500.000000; 0;0.000000; 0,0"}));
     EXPECT_EQ(r.e.run.trace.word(TraceCtl::kCurrentTag), "    ") << "the caller's tag back";
 }
@@ -241,7 +241,10 @@ TEST(Prop, AllowableStressByDesignCodeAndNumber) {
         {3, 3100.f, adm, "b: design code 3, 3000-3999", "S"},
         {1, 3100.f, 0.f, "e: ASME, 3000-3999: the rule; none, and 1107 is in no test bank",
          "0"},
-        {4, 3050.f, adm, "d: EN 13445, 3000-3078: the rule has none, S stands", "S"},
+        {4, 3050.f, 0.f,
+         "d: EN 13445, 3000-3078: the rule forms none and no one gives it: none (the "
+         "allowable of the other code does not stand in), the component not designed",
+         "rule"},
         {4, 3100.f, adm, "h: EN 13445, 3100: S is positive and stands", "S"},
     };
     for (const auto& c : cases) {
