@@ -504,7 +504,11 @@ void MdmtPass::component(long s) {
     MDMIMP(material, mdmt, curve);
     float pwht = pwhtAll_ ? 1.f : 0.f;
     if (sidePwht_) PWHSID(e_, s, pwht);
-    if (pwht == 1.f && m_.M(cells::side::PwhtRequiredByCode) == 0.f && pNo1) mdmt -= kPwhtCredit;
+    // The credit of UCS-68(c) lowers the temperature of an exemption curve: a standard
+    // flange's or neck's fixed temperature and an impact-tested grade's own take none.
+    const bool onCurve = curve >= cv::CurveA && curve <= cv::CurveD;
+    if (pwht == 1.f && m_.M(cells::side::PwhtRequiredByCode) == 0.f && pNo1 && onCurve)
+        mdmt -= kPwhtCredit;
 
     // Steps 16 and 17: the coincident ratio. A body flange keeps its own (its required
     // over its actual thickness, or its side's pressure over its MAWP): the smaller ratio of

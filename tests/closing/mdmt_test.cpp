@@ -388,6 +388,24 @@ TEST_F(MdmtPass, NozzleFlangeOnAStandardNeck) {
     EXPECT_FLOAT_EQ(entryOf(flange)[0], -20.f);
 }
 
+// A PWHT the code does not require lowers the curve temperature of a P-No. 1 part by 30 F
+// (UCS-68(c)), not a fixed temperature: the shell (curve B at 1 in, 31 F) goes to 1 F, the
+// nozzle flange on a standard neck keeps its -20 F of a standard flange, and the neck of
+// standard type code 55 its -20 F.
+TEST_F(MdmtPass, PwhtCreditOnCurveTemperaturesOnly) {
+    const long neck = slot::NozzleNeck(1), flange = slot::NozzleFlange(1);
+    b.M(col::TypeCode, neck) = 55.f;
+    b.M(col::Material, neck) = static_cast<float>(kForging);
+    b.M(col::Thickness, neck) = 0.5f;
+    b.M(col::Material, flange) = static_cast<float>(kForging);
+    b.M(col::Thickness, flange) = 1.f;
+    b.in(in::UnitPwhtDone) = 1.f;
+    run();
+    EXPECT_FLOAT_EQ(entryOf(slot::Shell)[0], 1.f);
+    expectEntry(entryOf(flange), {-20.f, 0.f, 81.f, 1.f, 0.f});
+    expectEntry(entryOf(neck), {-20.f, 0.f, 61.f, 1.f, 0.f});
+}
+
 // Bolting of a body flange joint: 7 in of shell and front cylinder exceed 6 in (120 F), and
 // the listed bolting material then takes its own temperature by its diameter.
 TEST_F(MdmtPass, BoltingAfterTheImpactLimit) {
