@@ -97,7 +97,11 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
     for (float v : {s.RL - s.rkc, s.rkc, s.RL, s.tk, s.arc, s.Lk}) w.value("E00A8100", v, "D00L01");
     w.show("V_NP0070");
 
+    // A pressure case without pressure and without load on the junction holds nothing but
+    // zeros: its page is not printed.
+    const bool loads = s.FL != 0.f || s.ML != 0.f;
     for (int i = 0; i < 2; ++i) {
+        if (s.P[i] == 0.f && !loads) continue;
         w.start();
         w.value("E00A2200", s.P[i], "D00L48");
         w.value("E00A8100", s.Rc[i], "D00L01");

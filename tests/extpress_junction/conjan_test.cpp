@@ -166,6 +166,19 @@ TEST(KnuckleJunction, SmallEndRadiusAloneSelectsTheKnucklePath) {
     EXPECT_FALSE(a.s().analysed);
 }
 
+// The second case is the vacuum, a pressure acting inward: 15 psi of vacuum is P = -15, and
+// the large-end cylinder's meridional membrane stress is P R / (2 t) = -15 x 37.5 / 0.75
+// = -750 psi (compressive), the first case's 150 x 37.5 / 0.75 = 7500 psi scaled by -0.1.
+TEST(JunctionAnalysis, VacuumCaseIsAnInwardPressure) {
+    Analysis a;
+    a.reducer(75.f, 60.f, 0.375f, 0.375f, 0.375f, 0.f, 30.f);
+    a.e->run.rc(rc::ShellSideExtPressure) = 15.f;
+    CONJAN(*a.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
+    EXPECT_EQ(a.s().P[1], -15.f);
+    EXPECT_NEAR(a.s().largeCyl.sm[1][0], -750.f, 1e-2f);
+    EXPECT_NEAR(a.s().largeCyl.MP[1], -0.1f * a.s().largeCyl.MP[0], 1e-3f);
+}
+
 // ---- report pages ------------------------------------------------------------------------
 
 // Delimited fields of a value line: a value written with its unit label in one call is one
@@ -187,6 +200,7 @@ struct Pages : Analysis {
 TEST(JunctionPages, TwentyFivePagesInOrder) {
     Pages p;
     p.reducer(75.f, 60.f, 0.5f, 0.5f, 0.5f, 0.125f, 30.f);
+    p.e->run.rc(rc::ShellSideExtPressure) = 15.f;  // a vacuum: the second pressure case
     CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
     CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionReport);
     const std::vector<std::pair<std::string, std::size_t>> expected = {
@@ -204,9 +218,35 @@ TEST(JunctionPages, TwentyFivePagesInOrder) {
         << "the name is on the first page only";
 }
 
+// Without a vacuum and without loads on the junction the second pressure case holds
+// nothing but zeros (P = 0, X = 0): its four pages at each end are not printed.
+TEST(JunctionPages, CaseWithoutPressureOrLoadIsNotPrinted) {
+    Pages p;
+    p.reducer(75.f, 60.f, 0.5f, 0.5f, 0.5f, 0.125f, 30.f);
+    CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
+    CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionReport);
+    const std::vector<std::pair<std::string, std::size_t>> expected = {
+        {"V_NP0052", 10}, {"V_NP0053", 8},  {"V_NP0054", 55}, {"V_NP0055", 4},
+        {"V_NP0056", 32}, {"V_NP0057", 23}, {"V_NP0058", 28}, {"V_NP0059", 23},
+        {"V_NP0060", 8},  {"V_NP0061", 3},  {"V_NP0062", 55}, {"V_NP0063", 3},
+        {"V_NP0064", 1},  {"V_NP0065", 32}, {"V_NP0066", 23}, {"V_NP0067", 28},
+        {"V_NP0068", 23}};
+    EXPECT_EQ(p.seen(), expected);
+
+    Pages k;
+    k.reducer(48.f, 40.f, 0.5f, 0.5f, 0.5f, 0.125f, 30.f);
+    k.e->input.cell(in::KnuckleRadiusSmallEnd) = 2.f;
+    CONJAN(*k.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
+    CONJAN(*k.e, "DO ", "KETTLE REDUCER", kJunctionReport);
+    const std::vector<std::pair<std::string, std::size_t>> knuckled = {
+        {"V_NP0069", 7}, {"V_NP0070", 10}, {"V_NP0071", 11}};
+    EXPECT_EQ(k.seen(), knuckled);
+}
+
 TEST(JunctionPages, KnucklePages) {
     Pages p;
     p.reducer(48.f, 40.f, 0.5f, 0.5f, 0.5f, 0.125f, 30.f);
+    p.e->run.rc(rc::ShellSideExtPressure) = 15.f;
     p.e->input.cell(in::KnuckleRadiusSmallEnd) = 2.f;
     CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
     p.pages.reply = "3";  // a reply of the page layer does not change the sequence
