@@ -1,7 +1,9 @@
 // The external-pressure page of a pressure component in the detailed report: the design
 // data, the geometry ratios L/Do and Do/t (or Ro/t of a formed head), the chart factors A
 // and B with the material chart and curve they came from, and the allowable external
-// pressure with the formula that gave it (clauses C4.9.1 and C4.9.2 of the RUVOZ rules).
+// pressure with the formula that gave it, with the paragraphs of the job's rules (clauses
+// C4.9.1 and C4.9.2 of the RUVOZ rules, Figure G and the material charts of ASME Section II
+// Part D; "-" under other rules); under the Division 2 forms, the Division 2 check.
 // Every number is printed as the external-pressure calculation stored it in the record;
 // the page only chooses its texts. The shell's page is followed by its stiffening-ring page.
 
@@ -11,6 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/design_code.h"
+#include "core/codes.h"
+#include "core/master.h"
 #include "core/records/extpressrec.h"
 #include "core/slots.h"
 #include "engine.h"
@@ -41,8 +46,21 @@ constexpr std::array<FormulaText, 7> kFormulas = {{
     {"B*((2.167/DeE)-0.0833)", "EQUATION00447"},
     {"(2*f/DeE)*(1-1/DeE)", "EQUATION00448"},
 }};
-// Factor A read from the geometry chart of the clause.
+// The rules whose paragraphs the page names: the RUVOZ clauses (design code 2, as the
+// pressure pages name them), the ASME figures of Section II Part D, Subpart 3 (UG-28), or
+// none ("-").
+enum class Rules { Ruvoz, Asme, Other };
+Rules rulesOf(const Engine& e) {
+    const float spec = e.master.M(cells::general::DesignCodeSpec);
+    if (code::is(spec, code::DesignCode::Ruvoz)) return Rules::Ruvoz;
+    if (code::is(spec, code::DesignCode::Asme)) return Rules::Asme;
+    return Rules::Other;
+}
+constexpr std::string_view kNoClause = "-";
+
+// Factor A read from the geometry chart of the clause; under ASME, Figure G.
 constexpr std::string_view kChartA = "C4.9.1)";
+constexpr std::string_view kAsmeChartA = "Fig. G";
 // The material chart: the clause, then the 3-character label of the chart's curve.
 constexpr std::string_view kMaterialChart = "C4.9.2)";
 constexpr std::string_view kUnknownCurve = "?\?)";
@@ -109,12 +127,42 @@ std::string chartReference(float series, float curve) {
     return ref;
 }
 
+// The ASME material chart of chart `series` and `curve` (the chart numbers of the chart
+// file: series 1 CS-1 to CS-6, 2 HA-1 to HA-8, 3 NFA-1 to NFA-14, NFC-1 to NFC-8 and
+// NFN-1 to NFN-26, 4 NFT-1 to NFT-5, 5 NFZ-1, NFZ-2, CI-1, CD-1, 6 HT-1 and HT-2); "-" for
+// a chart the series does not hold.
+std::string asmeChartName(float series, float curve) {
+    const int c = wholeIn(curve, 1, 50);
+    const auto name = [&](std::string_view family, int number) {
+        return std::string(family) + "-" + std::to_string(number);
+    };
+    switch (wholeIn(series, 1, 6)) {
+        case 1: if (c >= 1 && c <= 6) return name("CS", c); break;
+        case 2: if (c >= 1 && c <= 8) return name("HA", c); break;
+        case 3:
+            if (c >= 1 && c <= 14) return name("NFA", c);
+            if (c >= 15 && c <= 22) return name("NFC", c - 14);
+            if (c >= 23 && c <= 48) return name("NFN", c - 22);
+            break;
+        case 4: if (c >= 1 && c <= 5) return name("NFT", c); break;
+        case 5: {
+            constexpr std::array<std::string_view, 4> kOthers = {"NFZ-1", "NFZ-2", "CI-1", "CD-1"};
+            if (c >= 1 && c <= 4) return std::string(kOthers[static_cast<std::size_t>(c - 1)]);
+            break;
+        }
+        case 6: if (c >= 1 && c <= 2) return name("HT", c); break;
+        default: break;
+    }
+    return std::string(kNoClause);
+}
+
 // The page of one variant: its key and its writer.
 class ExternalPage : public pageline::NozzlePage {
   public:
     ExternalPage(Engine& e, std::string_view code, std::string_view title,
                  std::string_view material, bool keys)
-        : NozzlePage(e, code), r_(e.store.in), title_(title), material_(material), keys_(keys) {}
+        : NozzlePage(e, code), r_(e.store.in), title_(title), material_(material), keys_(keys),
+          rules_(rulesOf(e)) {}
 
     float word(long n) const { return r_(n); }
     float pressure() const { return std::fabs(r_(w::Pressure)); }
@@ -144,12 +192,22 @@ class ExternalPage : public pageline::NozzlePage {
         value(token, word(n), kLength);
         return *this;
     }
-    // Factor A, the material chart and curve, factor B.
+    // Factor A, the material chart and curve (the clause of the job's rules), factor B.
     ExternalPage& chartFactors() {
+        const float series = word(w::ChartSeries), curve = word(w::ChartCurve);
+        std::string chart(kNoClause);
+        if (rules_ == Rules::Ruvoz) chart = chartReference(series, curve);
+        if (rules_ == Rules::Asme) chart = asmeChartName(series, curve);
         value("E00L6600", word(w::FactorA))
-            .text("W00L10", chartReference(word(w::ChartSeries), word(w::ChartCurve)))
+            .text("W00L10", chart)
             .value("E00L9900", word(w::FactorB));
         return *this;
+    }
+    // Where factor A came from: the chart of the job's rules.
+    std::string_view chartA() const {
+        if (rules_ == Rules::Ruvoz) return kChartA;
+        if (rules_ == Rules::Asme) return kAsmeChartA;
+        return kNoClause;
     }
     ExternalPage& modulus() {
         value("E00A0000", word(w::Modulus), kStress);
@@ -180,6 +238,7 @@ class ExternalPage : public pageline::NozzlePage {
     const CompRecord& r_;
     std::string_view title_, material_;
     bool keys_;
+    Rules rules_;
 };
 
 // Cylinder and cone: factor A by formula or chart, and the Pa formula by Do/t and B.
@@ -189,7 +248,7 @@ struct ShellTexts {
 ShellTexts shellTexts(const ExternalPage& p, float deE) {
     const bool elastic = p.word(w::FactorB) == 0.f;
     ShellTexts t;
-    t.aSource = deE < kFormulaADeE ? p.formula(kFactorA) : kChartA;
+    t.aSource = deE < kFormulaADeE ? p.formula(kFactorA) : p.chartA();
     if (deE >= kThinDeE)
         t.pa = p.formula(elastic ? kThinElastic : kThinB);
     else

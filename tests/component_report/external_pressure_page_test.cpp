@@ -46,7 +46,9 @@ class ExternalPressurePage : public test::PageWriterTest {
     void SetUp() override {
         PageWriterTest::SetUp();
         for (long i = 1; i <= 200; ++i) e().store.in(i) = 0.f;
+        designCode(2.f);  // the RUVOZ rules, whose clauses the page names
     }
+    void designCode(float code) { e().master.M(12, slot::GeneralData) = code; }
     float& word(long n) { return e().store.in(n); }
     // A cylinder at 15 (external, stored negative) and 200 deg, radiography class 1.
     void cylinder() {
@@ -160,6 +162,47 @@ TEST_F(ExternalPressurePage, ChartReferenceNamesTheCurveOfItsSeries) {
         const auto f = only("V_CO0021");
         ASSERT_EQ(f.size(), 26u);
         EXPECT_EQ(f[kCylChart], c.text);
+    }
+}
+
+// The clause fields name the paragraphs of the job's rules: under ASME, Figure G for factor
+// A and the material chart of Section II Part D by the chart file's numbering (series 1
+// CS-1.., 2 HA-1.., 3 NFA-1 to 14, NFC-1 to 8 from curve 15, NFN-1.. from curve 23, 4
+// NFT-1.., 5 NFZ-1, NFZ-2, CI-1, CD-1, 6 HT-1, HT-2); the RUVOZ clauses under design code
+// 2 alone; under other rules none ("-"), and never a clause of another code.
+TEST_F(ExternalPressurePage, ClausesAreThoseOfTheJobsRules) {
+    struct Case {
+        float code, series, curve;
+        const char *aSource, *chart, *why;
+    };
+    const Case cases[] = {
+        {1.f, 1.f, 2.f, "Fig. G", "CS-2", "ASME, carbon steel chart CS-2"},
+        {1.f, 2.f, 1.f, "Fig. G", "HA-1", "ASME, HA-1"},
+        {1.f, 3.f, 14.f, "Fig. G", "NFA-14", "ASME, last NFA chart"},
+        {1.f, 3.f, 15.f, "Fig. G", "NFC-1", "ASME, first NFC chart"},
+        {1.f, 3.f, 48.f, "Fig. G", "NFN-26", "ASME, last NFN chart"},
+        {1.f, 3.f, 49.f, "Fig. G", "-", "ASME, no chart 349"},
+        {1.f, 4.f, 5.f, "Fig. G", "NFT-5", "ASME, NFT-5"},
+        {1.f, 5.f, 3.f, "Fig. G", "CI-1", "ASME, CI-1"},
+        {1.f, 6.f, 2.f, "Fig. G", "HT-2", "ASME, HT-2"},
+        {1.f, 0.f, 1.f, "Fig. G", "-", "ASME, no series"},
+        {2.f, 3.f, 10.f, "C4.9.1)", "C4.9.2)38)", "the RUVOZ rules"},
+        {3.f, 3.f, 10.f, "-", "-", "the second RUVOZ-rule path: no clause, as on the pressure pages"},
+        {4.f, 1.f, 2.f, "-", "-", "EN 13445: no clause"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, "the charts' names", {show("series", c.series), show("curve", c.curve)}));
+        log_.clear();
+        designCode(c.code);
+        cylinder();
+        word(w::DeE) = 20.f;
+        word(w::ChartSeries) = c.series;
+        word(w::ChartCurve) = c.curve;
+        print();
+        const auto f = only("V_CO0021");
+        ASSERT_EQ(f.size(), 26u);
+        EXPECT_EQ(f[kCylASource], c.aSource);
+        EXPECT_EQ(f[kCylChart], c.chart);
     }
 }
 
