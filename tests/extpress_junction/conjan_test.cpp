@@ -256,6 +256,26 @@ TEST(JunctionPages, KnucklePages) {
     EXPECT_EQ(p.seen(), expected);
 }
 
+// A knuckle that is not compact (r_k = 10, see NonCompactKnuckleClearsTheCompactValues):
+// its stresses at both ends of the knuckle on a page of their own, once per pressure case
+// with something to show; the compact page, whose values this knuckle has not, is not
+// printed. The first field of a row of two ends is the cylinder's: sigma_s' = P R_m1 / (2 t_k).
+TEST(JunctionPages, NonCompactKnucklePrintsBothEnds) {
+    Pages p;
+    p.reducer(48.f, 40.f, 0.5f, 0.5f, 0.5f, 0.125f, 30.f);
+    p.e->input.cell(in::KnuckleRadiusLargeEnd) = 10.f;
+    CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
+    ASSERT_FALSE(p.k().compact);
+    CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionReport);
+    const std::vector<std::pair<std::string, std::size_t>> expected = {
+        {"V_NP0069", 7}, {"V_NP0070", 10}, {"V_NP0072", 18}};
+    EXPECT_EQ(p.seen(), expected);
+    const std::string& line = p.pages.pages.back().valueLine;
+    const float ss = 150.f * p.k().Rm1 / 0.75f;
+    EXPECT_NE(line.find(std::to_string(static_cast<int>(ss))), std::string::npos)
+        << "sigma_s' at the cylinder, about " << ss << ", in " << line;
+}
+
 // Without a reducer material nothing is analysed: no infinite or undefined values in the
 // state, a status log line, and no page; a mode other than 1 or 2 does nothing.
 TEST(JunctionPages, NoReducerNoAnalysisNoPages) {
