@@ -9,14 +9,15 @@
 // later steps stands. A design is never built on the value.
 //
 // Every input the job-input reference gives a unit kind of a size ("length"), a pressure,
-// a temperature, a stress, a count or a joint efficiency has the range of its kind; the
-// rules below name a component and a narrower range for some of them. An input that parts
-// of the engine read with different kinds has no range of a kind.
+// a temperature, a stress, a count, a joint efficiency, a force or a moment has the range
+// of its kind; the rules below name a component and a narrower range for some of them. An
+// input that parts of the engine read with different kinds has no range of a kind.
 //
-// The upper bounds of lengths, pressures, temperatures, stresses, counts, wind speeds and
-// forces are guards against values no exchanger can have (10,000 in, 1,000,000 psi,
-// 10,000 F, 1,000,000 psi, 10,000,000, 1,000 mph, 1e9 lbf, each in the unit of the job),
-// not design limits; the other bounds are the physical or tabulated ones named below.
+// The upper bounds of lengths, pressures, temperatures, stresses, counts, wind speeds,
+// forces and moments are guards against values no exchanger can have (10,000 in,
+// 1,000,000 psi, 10,000 F, 1,000,000 psi, 10,000,000, 1,000 mph, 1e9 lbf, 1e13 in-lbf, each
+// in the unit of the job; loads and moments of either sign), not design limits; the other
+// bounds are the physical or tabulated ones named below.
 
 #include <algorithm>
 #include <array>
@@ -62,6 +63,10 @@ enum class RangeKind {
     Pieces,       // 0 (not given) or a whole number 1 to the count guard: plies, convolutions
     Stiffness,    // 0 to the spring-rate guard
     JointType,    // 0 (not given) or a joint type code 1 to 9
+    SignedForce,  // a force of either sign (a load): within the force guard
+    Moment,       // a moment of either sign: within the force guard times the length guard
+    LoadFactor,   // 0 to 100: a factor on a load
+    ShellPosition,  // 2.5 to 7.5: a position code on the shell, between the tubesheets
 };
 
 struct RangeRule {
@@ -105,6 +110,12 @@ constexpr float kStiffnessGuardLbfIn = 1e10f, kStiffnessGuardNmm = 1.75e9f,
 // The joint type codes of input 1377: 1, 2, 8 and 9 flanged-and-flued, 3 to 5 the bellows
 // forms, 6 and 7 the forms of the other design codes.
 constexpr float kLastJointType = 9.f;
+// A factor on a load beyond any design; the position codes of the shell, (c - 2.5)/5 of the
+// shell length from the front tubesheet (2.5) to the rear one (7.5).
+constexpr float kLoadFactorGuard = 100.f;
+constexpr float kShellFrontCode = 2.5f, kShellRearCode = 7.5f;
+// A load at or below it is the host's mark of a blank load field (read as no load).
+constexpr float kBlankLoad = -1.0e35f;
 
 constexpr long kMaxTubePasses = 16;
 constexpr float kLargestFlangeClass = 2500.f;
@@ -145,6 +156,16 @@ Bounds boundsOf(RangeKind kind, code::UnitSystem units) {
         case RangeKind::Stiffness:
             return {0.f, us ? kStiffnessGuardLbfIn : si ? kStiffnessGuardNmm : kStiffnessGuardKgfMm};
         case RangeKind::JointType: return {1.f, kLastJointType, true, true};
+        case RangeKind::SignedForce: {
+            const float f = boundsOf(RangeKind::Force, units).high;
+            return {-f, f};
+        }
+        case RangeKind::Moment: {
+            const float m = boundsOf(RangeKind::Force, units).high * length;
+            return {-m, m};
+        }
+        case RangeKind::LoadFactor: return {0.f, kLoadFactorGuard};
+        case RangeKind::ShellPosition: return {kShellFrontCode, kShellRearCode};
     }
     return {-kOpen, kOpen};
 }
@@ -228,6 +249,10 @@ void rangeRules(Add add) {
     add({in::BasicWindSpeed, 0, RangeKind::WindSpeed});
     add({in::WindForceGiven, 0, RangeKind::Force});
     add({in::SeismicForceGiven, 0, RangeKind::Force});
+    // The supports of a vertical unit: their position code on the shell and the load factor
+    // of the bracket check.
+    add({in::VerticalSupportLocation, slot::FirstSupport, RangeKind::ShellPosition});
+    add({in::BracketLoadFactor, slot::FirstSupport, RangeKind::LoadFactor});
 }
 
 // The range of a unit kind of the reference; none for a kind without one.
@@ -237,6 +262,7 @@ bool kindRange(std::string_view kind, RangeKind& out) {
         {"temperature", RangeKind::Temperature}, {"stress", RangeKind::Stress},
         {"count", RangeKind::Count},         {"efficiency", RangeKind::Efficiency},
         {"stiffness", RangeKind::Stiffness},
+        {"force", RangeKind::SignedForce},   {"moment", RangeKind::Moment},
     };
     for (const auto& [name, k] : kKinds)
         if (name == kind) {
@@ -308,11 +334,14 @@ void screenInputRanges(Engine& e) {
         const float v = cell;
         const Bounds b = boundsOf(r.kind, units);
         // A cell that holds no number is left to the later steps, which take it as not
-        // given; nor is the input phase's mark of a key given as zero a value.
+        // given; nor is the input phase's mark of a key given as zero a value, nor 0 (not
+        // given: the default), nor the host's mark of a blank load field.
         const bool outside = (v < b.low || v > b.high) && !(b.orZero && v == 0.f) &&
                              !(b.orBelowZero && v < 0.f);
         const bool fraction = b.whole && std::isfinite(v) && v != std::floor(v);
-        if (!(outside || fraction) || heldAsGivenZero(e, r.id)) return;
+        if (!(outside || fraction) || heldAsGivenZero(e, r.id) || v == 0.f) return;
+        const bool load = r.kind == RangeKind::SignedForce || r.kind == RangeKind::Moment;
+        if (load && v <= kBlankLoad) return;
         e.platform.host.log(1, inputRangeNote(r.id, v, b.low, b.high, b.orZero, b.whole));
         postNotTaken(e, code::msgno::InputOutOfRange, r.component, r.id, v);
         cell = 0.f;
