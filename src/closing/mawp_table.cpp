@@ -21,6 +21,7 @@
 #include "core/cells/unit_system.h"
 #include "core/master.h"
 #include "core/slots.h"
+#include "core/words.h"
 #include "engine.h"
 #include "materials/missing.h"
 #include "report/pagegateway.h"
@@ -37,6 +38,9 @@ using code::SideClass;
 constexpr int kShortTextSection = 5;
 constexpr int kShellLetterText = 31, kTubeLetterText = 32, kMissingPressureText = 33,
               kNotDesignedText = 34;
+// The word after the name of a nozzle part on the row of its opening (12-character section).
+constexpr int kShortNameSection = 4, kOpeningText = 19;
+constexpr std::size_t kRowNameWidth = 24;
 
 // The second pressure entries and the slot each follows in the table.
 struct SecondEntry {
@@ -198,8 +202,15 @@ std::string_view NotDesignedText(const Engine& e) {
     return VocabText("V_VVOS", e.report.vocab.setS.c, kShortTextSection, kNotDesignedText);
 }
 
-std::string_view MawpRowName(const Engine& e, const MawpRow& row) {
-    return CompName(e, static_cast<int>(row.nameSlot));
+std::string MawpRowName(const Engine& e, const MawpRow& row) {
+    std::string name(trimRight(CompName(e, static_cast<int>(row.nameSlot))));
+    if (slot::isNozzlePad(row.slot) && row.nameSlot != row.slot) {
+        const std::string_view opening = trimRight(
+            VocabText("V_VVOS", e.report.vocab.setS.c, kShortNameSection, kOpeningText));
+        if (!opening.empty()) name.append(", ").append(opening);
+    }
+    if (name.size() > kRowNameWidth) name.resize(kRowNameWidth);
+    return name;
 }
 
 // ---- the report pages ---------------------------------------------------------------------
