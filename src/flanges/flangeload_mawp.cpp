@@ -11,7 +11,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -34,7 +33,6 @@ constexpr long kMaxSteps = 200;
 constexpr float kTwoPi = 6.2832f;
 constexpr float kPi = 3.1416f;
 constexpr float kArea = 0.7854f;
-constexpr float kFixedTubesheets = 1.f;   // exchanger kind 1
 constexpr float kSeatingBoltLoad = 2.f;   // WSOPT: W = Ab Sa
 constexpr float kDesignCode2 = 2.f;
 
@@ -54,21 +52,17 @@ Loads FlangeLoad::trialLoads(float p, bool& ok) {
     const FlangeState::GasketBlock& gb = e_.flanges.gasket;
     // A floating head's call stores no gasket block: another joint's block is not read.
     const bool block = a_.IFLG != 3;
-    float hp = a_.HGPXI;
-    float h = a_.HYDXI;
-    if (p0 > a_.SDPSIG) {
-        hp = p / p0 * a_.HGPXI;
-        h = p / p0 * a_.HYDXI;
-    } else if (e_.master.M(cells::general::ExchangerKind) != kFixedTubesheets) {
-        hp = p / p0 * a_.HGPXI * (a_.SDPSIG / p0);
-        h = p / p0 * a_.HYDXI * (a_.SDPSIG / p0);
-    }
+    // The joint-contact load of the side's own gasket at the trial pressure: the caller's Hp
+    // (formed at the design pressure P0) in proportion to P. The other side's pressure does
+    // not load this gasket, so it does not scale Hp either: the MAWP is the same whatever
+    // design pressure the search starts from.
+    float hp = p / p0 * a_.HGPXI;
     const float G = a_.GMX;
     if (block) {
         const float fromBlock = kTwoPi * gb.b * G * p * gb.m + 2.f * gb.ribWidth * p * gb.ribLength;
         if (fromBlock != 0.f) hp = fromBlock;
     }
-    h = kArea * G * G * p;
+    const float h = kArea * G * G * p;
     float wm1 = hp + h;
     if (fullFace_) {
         float bore = word(flgrec::Bore);

@@ -1944,7 +1944,7 @@ class JointDesign {
         const long trials = BoltTable::kRows + 2;
         for (long trial = 0; trial < trials && !ended_; ++trial) {
             if (first && w_(cw::BoltSize) > 0.f) {
-                const long row = boltRowAtLeast(tb, w_(cw::BoltSize) / u() - 0.001f);
+                const long row = boltRowOfSize(tb, w_(cw::BoltSize) / u() - 0.001f);
                 index = row > 0 ? row : static_cast<long>(tb.count) + 1;
             } else {
                 ++index;
@@ -2271,7 +2271,9 @@ class JointDesign {
     // A joint whose flange OD, bolt circle, bolt size and count are given.
     void givenGeometry() {
         const BoltTable& tb = e_.materials.boltTable;
-        const long row = w_(cw::BoltSize) > 0.f ? boltRowAtLeast(tb, w_(cw::BoltSize) / u() - 0.001f) : 0;
+        // The root area is the given size's own, also where the table (the wide-spacing one)
+        // gives no spacing or distances for it.
+        const long row = w_(cw::BoltSize) > 0.f ? boltRowOfSize(tb, w_(cw::BoltSize) / u() - 0.001f) : 0;
         bolt_ = boltOfRow(row);
         bolt_.d = w_(cw::BoltSize);
         if (!boltAllowables(bolt_.d)) {
