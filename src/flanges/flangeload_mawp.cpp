@@ -26,7 +26,10 @@ namespace {
 
 constexpr float kToleranceFactor = 0.01f;  // psi, times the pressure factor
 constexpr float kLn2 = 0.69314f;
-constexpr float kBracketLimit = 10.f;      // the bracket doubles while Phi <= 10 P0
+// The bracket doubles while the flange passes at its top: at most 20 times (Phi up to 2^21
+// P0), so that a flange many times stronger than its design pressure is rated at its own
+// limit and not at a bracket fixed by the design pressure.
+constexpr int kMaxDoublings = 20;
 constexpr float kBracketMargin = 0.5f;     // psi, times the pressure factor
 constexpr int kMaxRestarts = 100;
 constexpr long kMaxSteps = 200;
@@ -171,7 +174,7 @@ bool FlangeLoad::runCase(long method, bool fixed, float& p, bool& aborted) {
     float P = p;
     bool first = true;
     float best = 0.f;  // the highest accepted trial pressure
-    // The bracket doubles only while Phi <= 10 P0: a few times at most.
+    int doublings = 0;
     for (;;) {
         float s = phi / 2.f;
         long n = 1;
@@ -195,7 +198,8 @@ bool FlangeLoad::runCase(long method, bool fixed, float& p, bool& aborted) {
                 P += d == Decision::Pass ? s : -s;
         }
         if (fixed) break;
-        if (phi <= kBracketLimit * p0 && best >= phi - kBracketMargin * s_.fp) {
+        if (doublings < kMaxDoublings && best >= phi - kBracketMargin * s_.fp) {
+            ++doublings;
             phi *= 2.f;
             continue;
         }

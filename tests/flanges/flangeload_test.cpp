@@ -524,15 +524,16 @@ namespace flangeload_test {
 
 class FlangeMawpEdges : public FlangeLoadTest {};
 
-// Allowables of 1e7 psi: every trial passes. The bracket doubles from 600 to 1200, 2400
-// and 4800, where Phi exceeds 10 P0 = 3000; N = int(ln(4800 / 0.01) / 0.69314 + 1) = 19;
-// the trial of step 18 is 4800 (1/2 + 1/4 + ... + 1/2^18) = 4800 - 0.01831 = 4799.9817,
-// the highest accepted (the last step tries 0.01 below it).
-TEST_F(FlangeMawpEdges, AFlangeThatAlwaysPassesStopsDoublingAboveTenTimesP0) {
+// Allowables of 1e7 psi, 500 times the reference's: the stresses reach them at 500 times
+// the moment, and every load of Mo = 453.053 P is proportional to P (Mg = 2 Wm1 = 413.5 P
+// stays below it), so the MAWP is 500 x 1075.936 = 537968 (M/B = 500 x 40621.29, M = 12 x
+// that = 243727740, / 453.053). The bracket doubles from 600 while the flange passes at its
+// top, ten times to 614400, far past 10 P0 = 3000 where it once stopped (at 4799.98).
+TEST_F(FlangeMawpEdges, AStrongFlangeIsRatedAtItsOwnLimitFarAboveTheDesignPressure) {
     FlangeLoadArgs a = rated();
     a.XSTFOP = a.XSTFAT = a.VESSTO = a.VESSTA = 1.0e7f;
     V_FLLOAD(e(), a);
-    EXPECT_NEAR(a.DMAWP, 4799.9817f, 0.003f);
+    EXPECT_NEAR(a.DMAWP, 537968.f, 15.f);
 }
 
 // The trial loads are the flange side's own: Hp of its gasket in proportion to the trial
@@ -551,6 +552,7 @@ constexpr OwnLoadsCase kOwnLoads[] = {
     {2.f, 600.f, 300.f, "the other side at twice P0"},
     {2.f, 300.f, 150.f, "the search starts from half the design pressure"},
     {1.f, 150.f, 600.f, "the search starts from twice the design pressure"},
+    {2.f, 0.f, 50.f, "P0 a twentieth of the MAWP: the bracket doubles past 10 P0 = 500"},
 };
 TEST_F(FlangeMawpEdges, TheMawpTakesTheSidesOwnLoadsWhateverTheOtherPressureAndP0) {
     for (const auto& c : kOwnLoads) {
