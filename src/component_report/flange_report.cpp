@@ -157,6 +157,9 @@ void RFLG(Engine& e, long key, float selector, std::span<const float> words1,
 
     const long variant = reportVariant(e, r, side2, type, category);
     b(f::Variant) = static_cast<float>(variant);
+    // The hub method's (SH + ST) / 2, beside (SH + SR) / 2 on the stress page.
+    if (variant == f::Hub || variant == f::HubAndLoose)
+        b(f::HubTangentialMean) = partWord(f::part::HubTangentialMean);
 
     // The loose-flange thickness check and the second force and moment pages.
     if (variant == f::Loose || variant == f::Lapped || variant == f::HubAndLoose)
