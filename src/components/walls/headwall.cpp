@@ -1037,7 +1037,8 @@ void thicknessRule(Call& k) {
     }
     if (!k.is(Shape::Ellipsoidal) && !k.is(Shape::Torispherical)) return;
     w.rule = headrule::EquivalentEnd;
-    w.ruleT = w.tEnd;
+    // The torispherical passes keep the end formulas' thickness as the required one.
+    w.ruleT = w.tEnd > 0.f ? w.tEnd : w.treq;
     if (k.is(Shape::Ellipsoidal) && k.ruvoz()) w.ruleT = w.treq;
     if (!k.asme()) return;
     const bool elliptical = k.is(Shape::Ellipsoidal);
