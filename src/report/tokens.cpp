@@ -314,15 +314,41 @@ void putWhole(Field& out, std::int64_t whole, double v) {
         out.putInteger(whole);
 }
 
-// Fixed decimals (F, H, P) or trailing zeros dropped (E, G); 8 and 9 keep four decimals
-// at most with trailing zeros dropped, 8 leaving one zero when none remains.
+int wholeDigits(std::int64_t whole) {
+    int n = 0;
+    for (std::uint64_t a = static_cast<std::uint64_t>(std::llabs(whole)); a > 0; a /= 10) ++n;
+    return n;
+}
+
+// Digits 8 and 9 print a value as an engineer writes it: six significant digits, never
+// more than four decimals and never fewer than the whole part. Six keep an inch dimension
+// in sixteenths below 100 in whole (11.6875) and every digit a single-precision value
+// carries, and drop the float noise beyond (4151.8486 prints 4151.85, 117074.125 prints
+// 117074, 0.012345 prints 0.0123). The decimals are counted on the rounded whole part, so
+// that 99999.97 prints 100000, not 100000.0.
+constexpr int kFreeSignificant = 6;
+constexpr int kFreeMostDecimals = 4;
+
+int freeDecimals(double v) {
+    int keep = kFreeMostDecimals;
+    for (;;) {
+        const int digits = wholeDigits(splitValue(v, keep).whole);
+        const int fit = std::clamp(kFreeSignificant - digits, 0, kFreeMostDecimals);
+        if (fit >= keep) return keep;
+        keep = fit;
+    }
+}
+
+// Fixed decimals (F, H, P) or trailing zeros dropped (E, G); 8 and 9 keep the decimals of
+// freeDecimals with trailing zeros dropped, 8 leaving one zero when none remains and the
+// value's size leaves room for a decimal (12.0, but 117074).
 void putDecimal(Field& out, double v, int d, bool dropZeros) {
-    const Split s = splitValue(v, d);
+    const int keep = d >= 8 ? freeDecimals(v) : d;
+    const Split s = splitValue(v, keep);
     putWhole(out, s.whole, v);
-    if (d == 0) return;
+    if (keep == 0) return;
     char digits[8];
     std::snprintf(digits, sizeof digits, "%07lld", static_cast<long long>(s.r));
-    const int keep = d >= 8 ? 4 : d;
     out.put('.');
     out.put(std::string_view(digits, static_cast<std::size_t>(keep)));
     if (dropZeros || d >= 8) {
