@@ -358,18 +358,27 @@ inline constexpr Field kRingPartMoments[] = {
     Num(261, "E00L4400"), Num(262, "F00L8400"), Num(263, "E00L8200"), Mom(264), Len(265), Mom(266), Len(267),
 };
 inline constexpr Field kRingPartLastMoments[] = {Mom(268), Len(269), Mom(270), Len(271)};
-// Page 32 (after its heading).
+// Page 32 (after its heading), the loose ring of a lap joint: its lever arm hG, A, K = A/B',
+// its inside diameter B', Y, the ring load W, the moment per inside diameter M/B', the
+// required and the ring's thickness (the ring's stress against its allowable follows).
+inline constexpr long RingPartMomentPerDiameter = 284;
+inline constexpr long RingPartY = 282;
+inline constexpr long RingPartThickness = 286;
+inline constexpr long RingPartAllowable = 301;
 inline constexpr Field kRingPartData[] = {
-    Len(280, "F00A8200"), Len(12, "F00A8200"), Num(281, "F00L8800"), Len(351, "F00A8200"),
-    Num(282, "F00L8800"), Mom(283), Mom(284), Len(285), Len(286),
+    Len(280, "F00A8200"), Len(12, "F00A8200"), Num(281, "F00L8800"), Len(302, "F00A8200"),
+    Num(282, "F00L8800"), Frc(283),
+    {RingPartMomentPerDiameter, "E00A0000", Unit::Moment, PerMoment | PerDiameter}, Len(285),
+    Len(286),
 };
-// Page 34 (after the ring material's name; the backing ring's type code follows).
+// Page 34 (after the ring material's name), the loose ring of a lap joint: design pressure
+// and temperature, the strengths and factors of the RUVOZ rules, the allowable, A, B', C,
+// the ring's load diameter G and its thickness.
 inline constexpr Field kRingMaterial[] = {
-    Str(5, "E00A1400"), {6, "E00A1100", Unit::Temperature},
-    {7, "E00A1400", Unit::Stress, FloatingHeadOnly}, Ruv(358, "E00A8200"), Len(300),
+    Str(5, "E00A1400"), {6, "E00A1100", Unit::Temperature}, Ruv(358, "E00A8200"),
     Ruv(355, "E00A8200"), Ruv(354, "E00A8200"), Ruv(353, "E00L8200", Unit::None),
     Ruv(352, "E00L8200", Unit::None),
-    Str(301), Str(298), Len(12), Len(302), Len(16), Len(303), Len(304),
+    Str(301), Len(12), Len(302), Len(16), Len(303), Len(304),
 };
 // Page 35 (after the material's name): up to the gasket diameter, then the rest.
 inline constexpr Field kAdditionalMaterial[] = {
