@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/cells/design_code.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_host.h"
@@ -26,6 +27,8 @@ class RuvozFormulas : public ::testing::Test {
     std::unique_ptr<Engine> e_ = test::makeEngine(&host_);
     Engine& e() { return *e_; }
     long logLines() const { return static_cast<long>(host_.logs.size()); }
+    // Under the RUVOZ rules themselves (not as a comparison beside another code).
+    void SetUp() override { e().master.M(cells::general::DesignCodeSpec) = 2.f; }
 };
 
 // ---- annular plate ----
