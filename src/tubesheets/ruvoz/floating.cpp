@@ -626,7 +626,10 @@ void Floating::required() {
 
 // The copies of the record that do not depend on the design.
 void Floating::finish() {
-    const float factor = in(in::UnitSystem) == 3.f ? 0.09807f : 0.1f;
+    // The entered pressures in the calculation's stress unit: bar and kgf/cm2 to N/mm2; a
+    // US job enters them in psi already (0.1 made 150 psi read 15 psi).
+    const float units = in(in::UnitSystem);
+    const float factor = units == 3.f ? 0.09807f : units == 2.f ? 0.1f : 1.f;
     A(r::EnteredShellPressure) = W(wk::ShellDesignPressure) * factor;
     A(r::EnteredTubePressure) = W(wk::TubeDesignPressure) * factor;
     A(r::ShellVacuum) = W(wk::ShellVacuum);
