@@ -21,6 +21,7 @@
 #include "core/cells/unit_system.h"
 #include "core/master.h"
 #include "core/slots.h"
+#include "core/words.h"
 #include "engine.h"
 #include "report/pagegateway.h"
 #include "report/pageline.h"
@@ -35,6 +36,9 @@ using code::SideClass;
 // The texts of the table in the summary vocabulary set (4-character section).
 constexpr int kShortTextSection = 5;
 constexpr int kShellLetterText = 31, kTubeLetterText = 32, kMissingPressureText = 33;
+// The word after the name of a nozzle part on the row of its opening (12-character section).
+constexpr int kShortNameSection = 4, kOpeningText = 19;
+constexpr std::size_t kRowNameWidth = 24;
 
 // The second pressure entries and the slot each follows in the table.
 struct SecondEntry {
@@ -176,8 +180,15 @@ std::string_view MissingPressureText(const Engine& e) {
     return VocabText("V_VVOS", e.report.vocab.setS.c, kShortTextSection, kMissingPressureText);
 }
 
-std::string_view MawpRowName(const Engine& e, const MawpRow& row) {
-    return CompName(e, static_cast<int>(row.nameSlot));
+std::string MawpRowName(const Engine& e, const MawpRow& row) {
+    std::string name(trimRight(CompName(e, static_cast<int>(row.nameSlot))));
+    if (slot::isNozzlePad(row.slot) && row.nameSlot != row.slot) {
+        const std::string_view opening = trimRight(
+            VocabText("V_VVOS", e.report.vocab.setS.c, kShortNameSection, kOpeningText));
+        if (!opening.empty()) name.append(", ").append(opening);
+    }
+    if (name.size() > kRowNameWidth) name.resize(kRowNameWidth);
+    return name;
 }
 
 // ---- the report pages ---------------------------------------------------------------------

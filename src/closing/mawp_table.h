@@ -6,6 +6,7 @@
 // are built from the same rows and minima, so both mark the same rows. The writers
 // themselves are declared in closing/steps.h.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +55,8 @@ char MawpMark(const MawpTable& t, code::SideClass side, float pressure, float sh
 char SideLetter(const Engine& e, code::SideClass side);
 std::string_view MissingPressureText(const Engine& e);
 
-// The name a row carries (24 characters).
-std::string_view MawpRowName(const Engine& e, const MawpRow& row);
+// The name a row carries (24 characters): the component's; the opening of a nozzle part
+// without a pad is named as the part's opening ("Nozzle S1, opening").
+std::string MawpRowName(const Engine& e, const MawpRow& row);
 
 }  // namespace kalvo

@@ -306,7 +306,6 @@ class MdmtPass {
     bool fixedRule(long s, long material, float& mdmt) const;
     float impactLimit(long s) const;
     void component(long s);
-    void flangeRatio(long s, MdmtRatio& r) const;
     void padRatio(long s, MdmtRatio& r);
     void store(long s, float mdmt, long curve, long sign, MdmtRatio r);
     void copyPadReductions();
@@ -319,12 +318,13 @@ class MdmtPass {
     bool sidePwht_ = false;
     bool normalized_ = false;
     float front_ = 0.f, rear_ = 0.f, shellCover_ = 0.f, shell_ = 0.f;
-    // The ratio and reduction of the shell, head and kettle parts, by slot (0: none).
+    // The ratio and reduction of the shell, head and kettle parts, by slot (0: none), which
+    // the pads of their material take.
     std::array<float, MasterArray::kSlots + 1> ratios_{}, reductions_{};
     long entries_ = 0;
     bool overflowReported_ = false;
-    // The entries of the kettle parts and, per nozzle, of its pad with the kettle part the
-    // pad's nozzle sits on (0: none).
+    // The entries of the kettle parts and, per nozzle, of its pad with the part the pad
+    // takes its ratio from (0: none).
     long reducerEntry_ = 0, kettleEntry_ = 0;
     std::array<long, slot::kNozzles + 1> padEntry_{}, padHost_{};
 };
@@ -504,49 +504,29 @@ void MdmtPass::component(long s) {
     MDMIMP(material, mdmt, curve);
     float pwht = pwhtAll_ ? 1.f : 0.f;
     if (sidePwht_) PWHSID(e_, s, pwht);
-    if (pwht == 1.f && m_.M(cells::side::PwhtRequiredByCode) == 0.f && pNo1) mdmt -= kPwhtCredit;
+    // The credit of UCS-68(c) lowers the temperature of an exemption curve: a standard
+    // flange's or neck's fixed temperature and an impact-tested grade's own take none.
+    const bool onCurve = curve >= cv::CurveA && curve <= cv::CurveD;
+    if (pwht == 1.f && m_.M(cells::side::PwhtRequiredByCode) == 0.f && pNo1 && onCurve)
+        mdmt -= kPwhtCredit;
 
-    // Steps 16 and 17: the coincident ratio; flanges and pads may take their host's.
+    // Steps 16 and 17: the coincident ratio. A body flange keeps its own (its required
+    // over its actual thickness, or its side's pressure over its MAWP): the smaller ratio of
+    // the cylinder it is welded to says nothing of the flange's stress. A pad of its host's
+    // material takes its host's.
     MdmtRatio r = MDMRAT(e_, s);
     if (remembered(s)) {
         ratios_[static_cast<std::size_t>(s)] = r.ratio;
         reductions_[static_cast<std::size_t>(s)] = r.reduction;
     }
-    if (between(s, slot::FirstBodyFlange, slot::LastBodyFlange)) flangeRatio(s, r);
     if (between(s, slot::NozzlePad(1), slot::NozzlePad(slot::kNozzles))) padRatio(s, r);
     store(s, inRunUnits(mdmt), curve, sign, r);
 }
 
-// MDMFLG: a body flange (not a loose one) takes the ratio of the part it is welded to, and
-// that part's reduction, when that ratio is the smaller.
-void MdmtPass::flangeRatio(long s, MdmtRatio& r) const {
-    if (listed(kLooseFlangeTypes, toInt(m_.M(col::TypeCode, s)))) return;
-    long part = slot::Shell;
-    switch (s) {
-        case slot::FrontCoverFlange:
-        case slot::FrontHeadFlange:
-            part = slot::FrontCylinder;
-            break;
-        case slot::RearCoverFlange:
-        case slot::RearHeadFlange:
-            part = slot::RearCylinder;
-            break;
-        case slot::ShellCoverFlange:
-            part = slot::ShellCoverCylinder;
-            break;
-        default:
-            break;
-    }
-    // A head without its cylinder: the cover.
-    if (part != slot::Shell && !(m_.M(col::Material, part) > 0.f))
-        part = slot::CoverOfCylinder(part);
-    const float ratio = ratios_[static_cast<std::size_t>(part)];
-    if (ratio > 0.f && ratio < r.ratio) r = {ratio, reductions_[static_cast<std::size_t>(part)]};
-}
-
 // MDMPAD: the pad of a nozzle on a shell, head or kettle part of its own material takes that
-// part's ratio and reduction. The kettle parts come after the pads: their pads are marked
-// and take the part's words once the part has its entry.
+// part's ratio and reduction. The kettle parts come after the pads: their pads take the
+// part's words once the part has its entry. Every such pad is marked, so that the ratio
+// details of the report show the host's terms on the pad's row, the ratio the pad takes.
 void MdmtPass::padRatio(long s, MdmtRatio& r) {
     const long n = s - slot::NozzlePad(0);
     const long neck = slot::NozzleNeck(n);
@@ -554,8 +534,7 @@ void MdmtPass::padRatio(long s, MdmtRatio& r) {
     const long host = toInt(m_.M(cells::nozzle::Host, neck));
     if (!remembered(host) || m_.M(col::Material, s) != m_.M(col::Material, host)) return;
     r = {ratios_[static_cast<std::size_t>(host)], reductions_[static_cast<std::size_t>(host)]};
-    if (host == slot::KettleReducer || host == slot::KettleCylinder)
-        padHost_[static_cast<std::size_t>(n)] = host;
+    padHost_[static_cast<std::size_t>(n)] = host;
 }
 
 // Step 17: the entry of component `s`, words 1 to 5 of the next five.
@@ -590,11 +569,16 @@ void MdmtPass::store(long s, float mdmt, long curve, long sign, MdmtRatio r) {
         padEntry_[static_cast<std::size_t>(s - slot::NozzlePad(0))] = entries_;
 }
 
-// Step 19: the pads on the kettle parts take the ratio and reduction of their part's entry.
+// Step 19: the pads on the kettle parts take the ratio and reduction of their part's entry;
+// every pad that takes its host's ratio takes its host's ratio details.
 void MdmtPass::copyPadReductions() {
     CompRecord& out = e_.store.out;
+    MdmtRatios& details = e_.closing.mdmtRatios;
     for (long n = 1; n <= slot::kNozzles; ++n) {
         const long host = padHost_[static_cast<std::size_t>(n)];
+        if (host == 0) continue;
+        for (int a = 1; a <= MdmtRatios::kArrays; ++a)
+            details.at(a, slot::NozzlePad(n)) = details.at(a, host);
         const long pad = padEntry_[static_cast<std::size_t>(n)];
         const long from = host == slot::KettleReducer    ? reducerEntry_
                           : host == slot::KettleCylinder ? kettleEntry_

@@ -56,8 +56,17 @@ bool rowPresent(int row) {
     return kUcs66Curves.present[static_cast<std::size_t>(row)] != 0;
 }
 
-// The value at `inches` when rows around it are not in the data: the first row at or above
-// `upper` that is (the last row always is); the run's first such lookup is logged.
+// The straight line between rows `lower` and `upper` at `inches`.
+float lineValue(int lower, int upper, float inches, std::size_t curve) {
+    const float yL = rowValue(lower, curve), yU = rowValue(upper, curve);
+    if (yU == yL) return yL;
+    const float tL = rowThickness(lower), tU = rowThickness(upper);
+    return yL + (yU - yL) * (inches - tL) / (tU - tL);
+}
+
+// The value at `inches` when a row next to it is not in the data: the straight line between
+// the nearest rows that are (the first and the last row always are); the run's first such
+// lookup is logged.
 float gapValue(Engine& e, float inches, int upper, std::size_t curve) {
     int above = upper;
     while (above < kLastRow && !rowPresent(above)) ++above;
@@ -67,12 +76,13 @@ float gapValue(Engine& e, float inches, int upper, std::size_t curve) {
         e.closing.curveGapReported = true;
         hostStatusLine(e, kStatusLevel,
                        format("MDMCRV: the exemption-curve table (UCS-66) has no rows between %g "
-                              "and %g in; thickness %g in takes the %g in row",
+                              "and %g in; thickness %g in is read on the straight line between "
+                              "them",
                               static_cast<double>(rowThickness(below)),
-                              static_cast<double>(rowThickness(above)), static_cast<double>(inches),
-                              static_cast<double>(rowThickness(above))));
+                              static_cast<double>(rowThickness(above)),
+                              static_cast<double>(inches)));
     }
-    return rowValue(above, curve);
+    return lineValue(below, above, inches, curve);
 }
 
 // ---- Bolting ----
@@ -270,6 +280,13 @@ RatioTerms ratioTerms(Engine& e, long s) {
 
 }  // namespace
 
+float ratioEfficiency(float stored) {
+    // A record without a joint efficiency (a bolted flat cover stores none), or with a word
+    // that is no efficiency, is a plate without a seam: E = 1, the largest ratio.
+    if (!(stored > 0.f && stored <= kFullEfficiency)) return kFullEfficiency;
+    return std::max(stored, kMinEfficiency);
+}
+
 float inchUnits(const Engine& e) {
     const float perInch = e.run.rc(rc::LengthUnitsPerInch);
     return perInch > 0.f ? perInch : 1.f;
@@ -294,17 +311,8 @@ void MDMCRV(Engine& e, float inches, long curve, float& mdmt) {
         return;
     }
     const int lower = upper - 1;
-    if (!rowPresent(lower) || !rowPresent(upper)) {
-        mdmt = gapValue(e, inches, upper, c);
-        return;
-    }
-    const float yL = rowValue(lower, c), yU = rowValue(upper, c);
-    if (yU == yL) {
-        mdmt = yL;
-        return;
-    }
-    const float tL = rowThickness(lower), tU = rowThickness(upper);
-    mdmt = yL + (yU - yL) * (inches - tL) / (tU - tL);
+    mdmt = rowPresent(lower) && rowPresent(upper) ? lineValue(lower, upper, inches, c)
+                                                  : gapValue(e, inches, upper, c);
 }
 
 void MDMBLT(Engine& e, long material, float& mdmt, float boltDiameter) {
@@ -332,7 +340,7 @@ float ratioReduction(float r) {
 
 MdmtRatio MDMRAT(Engine& e, long s) {
     RatioTerms t = ratioTerms(e, s);
-    if (!(t.efficiency >= kMinEfficiency)) t.efficiency = kMinEfficiency;
+    t.efficiency = ratioEfficiency(t.efficiency);
     float stress = 1.f;
     if (t.required > 0.f && t.nominal > 0.f) {
         const float net = t.nominal - t.corrosion;

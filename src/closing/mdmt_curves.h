@@ -16,8 +16,8 @@ float inchUnits(const Engine& e);
 // the governing thickness `inches`, into `mdmt`; any other curve code leaves `mdmt` as it
 // was. Between two rows of the curve table the value is interpolated on a straight line; a
 // thickness beyond the table takes the end row. A thickness whose neighbouring rows are not
-// in the data takes the first row above it that is (the warmer side: every curve rises with
-// thickness), and the first such lookup of a run says so in the status log.
+// in the data is read on the straight line between the nearest rows that are, and the first
+// such lookup of a run says so in the status log.
 void MDMCRV(Engine& e, float inches, long curve, float& mdmt);
 
 // MDMBLT: the fixed exemption temperature (°F) of a listed bolting material into `mdmt`;
@@ -33,6 +33,11 @@ struct MdmtRatio {
     float ratio = 1.f;      // the smaller of the stress ratio and the pressure ratio
     float reduction = 0.f;  // °F difference, °C difference in SI and metric runs
 };
+
+// E* of the stress ratio tr E* / (tn - c): the joint efficiency the component's wall was
+// sized with, not below 0.8; a stored value that is no efficiency (not above 0, or above 1:
+// a bolted flat cover stores none) counts as 1, a plate without a seam.
+float ratioEfficiency(float stored);
 
 // MDMRAT: the coincident ratio of component `slot` and its temperature reduction. The
 // required and nominal thickness, joint efficiency and corrosion allowance come from the

@@ -33,7 +33,7 @@ inline constexpr int Pressure = 2;       // the design pressure of its side comp
                                          //   (a nozzle flange's side pressure where given)
 inline constexpr int PressureRatio = 3;  // the pressure ratio
 inline constexpr int Required = 4;       // tr, the required thickness
-inline constexpr int Efficiency = 5;     // E*, the joint efficiency used (at least 0.8)
+inline constexpr int Efficiency = 5;     // E*, the joint efficiency used (0.8 to 1)
 inline constexpr int Nominal = 6;        // tn, the nominal thickness as used in the ratio
 inline constexpr int Corrosion = 7;      // c, the corrosion allowance
 inline constexpr int StressRatio = 8;    // tr E* / (tn - c)

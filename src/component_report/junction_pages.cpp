@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/design_code.h"
+#include "core/codes.h"
+#include "core/master.h"
 #include "core/records/conejunc.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -46,7 +49,8 @@ constexpr std::string_view kLength = "D00L01", kStress = "D00L28";
 class JunctionPage : public pageline::NozzlePage {
   public:
     JunctionPage(Engine& e, std::string_view code, std::string_view title)
-        : NozzlePage(e, code), r_(e.store.in), title_(title) {}
+        : NozzlePage(e, code), r_(e.store.in), title_(title),
+          ruvoz_(code::is(e.master.M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz)) {}
 
     float word(long n) const { return r_(n); }
     std::string materialName(long n) {
@@ -83,8 +87,13 @@ class JunctionPage : public pageline::NozzlePage {
         value("E00A2200", word(w::Alpha)).text("W00L03", "Deg");
         return *this;
     }
+    // A formula line with its clause: a RUVOZ clause under the RUVOZ rules, "-" under any
+    // other design code (the ASME jobs take the same check; no paragraph of theirs holds
+    // these formulas).
     JunctionPage& junctionLine(const JunctionFormula& f, long ecyl) {
-        text("W00L52", f.text).value("E00A3200", word(ecyl), kLength).text("W00L09", f.clause);
+        text("W00L52", f.text)
+            .value("E00A3200", word(ecyl), kLength)
+            .text("W00L09", ruvoz_ ? f.clause : std::string_view("-"));
         return *this;
     }
 
@@ -124,6 +133,7 @@ class JunctionPage : public pageline::NozzlePage {
   private:
     const CompRecord& r_;
     std::string_view title_;
+    bool ruvoz_;
 };
 
 }  // namespace

@@ -187,11 +187,13 @@ class Section {
     void expansionJoint() {
         const float type = m_.M(col::TypeCode, slot::ExpansionJoint);
         if (std::find(kBellowsJoints.begin(), kBellowsJoints.end(), type) != kBellowsJoints.end()) {
+            // Under the second RUVOZ rules the bellows cycle pages would print words 201 to
+            // 314 of the fixed-tubesheet record (key 122), where that design keeps its load-case
+            // values and no bellows data: pages of tubesheet numbers under bellows labels. No
+            // bellows pages are printed there; the status log says what the bellows design of
+            // those rules found.
             if (!code::is(family(), code::DesignCode::RuvozSecond)) {
                 r_.RBELL(e_, code_);
-                componentBreak();
-            } else if (jointHasMaterial() && present(ruvozfix::key::FrontOut)) {
-                r_.RBELDN(e_, code_);
                 componentBreak();
             }
             return;

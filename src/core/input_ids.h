@@ -310,9 +310,12 @@ inline constexpr long ExpJointCorrosion = 1384;     // corrosion allowance (EJCA
 inline constexpr long ExpJointOD = 1385;            // outside diameter (EJOD)
 inline constexpr long ExpJointInnerFlange = 1388;   // inner straight-flange length (EJFA)
 inline constexpr long ExpJointOuterFlange = 1389;   // outer straight-flange length (EJFB)
+inline constexpr long ExpJointPlyThickness = 1390;  // bellows ply thickness, given (also the
+                                                    //   flanged-and-flued joint thickness EJTH)
 inline constexpr long ExpJointOuterCylThk = 1391;   // outer cylinder thickness (OCTH)
 inline constexpr long ExpJointInnerKnuckle = 1392;  // inner knuckle radius (EJRA)
 inline constexpr long ExpJointOuterKnuckle = 1393;  // outer knuckle radius (EJRB)
+inline constexpr long BellowsConvolutions = 1395;   // number of bellows convolutions N (CONV)
 inline constexpr long ExpJointValue1399 = 1399;     // copied to master cell (14, 119)
 inline constexpr long ExpJointValue1400 = 1400;     // copied to master cell (14, 120)
 inline constexpr long ToroidalRingLength = 246;     // a of a toroidal bellows ring (length)

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
 
 #include "core/cells/expjoint.h"
@@ -84,14 +86,19 @@ class BellowsDesign {
     MasterArray& m_;
 
     float& r(long w) { return e_.store.in(w); }
-    // Stores a value in the work record; a value that is no finite number is stored as 0
-    // and fails the design.
+    // Stores a value in the work record; a value that is no finite number in single
+    // precision (the record's) is stored as 0 and fails the design.
     void put(long w, double v) {
-        if (!std::isfinite(v)) {
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
             bad("a result that is no finite number");
             v = 0.;
         }
         r(w) = static_cast<float>(v);
+    }
+    // A value handed back to the caller: 0 when it is no finite number in single precision.
+    static float single(double v) {
+        const float f = static_cast<float>(v);
+        return std::isfinite(v) && std::isfinite(f) ? f : 0.f;
     }
     // num / den, or 0 with the design failed when den is 0 or no finite number.
     double div(double num, double den, const char* what) {
@@ -725,13 +732,25 @@ class BellowsDesign {
         }
     }
 
+    // The status line of the design's outcome: the bellows the report shows.
+    void outcomeLine(bool met) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      " V_BELLEJ - bellows of form %ld %s: ply thickness %g, %g plies, %g "
+                      "convolutions, spring rate %g",
+                      form_, met ? "designed, every check met" : "not met by every check",
+                      static_cast<double>(r(bw::PlyThickness)), static_cast<double>(r(bw::Plies)),
+                      static_cast<double>(r(bw::Convolutions)),
+                      static_cast<double>(a_.springRateNew));
+        hostStatusLine(e_, kStatusLevel, line);
+    }
+
     // The end words, the master cells, the store and the temperature limit.
     bool finish(bool met) {
         met = met && !badTerm_;
-        a_.finalHeight = static_cast<float>(w_);
-        a_.springRateNew = a_.givenSpringNew > 0.f ? a_.givenSpringNew : static_cast<float>(Kb_);
-        a_.springRateCorroded =
-            a_.givenSpringNew > 0.f ? a_.givenSpringCorroded : static_cast<float>(Kb_);
+        a_.finalHeight = single(w_);
+        a_.springRateNew = a_.givenSpringNew > 0.f ? a_.givenSpringNew : single(Kb_);
+        a_.springRateCorroded = a_.givenSpringNew > 0.f ? a_.givenSpringCorroded : single(Kb_);
         put(bw::ConvolutionHeight, w_);
         put(bw::InsideDiameter, Db_);
         put(bw::PlyThickness, t_);
@@ -783,6 +802,11 @@ class BellowsDesign {
         m_.M(ej::BellowsPlyThicknessOut) = r(bw::PlyThickness);
         m_.M(ej::BellowsToroidalRadius) = static_cast<float>(rTor_);
         writeJointRecord(e_, expjrec::JointKey, expjrec::kBellowsRecords);
+        // The joint is made of the bellows material: the material check at the end of the
+        // design compares the joint's material with this one, not with a material an
+        // earlier design of slot 117 (the outer cylinder of a flanged-and-flued joint) used.
+        e_.compMatList(slot::ExpansionJoint) = a_.material;
+        outcomeLine(met);
 
         float limitF = 0.f, limitC = 0.f;
         BELTLM(e_, m_.M(col::Material, slot::ExpansionJoint), limitF, limitC);

@@ -219,7 +219,9 @@ void reloadInputs(Engine& e) {
     s.rk = e.input.cell(in::KnuckleRadiusLargeEnd);
     s.rf = e.input.cell(in::KnuckleRadiusSmallEnd);
     s.P[0] = e.run.rc(rc::ShellSideDesignPressure);
-    s.P[1] = e.run.rc(rc::ShellSideExtPressure);
+    // The vacuum acts inward: the second case takes the external design pressure as a
+    // negative pressure, so that its forces and stresses carry their own signs.
+    s.P[1] = -std::fabs(e.run.rc(rc::ShellSideExtPressure));
     s.nu = div2ShellPoissonRatio(e);
     if (s.nu == 0.f) s.nu = kDefaultPoisson;
     s.S = div2ShellAllowable(e);
@@ -228,9 +230,15 @@ void reloadInputs(Engine& e) {
     if (s.nuc == 0.f) s.nuc = kDefaultPoisson;
     s.Sc = div2ConeAllowable(e);
     s.Sc3 = 3.f * s.Sc;
-    s.DL = M.M(col::ID, slot::KettleReducer);
-    s.DS = M.M(cells::kettle::ReducerSmallEndID, slot::KettleReducer);
     s.coneThk = M.M(col::Thickness, slot::KettleReducer);
+    // The inside diameters; a reducer whose thickness the design found (none given) has
+    // its outside diameters alone: they less twice that thickness.
+    const auto inside = [&](float id, float od) {
+        return id > 0.f || !(od > 0.f) || !(s.coneThk > 0.f) ? id : od - 2.f * s.coneThk;
+    };
+    s.DL = inside(M.M(col::ID, slot::KettleReducer), M.M(col::OD, slot::KettleReducer));
+    s.DS = inside(M.M(cells::kettle::ReducerSmallEndID, slot::KettleReducer),
+                  M.M(cells::kettle::ReducerSmallEndOD, slot::KettleReducer));
     s.largeThk = M.M(col::Thickness, slot::KettleCylinder);
     s.smallThk = M.M(col::Thickness, slot::Shell);
     s.alpha = std::max(M.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer), kMinAngle);
@@ -361,10 +369,12 @@ void stressPage(junction::PageWriter& w, const JunctionSide& s, int i, float A) 
 }
 
 // The four pages of one junction end for each pressure case: the cylinder's forces and
-// stresses, then the cone's.
+// stresses, then the cone's. A case without pressure and without line load (no vacuum and
+// no load on the junction) holds nothing but zeros: its pages are not printed.
 void endPages(junction::PageWriter& w, const ConeJunctionState& s, const JunctionSide& cyl,
               const JunctionSide& cone, const CaseSign& X, const std::array<const char*, 4>& keys) {
     for (int i = 0; i < 2; ++i) {
+        if (s.P[i] == 0.f && X[i][0] == 0.f && X[i][1] == 0.f) continue;
         forcesPage(w, cyl, i, X, false, s.P[i]);
         w.show(keys[0]);
         stressPage(w, cyl, i, s.S);
@@ -407,10 +417,10 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
     w.show("V_NP0054");
 
     w.start();
-    w.value("E00A3300", s.CLPM, "D00L32");
-    w.value("E00A3300", s.CLPQ, "D00L55");
-    w.value("E00A3300", s.CLXM, "D00L32");
-    w.value("E00A3300", s.CLXQ, "D00L55");
+    w.value("E00L3300", s.CLPM);
+    w.value("E00L3300", s.CLPQ);
+    w.value("E00L3300", s.CLXM);
+    w.value("E00L3300", s.CLXQ);
     w.show("V_NP0055");
 
     endPages(w, s, s.largeCyl, s.largeCone, s.XL, {"V_NP0056", "V_NP0057", "V_NP0058", "V_NP0059"});
@@ -432,13 +442,13 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
     w.show("V_NP0062");
 
     w.start();
-    w.value("E00A3300", s.CSPM, "D00L32");
-    w.value("E00A3300", s.CSPQ, "D00L55");
-    w.value("E00A3300", s.CSXM, "D00L32");
+    w.value("E00L3300", s.CSPM);
+    w.value("E00L3300", s.CSPQ);
+    w.value("E00L3300", s.CSXM);
     w.show("V_NP0063");
 
     w.start();
-    w.value("E00A3300", s.CSXQ, "D00L55");
+    w.value("E00L3300", s.CSXQ);
     w.show("V_NP0064");
 
     endPages(w, s, s.smallCyl, s.smallCone, s.XS, {"V_NP0065", "V_NP0066", "V_NP0067", "V_NP0068"});

@@ -80,6 +80,20 @@ void analyse(KnuckleJunctionState& s) {
     s.analysed = true;
 }
 
+// A knuckle that is not compact: the stresses at its two ends, the junction with the
+// cylinder (j = 1) and with the cone (j = 2), side by side, row by row.
+void nonCompactPage(junction::PageWriter& w, const KnuckleJunctionState& s, int i) {
+    w.start();
+    w.value("E00A2200", s.P[i], "D00L48");
+    w.value("E00L4400", s.phi1).value("E00L4400", s.phi2);
+    w.value("E00A8100", s.Rm1, "D00L01").value("E00A8100", s.Rm2, "D00L01");
+    for (const auto* v : {&s.PeN, &s.sthetaN, &s.ssN})
+        for (int k = 0; k < 2; ++k)
+            for (int j = 0; j < 2; ++j) w.value("E00A2200", (*v)[j][i][k], "D00L48");
+    w.value("E00A2200", s.S, "D00L48");
+    w.show("V_NP0072");
+}
+
 void writePages(Engine& e, std::string_view code, std::string_view name) {
     const KnuckleJunctionState& s = e.extpress.knuckleJunction;
     junction::PageWriter w(e, code);
@@ -97,7 +111,15 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
     for (float v : {s.RL - s.rkc, s.rkc, s.RL, s.tk, s.arc, s.Lk}) w.value("E00A8100", v, "D00L01");
     w.show("V_NP0070");
 
+    // A pressure case without pressure and without load on the junction holds nothing but
+    // zeros: its page is not printed.
+    const bool loads = s.FL != 0.f || s.ML != 0.f;
     for (int i = 0; i < 2; ++i) {
+        if (s.P[i] == 0.f && !loads) continue;
+        if (!s.compact) {
+            nonCompactPage(w, s, i);
+            continue;
+        }
         w.start();
         w.value("E00A2200", s.P[i], "D00L48");
         w.value("E00A8100", s.Rc[i], "D00L01");

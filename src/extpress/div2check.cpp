@@ -14,6 +14,7 @@
 #include "core/cylrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/records/extpressrec.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
@@ -30,12 +31,10 @@ constexpr long kSteps = 20000;      // the search's bound besides t = Do / 2
 constexpr long kEllipsoidal = 2;    // cover type code
 
 // Record 3 of CompRecOut (buffer word 200 + w): the check's working values.
-constexpr long kRecord3 = 200;
-namespace r3 {
-constexpr long Fy = 17, E = 48, Fy2 = 49, R = 50, Mx = 51, MxLimit = 52, Ch = 53, Fhe = 54, Pa = 55,
-               Ratio = 56, Fic = 57, FS = 58, Fha = 59, K = 77, ConeDiameter = 78, ConeSlant = 79,
-               ConeThickness = 80, ConeAxial = 81, ConeOdLarge = 82, ConeOdSmall = 83;
-}  // namespace r3
+constexpr long kRecord3 = extrec::div2::kRecord3;
+namespace r3 = extrec::div2;
+// The division flag's value of the Division 2 forms (block word Div2Method).
+constexpr float kDivision2 = 2.f;
 
 namespace ket = cells::kettle;
 constexpr float kDegPerRad = 57.29578f;
@@ -143,9 +142,9 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
     const bool cover = isCover(component);
     float K = 0.f;
     if (component == slot::KettleReducer) {
-        const KettleCone k = KTCONE(e);
+        const KettleCone k = KTCONE(e, block(epw::NominalThickness));
         if (!k.ok) {
-            e.platform.host.log(1, " EPDIV2 - kettle reducer: no half-angle, no check");
+            e.platform.host.log(1, " EPDIV2 - kettle reducer: no half-angle or axial length, no check");
             return;
         }
         Do = k.diameter;
@@ -156,6 +155,7 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
         e.store.out(kRecord3 + r3::ConeAxial) = k.axial;
         e.store.out(kRecord3 + r3::ConeOdLarge) = k.odLarge;
         e.store.out(kRecord3 + r3::ConeOdSmall) = k.odSmall;
+        e.store.out(kRecord3 + r3::ConeAngle) = k.angle;
     }
     if (cover) {
         if (toInt(e.master.M(col::TypeCode, component)) == kEllipsoidal) {
@@ -187,7 +187,12 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
             const float words[] = {E, Fy, v.Fhe, v.ratio, v.Fic, v.FS, v.Fha};
             for (long i = 0; i < 7; ++i) block(epw::CoverE + i) = words[i];
         }
+        block(epw::Div2Thickness) = tt;
+        // A cover keeps its values in the block (words 28 to 34 and 54): record 3 of a
+        // head holds the head's own buckling and knuckle words, which these would overwrite.
+        if (cover) return v.Pa;
         auto rec3 = [&](long w, float x) { e.store.out(kRecord3 + w) = x; };
+        rec3(r3::Length, L);
         rec3(r3::Fy, Fy);
         rec3(r3::E, E);
         rec3(r3::Fy2, Fy);
@@ -240,13 +245,14 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
         t = given;
         evaluate(t);
     }
-    if (division2) {
+    if (division2 && v.Fha > 0.f) {
         block(epw::ElasticPlasticPa) = v.Pa;
         block(epw::GoverningPa) = v.Pa / divisor;
+        block(epw::Div2Method) = kDivision2;
     }
 }
 
-KettleCone KTCONE(Engine& e) {
+KettleCone KTCONE(Engine& e, float nominal) {
     KettleCone k;
     const long s = slot::KettleReducer;
     const MasterArray& m = e.master;
@@ -256,7 +262,14 @@ KettleCone KTCONE(Engine& e) {
     const long knuckles = toInt(e.input.cell(in::KettleKnuckleSelector));
     const float rL = e.input.cell(in::KettleLargeKnuckle) + ca;
     const float rs = e.input.cell(in::KettleSmallKnuckle) + ca;
-    const float idL = m.M(col::ID, s), idS = m.M(ket::ReducerSmallEndID, s);
+    // The inside diameters; while the reducer is being designed its cells hold none yet
+    // (nor its thickness): the outside diameters less twice the thickness in hand.
+    const float tn = m.M(col::Thickness, s) > 0.f ? m.M(col::Thickness, s) : nominal;
+    const auto inside = [&](float id, float od) {
+        return id > 0.f || !(od > 0.f) ? id : od - 2.f * tn;
+    };
+    const float idL = inside(m.M(col::ID, s), m.M(col::OD, s));
+    const float idS = inside(m.M(ket::ReducerSmallEndID, s), m.M(ket::ReducerSmallEndOD, s));
     // The axial length: given, or half the diameter difference over tan a.
     float lk = m.M(ket::ReducerLength, s);
     const float alphaGiven = alpha;
@@ -267,7 +280,7 @@ KettleCone KTCONE(Engine& e) {
     if (knuckles == 1) lk = rL * sinA + lk;
     if (knuckles == 2) lk = rs * sinA + lk;
     if (knuckles == 3) lk = (rL + rs) * sinA + lk;
-    k.thickness = m.M(col::Thickness, s) - ca;
+    k.thickness = tn - ca;
     // The half-angle from the knuckle circles.
     if (alpha == 0.f) {
         if (!(lk > 0.f)) return k;

@@ -23,13 +23,15 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
             std::int64_t component);
 
 // The kettle reducer (component 126) as an equivalent cone: its mean diameter over cos a,
-// slant length, corroded thickness, axial length and the two outside diameters.
+// slant length, corroded thickness, axial length and the two outside diameters. `nominal`
+// is the reducer's thickness while its master cell holds none (the reducer being designed):
+// its inside diameters are then the outside ones less twice that thickness.
 struct KettleCone {
     bool ok = false;  // false: no half-angle can be had (nothing else is set)
     float diameter = 0.f, slant = 0.f, thickness = 0.f, axial = 0.f, odLarge = 0.f, odSmall = 0.f;
     float angle = 0.f;  // half-angle, degrees
 };
-KettleCone KTCONE(Engine& e);
+KettleCone KTCONE(Engine& e, float nominal = 0.f);
 
 }  // namespace kalvo
 

@@ -25,6 +25,11 @@ inline constexpr long RequiredThickness = 48;
 inline constexpr long CoverRadius = 54;
 inline constexpr long ExtraAllowance = 64;
 inline constexpr long CheckGiven = 68;  // above 0: the given thickness is checked
+// Under the Division 2 forms: 2 when the Division 2 check gave the allowable pressure of
+// words 27 and 45 (0 otherwise), and the thickness of its last evaluation (the run's length
+// unit), so that the report prints the method that gave the value with its own terms.
+inline constexpr long Div2Method = 15;
+inline constexpr long Div2Thickness = 19;
 }  // namespace epw
 
 // The further words of the external-pressure design.

@@ -563,6 +563,8 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
     w.uf = unitFactors(toInt(e.run.rc(rc::UnitSystem)));
     w.E0 = EPEMOD(e, w.comp, 0.f, w.uf.stress);
     block(epw::Radiography) = 0.f;
+    block(epw::Div2Method) = 0.f;
+    block(epw::Div2Thickness) = 0.f;
 
     MaterialGuard guard{a, a.material};
     {

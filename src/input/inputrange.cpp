@@ -9,14 +9,15 @@
 // later steps stands. A design is never built on the value.
 //
 // Every input the job-input reference gives a unit kind of a size ("length"), a pressure,
-// a temperature, a stress, a count or a joint efficiency has the range of its kind; the
-// rules below name a component and a narrower range for some of them. An input that parts
-// of the engine read with different kinds has no range of a kind.
+// a temperature, a stress, a count, a joint efficiency, a force or a moment has the range
+// of its kind; the rules below name a component and a narrower range for some of them. An
+// input that parts of the engine read with different kinds has no range of a kind.
 //
-// The upper bounds of lengths, pressures, temperatures, stresses, counts, wind speeds and
-// forces are guards against values no exchanger can have (10,000 in, 1,000,000 psi,
-// 10,000 F, 1,000,000 psi, 10,000,000, 1,000 mph, 1e9 lbf, each in the unit of the job),
-// not design limits; the other bounds are the physical or tabulated ones named below.
+// The upper bounds of lengths, pressures, temperatures, stresses, counts, wind speeds,
+// forces and moments are guards against values no exchanger can have (10,000 in,
+// 1,000,000 psi, 10,000 F, 1,000,000 psi, 10,000,000, 1,000 mph, 1e9 lbf, 1e13 in-lbf, each
+// in the unit of the job; loads and moments of either sign), not design limits; the other
+// bounds are the physical or tabulated ones named below.
 
 #include <algorithm>
 #include <array>
@@ -55,6 +56,17 @@ enum class RangeKind {
     WindSpeed,    // 0 to the speed guard
     Force,        // 0 to the force guard
     FlangeClass,  // 0 to 2500, the largest class of the rating table (or a rating index)
+    Divisor,      // 0 (not given) or the thinnest wall to the length guard: a ply, a pitch,
+                  // a convolution height or a radius the joint formulas divide by
+    SignedDivisor,  // as Divisor, or below 0 (a code: no such part)
+    SignedLength,   // 0 to the length guard, or below 0 (a code: no such part)
+    Pieces,       // 0 (not given) or a whole number 1 to the count guard: plies, convolutions
+    Stiffness,    // 0 to the spring-rate guard
+    JointType,    // 0 (not given) or a joint type code 1 to 9
+    SignedForce,  // a force of either sign (a load): within the force guard
+    Moment,       // a moment of either sign: within the force guard times the length guard
+    LoadFactor,   // 0 to 100: a factor on a load
+    ShellPosition,  // 2.5 to 7.5: a position code on the shell, between the tubesheets
 };
 
 struct RangeRule {
@@ -85,11 +97,34 @@ constexpr float kCountGuard = 1e7f;
 constexpr float kWindGuardMph = 1000.f;
 constexpr float kForceGuardLbf = 1e9f;
 
+// The thinnest wall a formula may divide by: 0.001 in (0.0254 mm), below any bellows ply or
+// joint plate (a bellows ply is 0.004 in and more) and far enough from 0 that the stresses
+// of the joint formulas, which divide by the ply thickness to the second and third power,
+// stay within single precision.
+constexpr float kThinnestWallIn = 0.001f;
+// The spring-rate guard: 1e10 lbf/in, beyond the axial stiffness of any shell (a 100 in
+// shell 2 in thick and 100 in long is 2e8 lbf/in); 1e10 lbf/in is 1.75e9 N/mm and
+// 1.79e8 kgf/mm (1.75e9 and 1.8e8 are taken).
+constexpr float kStiffnessGuardLbfIn = 1e10f, kStiffnessGuardNmm = 1.75e9f,
+                kStiffnessGuardKgfMm = 1.8e8f;
+// The joint type codes of input 1377: 1, 2, 8 and 9 flanged-and-flued, 3 to 5 the bellows
+// forms, 6 and 7 the forms of the other design codes.
+constexpr float kLastJointType = 9.f;
+// A factor on a load beyond any design; the position codes of the shell, (c - 2.5)/5 of the
+// shell length from the front tubesheet (2.5) to the rear one (7.5).
+constexpr float kLoadFactorGuard = 100.f;
+constexpr float kShellFrontCode = 2.5f, kShellRearCode = 7.5f;
+// A load at or below it is the host's mark of a blank load field (read as no load).
+constexpr float kBlankLoad = -1.0e35f;
+
 constexpr long kMaxTubePasses = 16;
 constexpr float kLargestFlangeClass = 2500.f;
 
 struct Bounds {
     float low, high;
+    bool orZero = false;  // 0 (not given) is taken beside the range
+    bool whole = false;   // only whole numbers are taken
+    bool orBelowZero = false;  // a value below 0 (a code) is taken beside the range
 };
 
 Bounds boundsOf(RangeKind kind, code::UnitSystem units) {
@@ -112,6 +147,25 @@ Bounds boundsOf(RangeKind kind, code::UnitSystem units) {
         case RangeKind::Force:
             return {0.f, us ? kForceGuardLbf : kForceGuardLbf * (si ? kNewtonPerLbf : kKgfPerLbf)};
         case RangeKind::FlangeClass: return {0.f, kLargestFlangeClass};
+        case RangeKind::Divisor:
+        case RangeKind::SignedDivisor:
+            return {us ? kThinnestWallIn : kThinnestWallIn * kMmPerInch, length, true, false,
+                    kind == RangeKind::SignedDivisor};
+        case RangeKind::SignedLength: return {0.f, length, false, false, true};
+        case RangeKind::Pieces: return {1.f, kCountGuard, true, true};
+        case RangeKind::Stiffness:
+            return {0.f, us ? kStiffnessGuardLbfIn : si ? kStiffnessGuardNmm : kStiffnessGuardKgfMm};
+        case RangeKind::JointType: return {1.f, kLastJointType, true, true};
+        case RangeKind::SignedForce: {
+            const float f = boundsOf(RangeKind::Force, units).high;
+            return {-f, f};
+        }
+        case RangeKind::Moment: {
+            const float m = boundsOf(RangeKind::Force, units).high * length;
+            return {-m, m};
+        }
+        case RangeKind::LoadFactor: return {0.f, kLoadFactorGuard};
+        case RangeKind::ShellPosition: return {kShellFrontCode, kShellRearCode};
     }
     return {-kOpen, kOpen};
 }
@@ -174,9 +228,31 @@ void rangeRules(Add add) {
         add({in::NozzleNeckNominal(n), slot::NozzleNeck(n), RangeKind::Length});
         add({in::NozzleID(n), slot::NozzleNeck(n), RangeKind::Length});
     }
+    // The expansion joint: the ply thickness (also the flanged-and-flued joint's thickness),
+    // the convolution height and pitch, the torus radius, the outer-cylinder thickness, the
+    // straight flanges and knuckle radii (each below 0: none), the plies and convolutions,
+    // the given spring rates and the joint type.
+    add({in::ExpJointPlyThickness, slot::ExpansionJoint, RangeKind::Divisor});
+    add({in::ExpJointValue1399, slot::ExpansionJoint, RangeKind::Divisor});
+    add({in::ExpJointValue1400, slot::ExpansionJoint, RangeKind::Divisor});
+    add({in::ToroidalRadius, slot::ExpansionJoint, RangeKind::Divisor});
+    add({in::ExpJointOuterCylThk, slot::ExpansionJoint, RangeKind::SignedDivisor});
+    add({in::ExpJointInnerFlange, slot::ExpansionJoint, RangeKind::SignedLength});
+    add({in::ExpJointOuterFlange, slot::ExpansionJoint, RangeKind::SignedLength});
+    add({in::ExpJointInnerKnuckle, slot::ExpansionJoint, RangeKind::SignedLength});
+    add({in::ExpJointOuterKnuckle, slot::ExpansionJoint, RangeKind::SignedLength});
+    add({in::BellowsPlies, slot::ExpansionJoint, RangeKind::Pieces});
+    add({in::BellowsConvolutions, slot::ExpansionJoint, RangeKind::Pieces});
+    add({in::ExpJointRateNewGiven, slot::ExpansionJoint, RangeKind::Stiffness});
+    add({in::ExpJointRateCorrodedGiven, slot::ExpansionJoint, RangeKind::Stiffness});
+    add({in::ExpJointType, slot::ExpansionJoint, RangeKind::JointType});
     add({in::BasicWindSpeed, 0, RangeKind::WindSpeed});
     add({in::WindForceGiven, 0, RangeKind::Force});
     add({in::SeismicForceGiven, 0, RangeKind::Force});
+    // The supports of a vertical unit: their position code on the shell and the load factor
+    // of the bracket check.
+    add({in::VerticalSupportLocation, slot::FirstSupport, RangeKind::ShellPosition});
+    add({in::BracketLoadFactor, slot::FirstSupport, RangeKind::LoadFactor});
 }
 
 // The range of a unit kind of the reference; none for a kind without one.
@@ -185,6 +261,8 @@ bool kindRange(std::string_view kind, RangeKind& out) {
         {"length", RangeKind::Length},       {"pressure", RangeKind::Pressure},
         {"temperature", RangeKind::Temperature}, {"stress", RangeKind::Stress},
         {"count", RangeKind::Count},         {"efficiency", RangeKind::Efficiency},
+        {"stiffness", RangeKind::Stiffness},
+        {"force", RangeKind::SignedForce},   {"moment", RangeKind::Moment},
     };
     for (const auto& [name, k] : kKinds)
         if (name == kind) {
@@ -256,9 +334,15 @@ void screenInputRanges(Engine& e) {
         const float v = cell;
         const Bounds b = boundsOf(r.kind, units);
         // A cell that holds no number is left to the later steps, which take it as not
-        // given; nor is the input phase's mark of a key given as zero a value.
-        if (!(v < b.low || v > b.high) || heldAsGivenZero(e, r.id)) return;
-        e.platform.host.log(1, inputRangeNote(r.id, v, b.low, b.high));
+        // given; nor is the input phase's mark of a key given as zero a value, nor 0 (not
+        // given: the default), nor the host's mark of a blank load field.
+        const bool outside = (v < b.low || v > b.high) && !(b.orZero && v == 0.f) &&
+                             !(b.orBelowZero && v < 0.f);
+        const bool fraction = b.whole && std::isfinite(v) && v != std::floor(v);
+        if (!(outside || fraction) || heldAsGivenZero(e, r.id) || v == 0.f) return;
+        const bool load = r.kind == RangeKind::SignedForce || r.kind == RangeKind::Moment;
+        if (load && v <= kBlankLoad) return;
+        e.platform.host.log(1, inputRangeNote(r.id, v, b.low, b.high, b.orZero, b.whole));
         postNotTaken(e, code::msgno::InputOutOfRange, r.component, r.id, v);
         cell = 0.f;
         e.input.given(r.id) = 0.f;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/codes.h"
@@ -62,10 +63,10 @@ float allowable(Engine& e, float material, float temperature) {
     return e.materials.matProp(1);
 }
 
-// The arcsine of a ratio held to [-1, 1].
-float heldAsin(Engine& e, float ratio) {
+// The arcsine of a ratio held to [-1, 1]; a held ratio is logged unless `quiet`.
+float heldAsin(Engine& e, float ratio, bool quiet) {
     if (!(ratio <= 1.f)) {
-        statusLine(e, "arcsine argument above 1 held to 1");
+        if (!quiet) statusLine(e, "arcsine argument above 1 held to 1");
         ratio = 1.f;
     } else if (ratio < -1.f) {
         ratio = -1.f;
@@ -84,11 +85,14 @@ class Reinforcement {
 
     void setUp();
     void materialPass();
+    void walls();
     void neckPass();
     void padPass();
     Next decide();
     Next raiseNeck();
     bool substitute();
+    float balancedPressure() const;
+    float newColdPressure() const;
     void results();
     float rc(long w) const { return e_.run.rc(w); }
 
@@ -114,7 +118,7 @@ class Reinforcement {
     // Pad pass.
     float ep_ = 0.f, Dp_ = 0.f, S_ = 0.f, Ro_ = 0.f, Q_ = 0.f;
     float x_ = 0.f, k_ = 1.f, ls_ = 0.f, W_ = 0.f, Afs_ = 0.f, ebp_ = 0.f, lb_ = 0.f, Afb_ = 0.f,
-          ebi_ = 0.f, lbi_ = 0.f, Afi_ = 0.f, Afp_ = 0.f, C_ = 0.f, Camb_ = 0.f, Ap_ = 0.f,
+          ebi_ = 0.f, lbi_ = 0.f, Afi_ = 0.f, Afp_ = 0.f, C_ = 0.f, Ap_ = 0.f,
           E_ = 0.f;
     float neckLeg_ = 0.f, inwardLeg_ = 0.f, padNeckLeg_ = 0.f, padShellLeg_ = 0.f;
 
@@ -127,6 +131,7 @@ class Reinforcement {
     float raised_ = 0.f;         // neck thickness after the last raise (0: none)
     int padPasses_ = 0, neckRaises_ = 0;
     bool notReinforced_ = false;  // a bound was reached
+    bool quiet_ = false;          // a balance checked again: no messages, no log lines
 };
 
 void Reinforcement::setUp() {
@@ -185,7 +190,9 @@ void Reinforcement::materialPass() {
     a_.out(pw::NeckRequiredNet) = trn_ - c_ - db_;
 }
 
-void Reinforcement::neckPass() {
+// The analysis walls of the shell and the neck less the corrosion allowance c_, the opening's
+// diameter, the shell's inside radius at the opening and its influence length lso.
+void Reinforcement::walls() {
     es_ = t_ - c_ - ds_;
     esp_ = std::max(es_, 0.f);
     eb_ = std::max(tn_ - c_ - db_, 0.f);
@@ -198,6 +205,10 @@ void Reinforcement::neckPass() {
     }
     const float product = span * esp_;
     lso_ = product > 0.f ? std::sqrt(product) : 0.f;
+}
+
+void Reinforcement::neckPass() {
+    walls();
     if (!(lso_ > 0.f)) statusLine(e_, "no shell influence length: the shell adds no area");
     if (16.f * lso_ < d_)
         PUTMSG(e_, code::msgno::VeryLargeOpening, msg::Warning, 0, 0, 0, 16.f * lso_);
@@ -233,7 +244,8 @@ void Reinforcement::padPass() {
     const float reach = 2.f * k_ * lso_;
     ls_ = 2.f * a_.available - Ro_;
     if (ls_ <= 0.f || ls_ > reach) ls_ = reach;
-    if (!(ls_ > 0.f)) PUTMSG(e_, code::msgno::ShellLengthNotPositive, msg::Error, 0, 0, 0, ls_);
+    if (!(ls_ > 0.f) && !quiet_)
+        PUTMSG(e_, code::msgno::ShellLengthNotPositive, msg::Error, 0, 0, 0, ls_);
     W_ = (reach + Ro_) / 2.f + 0.00001f;
     const float Lc = shape_ == kShapeCylinder ? kPiCircumference * De_ / 2.f - Ro_ : De_ - Ro_;
     if (ls_ > Lc && a_.available <= W_) ls_ = Lc;
@@ -250,7 +262,9 @@ void Reinforcement::padPass() {
     const float lbo = lboArg > 0.f ? std::sqrt(lboArg) : 0.f;
     lb_ = lbo;
     if (a_.padThickness > lbo) {
-        PUTMSG(e_, code::msgno::PadCutToNeckLength, msg::Warning, 0, 0, 0, lbo, a_.padThickness);
+        if (!quiet_)
+            PUTMSG(e_, code::msgno::PadCutToNeckLength, msg::Warning, 0, 0, 0, lbo,
+                   a_.padThickness);
         if (thickened)
             Q_ = lbo;
         else
@@ -295,16 +309,15 @@ void Reinforcement::padPass() {
     const float z = a_.jointFactor > 0.f && a_.jointFactor <= 1.f ? a_.jointFactor : 1.f;
     const float shellNeck = Afs_ * (fs_ * z - P2) + (Afb_ + Afi_) * (fb_ * En_ - P2);
     C_ = shellNeck + Afp_ * (fpp_ - P2);
-    Camb_ = shellNeck + Afp_ * (fp0_ - P2);
     if (shape_ == kShapeCylinder || shape_ == kShapeFlat) {
         Ap_ = d_ * (lb_ + es_) + (De_ - 2.f * es_) / 2.f * (ls_ + 2.f * eb_ + d_ + 2.f * S_);
     } else {
         const float Rm = ris_ + es_ / 2.f;
         const float g = thickened ? Ro_ - ebp_ : de_ - eb_;
-        const float thetaD = heldAsin(e_, ris_ > 0.f ? d_ / (2.f * ris_) : 2.f);
-        const float thetaB = heldAsin(e_, ris_ > 0.f ? g / (2.f * ris_) : 2.f);
+        const float thetaD = heldAsin(e_, ris_ > 0.f ? d_ / (2.f * ris_) : 2.f, quiet_);
+        const float thetaB = heldAsin(e_, ris_ > 0.f ? g / (2.f * ris_) : 2.f, quiet_);
         const float alpha = (Rm > 0.f ? ls_ / (2.f * Rm) : 0.f) +
-                            heldAsin(e_, Rm > 0.f ? (de_ + 2.f * S_) / (2.f * Rm) : 2.f) - thetaD;
+                            heldAsin(e_, Rm > 0.f ? (de_ + 2.f * S_) / (2.f * Rm) : 2.f, quiet_) - thetaD;
         const float cosB = std::cos(thetaB);
         const float h =
             lb_ + (cosB > 0.f ? es_ / cosB : 0.f) + ris_ * cosB - ris_ * std::cos(thetaD);
@@ -410,19 +423,46 @@ bool Reinforcement::substitute() {
     return true;
 }
 
+// The allowable pressure of the opening is the P at which the balance is exact. Every area
+// carries its stress less P/2, so C(P) = K - P A/2 with A the sum of the areas and K = C + P0
+// A/2 at the design pressure P0: P Ap = K - P A/2 gives P = K / (Ap + A/2). (C / Ap with C
+// taken at P0 overstates it whenever the opening holds with a margin.) No number when the
+// opening has no pressure-loaded area.
+float Reinforcement::balancedPressure() const {
+    const float areas = Afs_ + Afb_ + Afi_ + Afp_;
+    const float balanced = Ap_ + areas / 2.f;
+    if (Ap_ == 0.f || balanced == 0.f) return std::numeric_limits<float>::quiet_NaN();
+    return (C_ + a_.pressure / 2.f * areas) / balanced;
+}
+
+// The allowable pressure of the opening new and cold: the balance of the opening as designed
+// (its neck, its pad) on the walls without the corrosion allowance, every area at its
+// allowable stress at the ambient temperature: the shell's and the neck's as their records
+// keep them (at the side's cold temperature; at the ambient temperature from the material
+// data when a record keeps none), the pad's fp0.
+float Reinforcement::newColdPressure() const {
+    Reinforcement cold(*this);
+    cold.quiet_ = true;
+    auto ambient = [&](float kept, float material) {
+        return kept > 0.f ? kept : allowable(e_, material, ambient_);
+    };
+    const float fs0 = ambient(a_.host(hw::ColdStress), hostMat_);
+    const float fn0 = ambient(a_.neck(hw::ColdStress), a_.neck(hw::Material));
+    cold.fs_ = fs0;
+    cold.fb_ = std::min(fn0, fs0);
+    cold.fpp_ = form_ == kFormThickened ? cold.fb_ : std::min(fp0_, fs0);
+    cold.c_ = 0.f;
+    cold.walls();
+    cold.padPass();
+    return cold.balancedPressure();
+}
+
 void Reinforcement::results() {
     const bool thickened = form_ == kFormThickened;
     ReinforcementWords& o = a_.out;
-    // The allowable pressure of the opening is the P at which the balance is exact. Every
-    // area carries its stress less P/2, so C(P) = K - P A/2 with A the sum of the areas and
-    // K = C + P0 A/2 at the design pressure P0: P Ap = K - P A/2 gives P = K / (Ap + A/2).
-    // (C / Ap with C taken at P0 overstates it whenever the opening holds with a margin.)
-    const float areas = Afs_ + Afb_ + Afi_ + Afp_;
-    const float halfP = a_.pressure / 2.f;
-    const float balanced = Ap_ + areas / 2.f;
-    if (Ap_ != 0.f && balanced != 0.f) {
-        o(pw::OpeningMawp) = (C_ + halfP * areas) / balanced;
-        o(pw::OpeningMawpCold) = (Camb_ + halfP * areas) / balanced;
+    if (const float hot = balancedPressure(); std::isfinite(hot)) {
+        o(pw::OpeningMawp) = hot;
+        o(pw::OpeningMawpCold) = newColdPressure();
     }
     const bool dished = shape_ == kShapeEllipsoidal || shape_ == kShapeTorispherical;
     const float meanDiameter = dished ? 2.f * ris_ + es_ : De_ - es_;

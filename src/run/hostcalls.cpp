@@ -6,21 +6,27 @@
 
 namespace kalvo {
 
+// Every status line of a run: the first time a text comes it is written; each later time it
+// is only counted, and the end of the run gives the count (hostRepeatedLinesSummary). A
+// design pass, a lookup or a retried step that writes the same lines again thus leaves them
+// once in the log, however often the loop runs.
 void hostStatusLine(Engine& e, std::int64_t level, std::string_view text) {
+    RunState& run = e.run;
+    const std::string key(text);
+    if (const auto found = run.repeatedIndex.find(key); found != run.repeatedIndex.end()) {
+        ++run.repeatedLines[found->second].count;
+        return;
+    }
+    // Past the bound a text is written as it comes rather than kept.
+    if (run.repeatedLines.size() < kMaxRepeatedLines) {
+        run.repeatedIndex.emplace(key, run.repeatedLines.size());
+        run.repeatedLines.push_back({key, level, 1});
+    }
     e.platform.host.log(level, text);
 }
 
 void hostStatusLineOnce(Engine& e, std::int64_t level, std::string_view text) {
-    auto& lines = e.run.repeatedLines;
-    for (RepeatedLine& r : lines)
-        if (r.text == text) {
-            ++r.count;
-            return;
-        }
-    // A run writes a few distinct texts this way; past a bound, a text is written as any
-    // other line rather than kept.
-    if (lines.size() < kMaxRepeatedLines) lines.push_back({std::string(text), level, 1});
-    e.platform.host.log(level, text);
+    hostStatusLine(e, level, text);
 }
 
 void hostRepeatedLinesSummary(Engine& e) {

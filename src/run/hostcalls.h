@@ -9,11 +9,12 @@ namespace kalvo {
 
 struct Engine;
 
-// One line to the host's status log at `level`; nothing comes back.
+// One line to the host's status log at `level`; nothing comes back. A text that came before
+// in the run (a lookup, a design pass or a retried step that repeats its lines) is not
+// written again, only counted.
 void hostStatusLine(Engine& e, std::int64_t level, std::string_view text);
 
-// A status line that a lookup or a loop would write on every chart point or pass: written
-// the first time its text comes in a run; each later time is only counted.
+// The same, for the callers that name a line a lookup or a loop repeats.
 void hostStatusLineOnce(Engine& e, std::int64_t level, std::string_view text);
 // At the end of a run: one line for each text that came more than once, with its count.
 void hostRepeatedLinesSummary(Engine& e);

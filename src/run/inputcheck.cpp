@@ -43,7 +43,7 @@ std::optional<std::string> inputRecordNote(long id, float value) {
            t.title + "\" (" + allowed + "); the run goes on with the value as given";
 }
 
-std::string inputRangeNote(long id, float value, float low, float high) {
+std::string inputRangeNote(long id, float value, float low, float high, bool orZero, bool whole) {
     std::string range;
     if (std::isinf(low))
         range = "at most " + shown(high);
@@ -51,6 +51,8 @@ std::string inputRangeNote(long id, float value, float low, float high) {
         range = "at least " + shown(low);
     else
         range = shown(low) + " to " + shown(high);
+    if (whole) range = "a whole number " + range;
+    if (orZero) range = "0 or " + range;
     return "Input " + std::to_string(id) + " is " + shown(value) + ", outside its allowed range (" +
            range + "); the value is not taken and the default stands";
 }

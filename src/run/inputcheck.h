@@ -47,7 +47,9 @@ std::optional<std::string> inputRecordNote(long id, float value);
 
 // The status-log line for a value of input `id` outside its allowed range, from `low` to
 // `high` (an end at minus or plus infinity is open): it names the input, the value and the
-// range, and says that the value is not taken.
-std::string inputRangeNote(long id, float value, float low, float high);
+// range, and says that the value is not taken. `orZero`: 0 (not given) is taken beside the
+// range; `whole`: only whole numbers are.
+std::string inputRangeNote(long id, float value, float low, float high, bool orZero = false,
+                           bool whole = false);
 
 }  // namespace kalvo

@@ -46,7 +46,9 @@ std::string valueText(std::string_view text) {
     return out;
 }
 
+// The stream for any line but a key line: what follows is no longer the key line before.
 std::FILE* stream(Engine& e) {
+    e.results.lastKeyLine.clear();
     return e.results.file.get();
 }
 
@@ -57,6 +59,16 @@ void put(std::FILE* f, std::string_view text) {
 void putLine(std::FILE* f, std::string_view text) {
     put(f, text);
     std::fputc('\n', f);
+}
+
+// A key line ("KEY,value,0"), unless the line right before it is the same: a loop that
+// writes its result on every pass leaves one line for each value it comes to, not one for
+// each pass. Lists and messages are written as they come.
+void putKeyLine(Engine& e, std::string line) {
+    std::FILE* f = e.results.file.get();
+    if (!f || line == e.results.lastKeyLine) return;
+    putLine(f, line);
+    e.results.lastKeyLine = std::move(line);
 }
 
 void header(std::FILE* f, std::string_view key, long n) {
@@ -121,6 +133,7 @@ std::string messageLine(const char* word, std::int32_t number, float real1, std:
 
 void OpenResultsFile(Engine& e, const char* path) {
     e.results.file.reset();
+    e.results.lastKeyLine.clear();
     e.results.path = path ? path : "";
     if (e.results.path.empty()) return;
     // Appended to, made when missing; never through a symbolic link planted under its name
@@ -166,9 +179,7 @@ ResultsSetAside::~ResultsSetAside() {
 }
 
 void WriteResultRealAlways(Engine& e, std::string_view key, float value) {
-    std::FILE* f = stream(e);
-    if (!f) return;
-    putLine(f, format("%s,%f,0", keyText(key).c_str(), static_cast<double>(value)));
+    putKeyLine(e, format("%s,%f,0", keyText(key).c_str(), static_cast<double>(value)));
 }
 
 void WriteResultReal(Engine& e, std::string_view key, float value) {
@@ -177,9 +188,7 @@ void WriteResultReal(Engine& e, std::string_view key, float value) {
 }
 
 void WriteResultIntAlways(Engine& e, std::string_view key, std::int32_t value) {
-    std::FILE* f = stream(e);
-    if (!f) return;
-    putLine(f, format("%s,%ld,0", keyText(key).c_str(), static_cast<long>(value)));
+    putKeyLine(e, format("%s,%ld,0", keyText(key).c_str(), static_cast<long>(value)));
 }
 
 void WriteResultInt(Engine& e, std::string_view key, std::int32_t value) {
@@ -188,14 +197,12 @@ void WriteResultInt(Engine& e, std::string_view key, std::int32_t value) {
 }
 
 void WriteResultText(Engine& e, std::string_view key, std::string_view text) {
-    std::FILE* f = stream(e);
-    if (!f || text.empty() || text.front() == ' ') return;
-    putLine(f, format("%s,\"%s\",0", keyText(key).c_str(), valueText(text).c_str()));
+    if (text.empty() || text.front() == ' ') return;
+    WriteResultTextAlways(e, key, text);
 }
 
 void WriteResultTextAlways(Engine& e, std::string_view key, std::string_view text) {
-    if (std::FILE* f = stream(e))
-        putLine(f, format("%s,\"%s\",0", keyText(key).c_str(), valueText(text).c_str()));
+    putKeyLine(e, format("%s,\"%s\",0", keyText(key).c_str(), valueText(text).c_str()));
 }
 
 void WriteResultMessage(Engine& e, std::int32_t number, std::int32_t kind, float real1,

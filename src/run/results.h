@@ -47,7 +47,9 @@ class ResultsSetAside {
 };
 
 // Scalar writers. The plain forms leave out a zero value (0 and -0; a NaN is written); the
-// "Always" forms write every value. A key is taken up to its first NUL character.
+// "Always" forms write every value. A key is taken up to its first NUL character. A key line
+// that is the same as the line right before it (a loop writing its result on every pass) is
+// not written again.
 void WriteResultReal(Engine& e, std::string_view key, float value);
 void WriteResultRealAlways(Engine& e, std::string_view key, float value);
 void WriteResultInt(Engine& e, std::string_view key, std::int32_t value);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "core/block.h"
@@ -63,13 +64,15 @@ struct OptionBlock {
 };
 static_assert(sizeof(OptionBlock) == 280);
 
-// A status line written once in a run and counted each later time (hostStatusLineOnce).
+// A status line written once in a run and counted each later time (hostStatusLine).
 struct RepeatedLine {
     std::string text;
     std::int64_t level = 1;
     std::int64_t count = 0;
 };
-inline constexpr std::size_t kMaxRepeatedLines = 200;
+// The distinct texts a run keeps for counting: far more than a run writes (a few thousand),
+// so that only a loop whose every line differs goes past it.
+inline constexpr std::size_t kMaxRepeatedLines = 50000;
 
 struct RunState {
     RunControl rc{};
@@ -103,6 +106,7 @@ struct RunState {
     bool notStarted = false;         // the entry point refused its arguments
     bool internalError = false;      // a fault inside the engine ended the run early
     std::vector<RepeatedLine> repeatedLines;  // the lines written once and counted
+    std::unordered_map<std::string, std::size_t> repeatedIndex;  // text -> its repeatedLines entry
 };
 
 namespace files {
@@ -226,6 +230,10 @@ struct ResultsState {
     };
     std::unique_ptr<std::FILE, Closer> file;  // open for appending for the whole run
     std::string path;
+    // The key line written last, when the file's last line is one: the same key with the
+    // same value right after it (a design pass that writes its result on every trial) is
+    // not written again.
+    std::string lastKeyLine;
 };
 
 

@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/design_code.h"
+#include "core/codes.h"
+#include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/records/support.h"
@@ -58,11 +61,17 @@ constexpr Formula kS7BShort{"S7B = -6*K7*Q*Rm / ((e+er)**2*L/2)", "EQUATION00477
 
 enum class Kind { Head, Plain, Referenced };
 
+constexpr std::string_view kNoClause = "-";
+// The RUVOZ rules (design code 2) name their clauses beside the formulas.
+bool ruvozRules(const Engine& e) {
+    return code::is(e.master.M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz);
+}
+
 class Pages : public BasicPageLine<Pages> {
   public:
     Pages(Engine& e, std::string_view code)
         : BasicPageLine(e, code), e_(e), rich_(e.report.rtfFlag == 1),
-          name_(CompName(e, static_cast<int>(slot::Shell))) {}
+          ruvoz_(ruvozRules(e)), name_(CompName(e, static_cast<int>(slot::Shell))) {}
 
     // The value line of page `n` (1 to 5).
     void compose(int n) {
@@ -101,15 +110,20 @@ class Pages : public BasicPageLine<Pages> {
         return *this;
     }
     Pages& formula(const Formula& f, Kind kind) {
+        // The clause of a referenced formula is a RUVOZ clause: under other rules (the ASME
+        // jobs take the same Zick analysis, which no paragraph of theirs holds) "-".
+        std::string formulaText(f.text);
+        if (!ruvoz_ && formulaText.size() == kFormulaChars)
+            formulaText.replace(kClauseAt, kReferenceChars, kNoClause);
         if (!rich_) {
-            std::string formulaText(f.text);
             formulaText.resize(kFormulaChars, ' ');
             return text(kind == Kind::Head ? "C00L3300" : "C00L42", formulaText);
         }
         text(kind == Kind::Head ? "C00L1400" : "C00L14", f.key);
         if (kind != Kind::Referenced) return *this;
-        std::string ref =
-            f.text.size() == kFormulaChars ? std::string(f.text.substr(kClauseAt)) : std::string();
+        std::string ref;
+        if (f.text.size() == kFormulaChars)
+            ref = ruvoz_ ? std::string(f.text.substr(kClauseAt)) : std::string(kNoClause);
         ref.resize(kReferenceChars, ' ');
         return text("C00L10", ref);
     }
@@ -222,6 +236,7 @@ class Pages : public BasicPageLine<Pages> {
 
     Engine& e_;
     bool rich_;
+    bool ruvoz_;
     std::string name_;
 };
 

@@ -469,6 +469,12 @@ private:
     // Required and used wear plate thickness.
     void wearPlate() {
         requiredWearPlate();
+        // A wear plate the job gives (input 1346) is the plate of the saddles: it goes into
+        // the saddles' wear plate cell, which the section below and the Division 2 saddle
+        // check read, as the sized plate does. Before, it reached only the Zick analysis's
+        // cell, and the Division 2 check went on without a plate.
+        if (given(in::SaddleWearPlateThk))
+            m_.M(sup::SaddleWearPlate) = input(in::SaddleWearPlateThk);
         w(sw::WearPlateInUse) = m_.M(sup::SaddleWearPlate);
         if (!zickWearPlate()) clearWearPlate();
         if (w(sw::WearPlateRequired) > w(sw::WearPlateInUse) &&

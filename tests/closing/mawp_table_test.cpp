@@ -186,8 +186,8 @@ TEST_F(MawpTablePages, TheRearCoverAndItsSecondEntry) {
 
 // The opening of a nozzle without a pad: its pad slot holds no material, but its allowable
 // pressure by the area balance (entered for the pad slot, with no stress: the pad takes no
-// part) is a minimum of its side, so it shows as a row of its own, right after the neck and
-// under the neck's name. Nozzle A on the shell (host 1): neck 61 (209 / 421), opening 91
+// part) is a minimum of its side, so it shows as a row of its own, right after the neck,
+// named as the neck's opening (not as a second row of the neck). Nozzle A on the shell (host 1): neck 61 (209 / 421), opening 91
 // (140 / 180): shell-side MAWP min(160, 209, 140) = 140 and MAP min(190, 421, 180) = 180,
 // both on the opening's row. Nozzle B's opening (pad slot 92) was too small to need a
 // check and has no entry: no row. Rows: 1, 2, 3, 11, 124, 61, 91, 62.
@@ -202,7 +202,8 @@ TEST_F(MawpTablePages, TheOpeningOfANozzleWithoutAPadHasARow) {
     const std::string a = b.name(slot::NozzleNeck(1));
     EXPECT_EQ(row(0, 0)[5], "") << "the shell's 160 no longer the lowest";
     EXPECT_EQ(row(0, 5), (Row{a, "S", "300", "17100", "209", "", "70", "17100", "421", ""}));
-    EXPECT_EQ(row(0, 6), (Row{a, "S", "300", "-", "140", "*", "70", "-", "180", "*"}));
+    EXPECT_EQ(row(0, 6),
+              (Row{a + ", opening", "S", "300", "-", "140", "*", "70", "-", "180", "*"}));
     EXPECT_EQ(row(0, 7)[0], b.name(slot::NozzleNeck(2)));
     EXPECT_EQ(row(0, 8)[0], "") << "no row for an opening without an entry";
 }

@@ -86,18 +86,38 @@ TEST(ExemptionCurves, OtherCurveCodesLeaveTheTemperature) {
     EXPECT_EQ(curve(b.e, std::numeric_limits<float>::quiet_NaN(), cv::CurveA), kUnset);
 }
 
-// Between rows that are not in the data the row above the gap is taken (the warmer side),
-// and the run's first such lookup names the table, the thickness and the gap.
-TEST(ExemptionCurves, GapTakesTheRowAbove) {
+// Between rows that are not in the data the value lies on the straight line between the
+// nearest rows that are, and the run's first such lookup names the table, the thickness and
+// the rows it reads between.
+TEST(ExemptionCurves, GapReadBetweenTheNearestRows) {
+    struct Case {
+        float inches;
+        long curve;
+        float expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        // B: 15 + (31 - 15) (0.875 - 0.75) / (1 - 0.75) = 15 + 16 x 0.5 = 23
+        {0.875f, cv::CurveB, 23.f, "midway between the 0.75 and 1 in rows"},
+        // B: 15 + 16 x (0.765625 - 0.75) / 0.25 = 15 + 16 x 0.0625 = 16 (a ring 3.0625 in / 4)
+        {0.765625f, cv::CurveB, 16.f, "just above the 0.75 in row"},
+        // A: 18 + (25 - 18) (0.3125 - 0.25) / (0.4375 - 0.25) = 18 + 7 / 3 = 20.333333
+        {0.3125f, cv::CurveA, 20.333333f, "a missing row: between 0.25 and 0.4375 in"},
+        // B: 102 + (104 - 102) (5.875 - 5.75) / 0.25 = 103
+        {5.875f, cv::CurveB, 103.f, "between the 5.75 and 6 in rows"},
+        // A: 32 + (37 - 32) / 2 = 34.5, both neighbours held
+        {0.53125f, cv::CurveA, 34.5f, "neighbours present: no gap"},
+    };
     test::ClosingBench b;
-    EXPECT_FLOAT_EQ(curve(b.e, 0.875f, cv::CurveB), 31.f) << "the 1 in row";
-    ASSERT_EQ(b.logsNaming("MDMCRV"), 1);
-    EXPECT_EQ(b.logsNaming("no rows between 0.75 and 1 in; thickness 0.875 in takes the 1 in row"),
-              1);
-    EXPECT_FLOAT_EQ(curve(b.e, 0.3125f, cv::CurveA), 25.f) << "a missing row: the 0.4375 row";
-    EXPECT_FLOAT_EQ(curve(b.e, 5.875f, cv::CurveB), 104.f) << "the 6 in row";
-    EXPECT_FLOAT_EQ(curve(b.e, 0.53125f, cv::CurveA), 34.5f) << "neighbours present: no gap";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, "the held rows of Table UCS-66, by hand",
+                               {show("x", c.inches), show("curve", c.curve)}));
+        EXPECT_NEAR(curve(b.e, c.inches, c.curve), c.expected, 1e-4f);
+    }
     EXPECT_EQ(b.logsNaming("MDMCRV"), 1) << "one line per run";
+    EXPECT_EQ(b.logsNaming("no rows between 0.75 and 1 in; thickness 0.875 in is read on the "
+                           "straight line between them"),
+              1);
 
     b.e.beginRun();
     b.tree.setPaths();
@@ -242,7 +262,7 @@ TEST_F(CoincidentRatio, CorrosionAboveTheWall) {
 TEST_F(CoincidentRatio, WithoutARecordTheRatioIsOne) {
     const MdmtRatio r = MDMRAT(b.e, slot::RearCylinder);
     EXPECT_EQ(r.ratio, 1.f);
-    expectDetails(slot::RearCylinder, 0.f, 0.8f, 0.f, 0.f, 1.f);
+    expectDetails(slot::RearCylinder, 0.f, 1.f, 0.f, 0.f, 1.f);
     EXPECT_EQ(MDMRAT(b.e, slot::Weir).ratio, 1.f) << "a component the ratio has no terms for";
 }
 
@@ -270,10 +290,44 @@ TEST_F(CoincidentRatio, FlatCoverTakesTheSmallerRatio) {
 // Finned tubes (type code 2) are read from the record of their plain ends.
 TEST_F(CoincidentRatio, FinnedTubesReadTheirOwnKey) {
     b.M(col::TypeCode, slot::Tubes) = 2.f;
-    b.storeRecord(slot::FinRootKey, {{sp::Required, 0.03f}, {sp::Nominal, 0.065f}});
+    b.storeRecord(slot::FinRootKey,
+                  {{sp::Required, 0.03f}, {sp::Efficiency, 0.9f}, {sp::Nominal, 0.065f}});
     MDMRAT(b.e, slot::Tubes);
-    // 0.03 x 0.8 / 0.065 = 0.369231
-    expectDetails(slot::Tubes, 0.03f, 0.8f, 0.065f, 0.f, 0.369231f);
+    // 0.03 x 0.9 / 0.065 = 0.415385
+    expectDetails(slot::Tubes, 0.03f, 0.9f, 0.065f, 0.f, 0.415385f);
+}
+
+// E* of UCS-66.1 is the joint efficiency the wall was sized with, never below 0.8 and never
+// above 1. A record without one (a bolted flat cover stores none) or with a word that is no
+// efficiency is a plate without a seam, E = 1: the largest ratio, the smallest reduction.
+TEST(RatioEfficiency, JointEfficiencyHeldBetween08And1) {
+    struct Case {
+        float stored, expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.85f, 0.85f, "spot radiography: as sized"},
+        {1.f, 1.f, "full radiography"},
+        {0.7f, 0.8f, "below 0.8: 0.8"},
+        {0.f, 1.f, "none stored: a seamless plate"},
+        {-1.f, 1.f, "no efficiency: a seamless plate"},
+        {14.25f, 1.f, "a word above 1 is no efficiency"},
+        {std::numeric_limits<float>::quiet_NaN(), 1.f, "no number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, "UCS-66.1, E* not less than 0.80", {show("E", c.stored)}));
+        EXPECT_FLOAT_EQ(ratioEfficiency(c.stored), c.expected);
+    }
+}
+
+// A flat cover whose record carries no efficiency: E* = 1, tr = 0.9 - 0.125 = 0.775 over
+// tn - c = 1.5 - 0.125: 0.775 / 1.375 = 0.563636 (with E* 0.8 it would read 0.450909).
+TEST_F(CoincidentRatio, FlatCoverWithoutAnEfficiency) {
+    b.M(col::TypeCode, slot::FrontCover) = 1.f;
+    b.M(col::Thickness, slot::FrontCover) = 1.5f;
+    b.storeRecord(slot::FrontCover, {{sp::RequiredCorroded, 0.9f}, {sp::Corrosion, 0.125f}});
+    MDMRAT(b.e, slot::FrontCover);
+    expectDetails(slot::FrontCover, 0.775f, 1.f, 1.5f, 0.125f, 0.563636f);
 }
 
 // Nozzle neck: tr word 10 = 0.2, E 0.85, tn = 0.5 - 0.05 = 0.45, c 0.0625; 0.17 / 0.3875.

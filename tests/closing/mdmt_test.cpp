@@ -19,6 +19,7 @@
 #include "closing/steps.h"
 #include "closing_bench.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/flange.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
@@ -387,6 +388,24 @@ TEST_F(MdmtPass, NozzleFlangeOnAStandardNeck) {
     EXPECT_FLOAT_EQ(entryOf(flange)[0], -20.f);
 }
 
+// A PWHT the code does not require lowers the curve temperature of a P-No. 1 part by 30 F
+// (UCS-68(c)), not a fixed temperature: the shell (curve B at 1 in, 31 F) goes to 1 F, the
+// nozzle flange on a standard neck keeps its -20 F of a standard flange, and the neck of
+// standard type code 55 its -20 F.
+TEST_F(MdmtPass, PwhtCreditOnCurveTemperaturesOnly) {
+    const long neck = slot::NozzleNeck(1), flange = slot::NozzleFlange(1);
+    b.M(col::TypeCode, neck) = 55.f;
+    b.M(col::Material, neck) = static_cast<float>(kForging);
+    b.M(col::Thickness, neck) = 0.5f;
+    b.M(col::Material, flange) = static_cast<float>(kForging);
+    b.M(col::Thickness, flange) = 1.f;
+    b.in(in::UnitPwhtDone) = 1.f;
+    run();
+    EXPECT_FLOAT_EQ(entryOf(slot::Shell)[0], 1.f);
+    expectEntry(entryOf(flange), {-20.f, 0.f, 81.f, 1.f, 0.f});
+    expectEntry(entryOf(neck), {-20.f, 0.f, 61.f, 1.f, 0.f});
+}
+
 // Bolting of a body flange joint: 7 in of shell and front cylinder exceed 6 in (120 F), and
 // the listed bolting material then takes its own temperature by its diameter.
 TEST_F(MdmtPass, BoltingAfterTheImpactLimit) {
@@ -402,9 +421,11 @@ TEST_F(MdmtPass, BoltingAfterTheImpactLimit) {
     EXPECT_FLOAT_EQ(entryOf(slot::FrontJointBolting)[0], -40.f);
 }
 
-// A body flange on the front cylinder takes the cylinder's smaller ratio and reduction: the
-// cylinder's record tr 0.5, tn 1: ratio 0.5, reduction T(0.5) = 56.395, truncated to 56.
-TEST_F(MdmtPass, FlangeTakesTheRatioOfItsCylinder) {
+// A body flange keeps its own coincident ratio, not the smaller one of the cylinder it is
+// welded to. Cylinder: tr 0.5 over tn 1: ratio 0.5, reduction T(0.5) = 56.395, truncated to
+// 56. Flange: required 2.4 over 3 (no allowance): ratio 0.8, T(0.8) = 20.18, truncated to 20.
+// Both on curve B at the cylinder's 1 in: 31 F, thin sections of P-No. 1.
+TEST_F(MdmtPass, FlangeKeepsItsOwnRatio) {
     const long flange = slot::FrontHeadFlange;
     b.M(col::Material, slot::FrontCylinder) = static_cast<float>(kPlate);
     b.M(col::Thickness, slot::FrontCylinder) = 1.f;
@@ -412,12 +433,13 @@ TEST_F(MdmtPass, FlangeTakesTheRatioOfItsCylinder) {
                   {{sp::Required, 0.5f}, {sp::Efficiency, 1.f}, {sp::Nominal, 1.f}});
     b.M(col::Material, flange) = static_cast<float>(kForging);
     b.M(col::Thickness, flange) = 3.f;
+    b.M(cells::flange::RequiredThickness, flange) = 2.4f;
     run();
     expectEntry(entryOf(slot::FrontCylinder), {31.f, 3.f, -2.f, 0.5f, 56.f});
-    expectEntry(entryOf(flange), {31.f, 3.f, -19.f, 0.5f, 56.f});
+    expectEntry(entryOf(flange), {31.f, 3.f, -19.f, 0.8f, 20.f});
 
-    // A second pass without the cylinder: nothing of the first pass reaches the flange.
-    b.M(col::Material, slot::FrontCylinder) = 0.f;
+    // Without a required thickness the flange's ratio is 1 (T(1) = 0.0228, truncated to 0).
+    b.M(cells::flange::RequiredThickness, flange) = 0.f;
     run();
     expectEntry(entryOf(flange), {31.f, 3.f, -19.f, 1.f, 0.f});
 }
@@ -444,6 +466,14 @@ TEST_F(MdmtPass, PadsTakeTheirHostsRatio) {
     expectEntry(entryOf(slot::NozzlePad(1)), {-7.f, 3.f, -91.f, 0.685714f, 31.f});
     expectEntry(entryOf(slot::KettleCylinder), {31.f, 3.f, -127.f, 0.8f, 20.f});
     expectEntry(entryOf(slot::NozzlePad(2)), {-7.f, 3.f, -92.f, 0.8f, 20.f});
+    // The ratio details show on each pad's row the terms of the ratio it takes: the shell's
+    // 0.6 x 1 / (1 - 0.125) and the kettle cylinder's 0.8 x 1 / 1.
+    const auto detail = [&](int array, long s) { return b.e.closing.mdmtRatios.at(array, s); };
+    EXPECT_FLOAT_EQ(detail(mdmtratio::Required, slot::NozzlePad(1)), 0.6f);
+    EXPECT_FLOAT_EQ(detail(mdmtratio::Corrosion, slot::NozzlePad(1)), 0.125f);
+    EXPECT_NEAR(detail(mdmtratio::StressRatio, slot::NozzlePad(1)), 0.685714f, 1e-5f);
+    EXPECT_FLOAT_EQ(detail(mdmtratio::Required, slot::NozzlePad(2)), 0.8f);
+    EXPECT_NEAR(detail(mdmtratio::StressRatio, slot::NozzlePad(2)), 0.8f, 1e-6f);
 
     // A pad of another material keeps its own ratio (no record: 1); 1110 is on curve A,
     // 32 F at 0.5 in, thin up to 0.5 in.
@@ -451,6 +481,7 @@ TEST_F(MdmtPass, PadsTakeTheirHostsRatio) {
     b.M(col::Material, slot::NozzlePad(1)) = 1110.f;
     run();
     expectEntry(entryOf(slot::NozzlePad(1)), {32.f, 2.f, -91.f, 1.f, 0.f});
+    EXPECT_FLOAT_EQ(detail(mdmtratio::Required, slot::NozzlePad(1)), 0.f) << "its own: none";
 }
 
 TEST(MdmtRules, ImpactTestedSpecificationsAndCurveD) {

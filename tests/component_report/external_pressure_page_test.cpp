@@ -46,7 +46,9 @@ class ExternalPressurePage : public test::PageWriterTest {
     void SetUp() override {
         PageWriterTest::SetUp();
         for (long i = 1; i <= 200; ++i) e().store.in(i) = 0.f;
+        designCode(2.f);  // the RUVOZ rules, whose clauses the page names
     }
+    void designCode(float code) { e().master.M(12, slot::GeneralData) = code; }
     float& word(long n) { return e().store.in(n); }
     // A cylinder at 15 (external, stored negative) and 200 deg, radiography class 1.
     void cylinder() {
@@ -160,6 +162,47 @@ TEST_F(ExternalPressurePage, ChartReferenceNamesTheCurveOfItsSeries) {
         const auto f = only("V_CO0021");
         ASSERT_EQ(f.size(), 26u);
         EXPECT_EQ(f[kCylChart], c.text);
+    }
+}
+
+// The clause fields name the paragraphs of the job's rules: under ASME, Figure G for factor
+// A and the material chart of Section II Part D by the chart file's numbering (series 1
+// CS-1.., 2 HA-1.., 3 NFA-1 to 14, NFC-1 to 8 from curve 15, NFN-1.. from curve 23, 4
+// NFT-1.., 5 NFZ-1, NFZ-2, CI-1, CD-1, 6 HT-1, HT-2); the RUVOZ clauses under design code
+// 2 alone; under other rules none ("-"), and never a clause of another code.
+TEST_F(ExternalPressurePage, ClausesAreThoseOfTheJobsRules) {
+    struct Case {
+        float code, series, curve;
+        const char *aSource, *chart, *why;
+    };
+    const Case cases[] = {
+        {1.f, 1.f, 2.f, "Fig. G", "CS-2", "ASME, carbon steel chart CS-2"},
+        {1.f, 2.f, 1.f, "Fig. G", "HA-1", "ASME, HA-1"},
+        {1.f, 3.f, 14.f, "Fig. G", "NFA-14", "ASME, last NFA chart"},
+        {1.f, 3.f, 15.f, "Fig. G", "NFC-1", "ASME, first NFC chart"},
+        {1.f, 3.f, 48.f, "Fig. G", "NFN-26", "ASME, last NFN chart"},
+        {1.f, 3.f, 49.f, "Fig. G", "-", "ASME, no chart 349"},
+        {1.f, 4.f, 5.f, "Fig. G", "NFT-5", "ASME, NFT-5"},
+        {1.f, 5.f, 3.f, "Fig. G", "CI-1", "ASME, CI-1"},
+        {1.f, 6.f, 2.f, "Fig. G", "HT-2", "ASME, HT-2"},
+        {1.f, 0.f, 1.f, "Fig. G", "-", "ASME, no series"},
+        {2.f, 3.f, 10.f, "C4.9.1)", "C4.9.2)38)", "the RUVOZ rules"},
+        {3.f, 3.f, 10.f, "-", "-", "the second RUVOZ-rule path: no clause, as on the pressure pages"},
+        {4.f, 1.f, 2.f, "-", "-", "EN 13445: no clause"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, "the charts' names", {show("series", c.series), show("curve", c.curve)}));
+        log_.clear();
+        designCode(c.code);
+        cylinder();
+        word(w::DeE) = 20.f;
+        word(w::ChartSeries) = c.series;
+        word(w::ChartCurve) = c.curve;
+        print();
+        const auto f = only("V_CO0021");
+        ASSERT_EQ(f.size(), 26u);
+        EXPECT_EQ(f[kCylASource], c.aSource);
+        EXPECT_EQ(f[kCylChart], c.chart);
     }
 }
 
@@ -338,6 +381,82 @@ TEST_F(ExternalPressurePage, ConeTextsFollowItsOwnDoOverT) {
     EXPECT_EQ(f[18], "C4.9.1)") << "DeE 12: A from the chart";
     EXPECT_EQ(f[22], "2*A*ME/(3*DeE)") << "DeE 12, B = 0";
     EXPECT_FLOAT_EQ(std::stof(f[24]), 15.f);
+    EXPECT_EQ(f[16].find_first_not_of(" 0123456789.-"), std::string::npos)
+        << "DeE = DL/te is a ratio: no unit (" << f[16] << ")";
+}
+
+// Under the Division 2 forms (the block's marker, record word 65, is 2) Pa is the Division 2
+// check's: the page prints that method's terms, its formula texts chosen by the ranges the
+// check takes (worked from the ranges of Ch, Fic and FS: Mx <= 1.5, <= 13, below 2 (Do/t)^0.94;
+// Fhe/Fy >= 2.439, > 0.552; spheres >= 6.25, > 1.6, > 0.55; Fic <= 0.55 Fy, < Fy).
+TEST_F(ExternalPressurePage, Division2PagePrintsTheCheckThatGaveTheAllowable) {
+    constexpr long r3 = 200;
+    struct Case {
+        long component;
+        float shape, mx, mxLimit, ratio, fic, fy;
+        const char *key, *ch, *ficText, *fsText, *why;
+    };
+    const Case cases[] = {
+        {slot::Shell, 0.f, 1.5f, 100.f, 2.439f, 30000.f, 30000.f, "V_CO0150", "Ch = 1.0", "Fic = Fy",
+         "FS = 1.667", "Mx at 1.5, Fhe/Fy at 2.439, Fic = Fy"},
+        {slot::Shell, 0.f, 13.f, 100.f, 0.552f, 16500.f, 30000.f, "V_CO0150",
+         "Ch = 0.92/(Mx-0.579)", "Fic = Fhe", "FS = 2.0", "Mx at 13, Fhe/Fy at 0.552, Fic = 0.55 Fy"},
+        {slot::NozzleNeck(1), 0.f, 13.5f, 100.f, 1.f, 20000.f, 30000.f, "V_CO0150",
+         "Ch = 1.12*Mx**(-1.058)", "Fic = 0.7*Fy*(Fhe/Fy)**0.4", "FS = 2.407-0.741*Fic/Fy",
+         "nozzle neck: Mx above 13, below the limit"},
+        {slot::KettleReducer, 6.f, 100.f, 100.f, 0.1f, 3000.f, 30000.f, "V_CO0151", "Ch = 0.55*t/Do",
+         "Fic = Fhe", "FS = 2.0", "kettle reducer as a cylinder: Mx at the limit"},
+        {slot::FrontCover, 2.f, 0.f, 0.f, 6.25f, 30000.f, 30000.f, "V_CO0152", "", "Fic = Fy",
+         "FS = 1.667", "cover, Fhe/Fy at 6.25"},
+        {slot::FrontCover, 2.f, 0.f, 0.f, 1.6f, 20000.f, 30000.f, "V_CO0152", "",
+         "Fic = 0.18*Fhe+0.45*Fy", "FS = 2.407-0.741*Fic/Fy", "cover, Fhe/Fy at 1.6"},
+        {slot::RearCover, 3.f, 0.f, 0.f, 0.55f, 10000.f, 30000.f, "V_CO0152", "", "Fic = Fhe",
+         "FS = 2.0", "cover, Fhe/Fy at 0.55"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, "the check's ranges, worked by hand", {show("Mx", c.mx)}));
+        log_.clear();
+        cylinder();
+        word(w::Shape) = c.shape;
+        word(w::Div2Method) = 2.f;
+        const bool cover = c.key == std::string_view("V_CO0152");
+        if (cover) {
+            word(w::div2cover::Ratio) = c.ratio;
+            word(w::div2cover::Fic) = c.fic;
+            word(w::div2cover::Fy) = c.fy;
+        } else {
+            e().store.in(r3 + w::div2::Mx) = c.mx;
+            e().store.in(r3 + w::div2::MxLimit) = c.mxLimit;
+            e().store.in(r3 + w::div2::Ratio) = c.ratio;
+            e().store.in(r3 + w::div2::Fic) = c.fic;
+            e().store.in(r3 + w::div2::Fy2) = c.fy;
+        }
+        print(c.component);
+        const auto f = only(c.key);
+        const std::size_t ch = 12, fic = cover ? 12 : 16, pa = cover ? 17 : 21;
+        const std::size_t shift = c.key == std::string_view("V_CO0151") ? 4 : 0;
+        ASSERT_EQ(f.size(), (cover ? 21u : 25u) + shift);
+        if (!cover) {
+            EXPECT_EQ(f[ch + shift], c.ch);
+        }
+        EXPECT_EQ(f[fic + shift], c.ficText);
+        EXPECT_EQ(f[fic + shift + 2], c.fsText);
+        EXPECT_FLOAT_EQ(std::stof(f[pa + shift]), 42.5f) << "Pa is the record's word 77";
+        EXPECT_FLOAT_EQ(std::stof(f[pa + shift + 1]), 15.f);
+        test::expectMarkersMatchFields(e(), log_);
+    }
+    // Without the marker the chart rule's page stands, and a flat end keeps its own page.
+    log_.clear();
+    cylinder();
+    word(w::Div2Method) = 0.f;
+    print();
+    only("V_CO0021");
+    log_.clear();
+    cylinder();
+    word(w::Shape) = 4.f;
+    word(w::Div2Method) = 2.f;
+    print(slot::FrontCover);
+    only("V_AC0009");
 }
 
 // Formed heads of shape codes 5 and 7: the head formulas of Pa by B.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/records/conejunc.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "component_report/page_line.h"
 #include "component_report/pages.h"
@@ -38,6 +39,7 @@ class JunctionPages : public test::PageWriterTest {
     void SetUp() override {
         PageWriterTest::SetUp();
         for (long i = 1; i <= 100; ++i) e().store.in(i) = 0.f;
+        e().master.M(12, slot::GeneralData) = 2.f;  // the RUVOZ rules, whose clauses print
         word(w::Pressure) = 150.f;
         word(w::Alpha) = 30.f;
         word(w::AlphaLimit) = 30.f;
@@ -114,6 +116,17 @@ TEST_F(JunctionPages, JunctionLinesFollowTheAngleAndTheDiameterBasis) {
         EXPECT_EQ(p1[kLine2 + 2], c.clause2);
         test::expectMarkersMatchFields(e(), log_);
     }
+}
+
+// Under another design code (ASME) the same check prints no RUVOZ clause: "-".
+TEST_F(JunctionPages, ClauseOfAnotherCodeIsADash) {
+    e().master.M(12, slot::GeneralData) = 1.f;
+    word(w::Alpha) = 31.f;
+    RCONJN(e(), 183, "DO ", "CONE");
+    const auto p1 = log_.page("V_CO0027");
+    ASSERT_EQ(p1.size(), 27u);
+    EXPECT_EQ(p1[kLine1 + 2], "-");
+    EXPECT_EQ(p1[kLine2 + 2], "-");
 }
 
 // A code other than "D...": no page break; "8" pages forward, "7" back (page 1 with "7"

@@ -318,14 +318,15 @@ TEST_F(TubesheetSection, FixedUnitExpansionJointReports) {
              t.cell(col::Material, slot::ExpansionJoint) = 7.f;
          },
          {gen11(0), "C", fx2(11, 0), "C", rbell, "C"}},
-        {"bellows 97 under the second RUVOZ-rule family: the cycle table of record 122",
+        {"bellows 97 under the second RUVOZ-rule family: record 122 holds the tubesheet's "
+         "load cases, no bellows data, so no bellows pages",
          [](TubesheetSection& t) {
              t.codes(3.f, 3.f);
              t.cell(col::TypeCode, slot::ExpansionJoint) = 97.f;
              t.cell(col::Material, slot::ExpansionJoint) = 7.f;
              t.store(ruvozfix::key::FrontOut);
          },
-         {gen11(0), "C", call("RTSCOD", "DO ", {11, 0}), "C", call("RBELDN", "DO "), "C"}},
+         {gen11(0), "C", call("RTSCOD", "DO ", {11, 0}), "C"}},
         {"bellows 96 under the second family without a material: no joint report",
          [](TubesheetSection& t) {
              t.codes(3.f, 3.f);

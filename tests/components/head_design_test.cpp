@@ -38,6 +38,7 @@
 #include "support/record_writer.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "support/status_lines.h"
 
 namespace kalvo {
 namespace {
@@ -113,9 +114,9 @@ class Hdcomp : public ::testing::Test {
     int designs(long c) const {
         const std::string tag = " V_VCOVX - Head/cover calculations - component: " +
                                 std::string(c < 10 ? "    " : "   ") + std::to_string(c);
-        return static_cast<int>(
-            std::count_if(b.tree.host.logs.begin(), b.tree.host.logs.end(),
-                          [&](const std::string& l) { return l.rfind(tag, 0) == 0; }));
+        // Since the run began (fresh() begins one and clears the host's lines): the log
+        // writes the design's line once and counts it after.
+        return static_cast<int>(test::StatusLineCount(b.e, b.tree.host, true).startingWith(tag));
     }
     Bench b;
 };

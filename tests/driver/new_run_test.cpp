@@ -273,7 +273,10 @@ const CleanCase kBlocks[] = {
          hostStatusLineOnce(r.e, 1, "TSCHRT: chart data missing: chart 24, curve 2");
          ASSERT_EQ(r.e.run.repeatedLines.size(), 1u);
      },
-     [](Bench& r) { EXPECT_TRUE(r.e.run.repeatedLines.empty()); }},
+     [](Bench& r) {
+         EXPECT_TRUE(r.e.run.repeatedLines.empty());
+         EXPECT_TRUE(r.e.run.repeatedIndex.empty());
+     }},
     {"MAWP store", [](Bench& r) { MAWP(r.e, 12.f, 300, 15, 180, 70, 20, 320); },
      [](Bench& r) {
          for (int k = 1; k <= MawpState::kArrays; ++k) EXPECT_EQ(r.e.mawp.at(k, 12), 0.f) << k;
@@ -286,6 +289,7 @@ const CleanCase kBlocks[] = {
      [](Bench& r) {
          EXPECT_EQ(r.e.results.file, nullptr);
          EXPECT_TRUE(r.e.results.path.empty());
+         EXPECT_TRUE(r.e.results.lastKeyLine.empty());
          EXPECT_EQ(test::readFile(r.tree.job + "E101.RES"), "Key,1,0\n")
              << "the old run's file is closed with its lines";
      }},

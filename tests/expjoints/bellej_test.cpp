@@ -296,6 +296,31 @@ TEST_F(Bellows, AZeroConvolutionHeightFailsWithoutInfinities) {
     for (long w = 1; w <= bw::kSize; ++w) ASSERT_TRUE(std::isfinite(e.store.in(w))) << w;
 }
 
+// A ply of 1e-20 in (the input range keeps such a value from a job; a caller may still hand
+// one): S4 = (w/tp)^2 Cp P / (2 n) is about 1e40 psi, beyond single precision. The design
+// fails, and neither the record nor the spring rates handed back hold an infinity.
+TEST_F(Bellows, AStressBeyondSinglePrecisionFailsWithoutInfinities) {
+    e.master.M(ej::BellowsPlyThickness) = 1e-20f;
+    BellowsArgs a = args();
+    EXPECT_FALSE(V_BELLEJ(e, a));
+    EXPECT_EQ(failureLines("a result that is no finite number"), 1);
+    readJointRecord(e, expjrec::JointKey);
+    for (long w = 1; w <= bw::kSize; ++w) ASSERT_TRUE(std::isfinite(e.store.in(w))) << w;
+    EXPECT_TRUE(std::isfinite(a.springRateNew));
+    EXPECT_TRUE(std::isfinite(a.springRateCorroded));
+    EXPECT_EQ(failureLines("not met by every check"), 1) << "the outcome line says so";
+}
+
+// The joint is made of the bellows material: the list of the materials the designs used
+// holds it for the joint, whatever an earlier design of slot 117 left there.
+TEST_F(Bellows, TheJointsMaterialIsTheBellowsMaterial) {
+    e.compMatList(slot::ExpansionJoint) = 1109.f;
+    e.master.M(ej::BellowsPlyThickness) = 0.05f;
+    BellowsArgs a = args();
+    V_BELLEJ(e, a);
+    EXPECT_EQ(e.compMatList(slot::ExpansionJoint), 5000.f);
+}
+
 TEST_F(Bellows, AToroidalCollarThatNeverSufficesStopsAtItsBound) {
     // Two plies and an allowable no ply thickness meets: the plies pass 0.2 in at every
     // collar thickness, so the collar would grow for ever; the design stops failed.

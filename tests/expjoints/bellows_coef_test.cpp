@@ -20,6 +20,7 @@
 #include "expjoints/bellows.h"
 #include "support/case_trace.h"
 #include "support/run_tree.h"
+#include "support/status_lines.h"
 
 namespace kalvo {
 namespace {
@@ -89,19 +90,21 @@ TEST(Belcof, RatioThatIsNotANumberGivesZerosAndALogLine) {
     for (const auto& b : bad) {
         SCOPED_TRACE(std::to_string(b.c1) + " " + std::to_string(b.c2));
         host.logs.clear();
+        const test::StatusLineCount came(*e, host);
         float cp = 9.f, cf = 9.f, cd = 9.f;
         BELCOF(*e, b.c1, cp, cf, cd, b.c2);
         EXPECT_EQ(cp, 0.f);
         EXPECT_EQ(cf, 0.f);
         EXPECT_EQ(cd, 0.f);
-        ASSERT_EQ(host.logs.size(), 1u);
-        EXPECT_NE(host.logs[0].find("BELCOF"), std::string::npos) << host.logs[0];
+        EXPECT_EQ(came.all(), 1);
+        EXPECT_EQ(came.with("BELCOF"), 1);
     }
     // A sound ratio writes no line.
     host.logs.clear();
+    const test::StatusLineCount came(*e, host);
     float cp = 0.f, cf = 0.f, cd = 0.f;
     BELCOF(*e, 0.35f, cp, cf, cd, 0.2f);
-    EXPECT_TRUE(host.logs.empty());
+    EXPECT_EQ(came.all(), 0);
 }
 
 struct TorCase {

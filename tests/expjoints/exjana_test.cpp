@@ -17,6 +17,7 @@
 #include "expjoints/opercases.h"
 #include "support/case_trace.h"
 #include "support/run_tree.h"
+#include "support/status_lines.h"
 
 namespace kalvo {
 namespace {
@@ -384,6 +385,7 @@ TEST_F(JointAnalysis, JointsThatCannotBeAnalysed) {
     for (const auto& r : rows) {
         SCOPED_TRACE(caseTrace(r.why, "sound behaviour"));
         tree_.host.logs.clear();
+        const test::StatusLineCount came(e(), tree_.host);
         ExjanaArgs a = workedJoint();
         a.D = r.D;
         a.tf = r.tf;
@@ -396,8 +398,8 @@ TEST_F(JointAnalysis, JointsThatCannotBeAnalysed) {
         for (long word = fw::InnerKnuckleMean; word <= fw::kLastDefined; ++word)
             ASSERT_EQ(w()(word), 0.f) << word;
         EXPECT_EQ(w()(fw::InnerFlangeStress(2)), 0.f);
-        EXPECT_TRUE(logged(r.reason));
-        EXPECT_TRUE(logged("not analysed"));
+        EXPECT_GE(came.with(r.reason), 1);
+        EXPECT_GE(came.with("not analysed"), 1);
         EXPECT_EQ(w()(fw::JointOD), r.D);
         EXPECT_EQ(w()(fw::ShellPressure), std::isfinite(r.Ps) ? r.Ps : 0.f)
             << "an argument not finite is kept as 0";

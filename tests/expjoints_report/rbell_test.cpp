@@ -32,6 +32,10 @@ class BellowsReport : public test::ReportTest {
   protected:
     void SetUp() override {
         ReportTest::SetUp();
+        baseRecord();
+    }
+    void baseRecord() {
+        record_.fill(0.f);
         set(bw::FormCode, 3.f);
         set(bw::WorkingDiameter, 39.f);
         set(bw::PlyThickness, 0.05f);
@@ -87,9 +91,11 @@ TEST_F(BellowsReport, UnreinforcedPagesTextsAndDashes) {
     EXPECT_EQ(f("V_MA0076").at(0), "26-6.2.");
     const auto t = f("V_MA0088");
     EXPECT_EQ(t.at(0), "6");
-    EXPECT_EQ(t.at(5), "6");
+    EXPECT_EQ(t.at(6), "6");
     EXPECT_NEAR(number(t.at(2)), 20973., 1.) << "S1 > 0 printed twice";
-    EXPECT_EQ(t.at(6), "-") << "S1' = 0";
+    EXPECT_EQ(t.at(4), "ABOVE") << "S1 = 20973 above S = 0";
+    EXPECT_EQ(t.at(7), "-") << "S1' = 0";
+    EXPECT_EQ(t.at(8), "not above") << "S1' = 0 meets a limit of 0";
     const auto y = f("V_MA0148");
     ASSERT_EQ(y.size(), 6u);
     EXPECT_EQ(y[0], "1+9.94*(Kf*etaf)-7.59*(Kf*etaf)**2");
@@ -100,8 +106,50 @@ TEST_F(BellowsReport, UnreinforcedPagesTextsAndDashes) {
     ASSERT_EQ(n.size(), 11u);
     EXPECT_NEAR(number(n[9]), 1393.29, 0.5) << "Nalw";
     EXPECT_NEAR(number(n[10]), 100., 1e-6) << "required cycles";
-    EXPECT_EQ(f("V_MA0091").at(4), "2.3 * Sy");
+    EXPECT_EQ(f("V_MA0091").at(5), "2.3 * Sy");
     expectEveryField();
+}
+
+// Every rule a page states ("value not above limit", "not below") says whether the value
+// meets it: "not above" when it does, "ABOVE" when it does not, the equal value meeting it.
+// The meridional sum of the bellows, 77931 psi against Km S = 45000 psi, fails.
+TEST_F(BellowsReport, EachStatedRuleSaysWhetherItIsMet) {
+    struct Case {
+        long valueWord, limitWord;
+        float value, limit;
+        const char* page;
+        std::size_t field;
+        const char* word;
+        const char* why;
+    };
+    const Case cases[] = {
+        {bw::MeridionalSum, bw::MeridionalLimit, 77931.f, 45000.f, "V_MA0089", 13, "ABOVE",
+         "abs(S3) + abs(S4) above Km*S"},
+        {bw::MeridionalSum, bw::MeridionalLimit, 45000.f, 45000.f, "V_MA0089", 13, "not above",
+         "abs(S3) + abs(S4) equal to Km*S meets it"},
+        {bw::EndHoopStress, bw::AllowableStress, 15001.4f, 15000.f, "V_MA0089", 2, "ABOVE",
+         "S2,E above S"},
+        {bw::IntermediateHoopStress, bw::AllowableStress, 10363.1f, 15000.f, "V_MA0089", 7,
+         "not above", "S2,I below S"},
+        {bw::DesignPressure, bw::ColumnInstabilityPressure, 150.f, 120.f, "V_MA0091", 3, "ABOVE",
+         "P above Psc"},
+        {bw::DesignPressure, bw::InPlaneInstabilityPressure, 150.f, 12761.f, "V_MA0107", 4,
+         "not above", "P below Psi"},
+        {bw::MeanRadius, bw::ThreePlyThickness, 0.18f, 0.195f, "V_MA0076", 4, "BELOW",
+         "(ric + rir)/2 below 3 t"},
+        {bw::ConvolutionHeight, bw::ThirdDiameter, 1.f, 13.f, "V_MA0076", 8, "not above",
+         "w below Db/3"},
+        {bw::ConvolutionsTimesPitch, bw::ThreeDiameters, 80.f, 69.75f, "V_MA0129", 1, "ABOVE",
+         "N q above 3 Db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        baseRecord();
+        set(c.valueWord, c.value);
+        set(c.limitWord, c.limit);
+        print();
+        EXPECT_EQ(f(c.page).at(c.field), c.word);
+    }
 }
 
 TEST_F(BellowsReport, FormingInputChoosesTheLimitText) {
@@ -115,7 +163,7 @@ TEST_F(BellowsReport, FormingInputChoosesTheLimitText) {
         SCOPED_TRACE(c.input);
         e().input.cell(in::BellowsHeatTreatment) = c.input;
         print();
-        EXPECT_EQ(f("V_MA0091").at(4), c.limit);
+        EXPECT_EQ(f("V_MA0091").at(5), c.limit);
         EXPECT_EQ(f("V_MA0074").at(1), c.forming);
     }
 }
@@ -140,7 +188,7 @@ TEST_F(BellowsReport, ReinforcedPagesClauseAndRingArea) {
     EXPECT_NEAR(number(r.at(3)), 0.25, 1e-6);
     EXPECT_EQ(r.at(4), "-");
     // Ring limit: factor 1 x Sr 17500.
-    EXPECT_NEAR(number(f("V_MA0125").at(3)), 17500., 1.);
+    EXPECT_NEAR(number(f("V_MA0125").at(4)), 17500., 1.);
     expectEveryField();
 
     set(bw::GivenRingArea, 0.3f);
@@ -167,7 +215,7 @@ TEST_F(BellowsReport, ToroidalRingStressTextByTheRingLength) {
         EXPECT_EQ(log_.seq,
                   (std::vector<std::string>{"|", "V_MA0128", "V_MA0129", "V_MA0147", "|",
                                             "V_MA0130", "V_MA0131", "|", "V_MA0132", "V_MA0133"}));
-        EXPECT_EQ(f("V_MA0131").at(6), c.text);
+        EXPECT_EQ(f("V_MA0131").at(8), c.text);
     }
     expectEveryField();
 }

@@ -72,6 +72,11 @@ TEST_F(Div2Check, ShellGivenThickness) {
         EXPECT_NEAR(e().master.M(20, 3) / c.E * 29.0e6f, 1888.67f, 0.05f);
         EXPECT_NEAR(block(epw::ElasticPlasticPa), c.pa, c.pa * 1e-4f);
         EXPECT_NEAR(block(epw::GoverningPa), c.governing, c.governing * 1e-4f);
+        // The report's marker of the method and the terms it prints: the thickness and the
+        // length of the evaluation in the run's length unit.
+        EXPECT_EQ(block(epw::Div2Method), 2.f);
+        EXPECT_NEAR(block(epw::Div2Thickness), 0.225f * scale, 1e-5f * scale);
+        EXPECT_NEAR(rec3(85), 119.259f * scale, 1e-3f * scale);
     }
 }
 
@@ -127,6 +132,11 @@ TEST_F(Div2Check, EllipsoidalCoverByItsOwnRatio) {
         EXPECT_NEAR(R, c.k * 48.f, 1e-3f);
         // Fhe = 0.075 E t / R; Fha = Fic / FS in block word 34.
         EXPECT_NEAR(block(30), 0.075f * 29.0e6f * 0.5f / (c.k * 48.f), 0.5f);
+        // Record 3 of a head holds the head's own words: the cover's values stay in the block.
+        EXPECT_EQ(rec3(17), 0.f);
+        EXPECT_EQ(rec3(54), 0.f);
+        EXPECT_EQ(block(epw::Div2Method), 2.f);
+        EXPECT_EQ(block(epw::Div2Thickness), 0.5f);
     }
 }
 
@@ -157,6 +167,7 @@ TEST_F(Div2Check, KettleReducerCone) {
         bool ok;
         const char* why;
         const char* source;
+        bool designing = false;  // the reducer being designed: no inside diameters, no thickness
     };
     const Case cases[] = {
         {30.f, 0.f, 0.f, 58.8897f, 20.0629f, true, "axial length from the diameters",
@@ -166,6 +177,9 @@ TEST_F(Div2Check, KettleReducerCone) {
         {30.f, 0.f, 25.f, 58.8897f, 28.8675f, true, "input 557 fixes the axial length",
          "25 / cos 30"},
         {0.f, 0.f, 0.f, 0.f, 0.f, false, "neither angle nor axial length: no cone", "-"},
+        {30.f, 0.f, 0.f, 58.8897f, 20.0629f, true,
+         "being designed: the inside diameters from the thickness in hand",
+         "ID = 61 - 2 x 0.5 = 60 and 41 - 1 = 40: as the first row", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, c.source, {show("alpha", c.alpha)}));
@@ -173,14 +187,14 @@ TEST_F(Div2Check, KettleReducerCone) {
         e().run.rc(rc::LengthStep) = 0.0625f;
         const long s = slot::KettleReducer;
         e().master.M(col::OD, s) = 61.f;
-        e().master.M(col::ID, s) = 60.f;
+        e().master.M(col::ID, s) = c.designing ? 0.f : 60.f;
         e().master.M(8, s) = 41.f;
-        e().master.M(9, s) = 40.f;
-        e().master.M(col::Thickness, s) = 0.5f;
+        e().master.M(9, s) = c.designing ? 0.f : 40.f;
+        e().master.M(col::Thickness, s) = c.designing ? 0.f : 0.5f;
         e().master.M(12, s) = c.alpha;
         e().master.M(6, s) = c.axial;
         e().input.cell(in::KettleAxialLength) = c.given557;
-        const KettleCone k = KTCONE(e());
+        const KettleCone k = KTCONE(e(), c.designing ? 0.5f : 0.f);
         EXPECT_EQ(k.ok, c.ok);
         if (!c.ok) continue;
         EXPECT_NEAR(k.diameter, c.diameter, 1e-3f);

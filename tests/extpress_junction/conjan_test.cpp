@@ -166,6 +166,19 @@ TEST(KnuckleJunction, SmallEndRadiusAloneSelectsTheKnucklePath) {
     EXPECT_FALSE(a.s().analysed);
 }
 
+// The second case is the vacuum, a pressure acting inward: 15 psi of vacuum is P = -15, and
+// the large-end cylinder's meridional membrane stress is P R / (2 t) = -15 x 37.5 / 0.75
+// = -750 psi (compressive), the first case's 150 x 37.5 / 0.75 = 7500 psi scaled by -0.1.
+TEST(JunctionAnalysis, VacuumCaseIsAnInwardPressure) {
+    Analysis a;
+    a.reducer(75.f, 60.f, 0.375f, 0.375f, 0.375f, 0.f, 30.f);
+    a.e->run.rc(rc::ShellSideExtPressure) = 15.f;
+    CONJAN(*a.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
+    EXPECT_EQ(a.s().P[1], -15.f);
+    EXPECT_NEAR(a.s().largeCyl.sm[1][0], -750.f, 1e-2f);
+    EXPECT_NEAR(a.s().largeCyl.MP[1], -0.1f * a.s().largeCyl.MP[0], 1e-3f);
+}
+
 // ---- report pages ------------------------------------------------------------------------
 
 // Delimited fields of a value line: a value written with its unit label in one call is one
@@ -187,6 +200,7 @@ struct Pages : Analysis {
 TEST(JunctionPages, TwentyFivePagesInOrder) {
     Pages p;
     p.reducer(75.f, 60.f, 0.5f, 0.5f, 0.5f, 0.125f, 30.f);
+    p.e->run.rc(rc::ShellSideExtPressure) = 15.f;  // a vacuum: the second pressure case
     CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
     CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionReport);
     const std::vector<std::pair<std::string, std::size_t>> expected = {
@@ -204,9 +218,35 @@ TEST(JunctionPages, TwentyFivePagesInOrder) {
         << "the name is on the first page only";
 }
 
+// Without a vacuum and without loads on the junction the second pressure case holds
+// nothing but zeros (P = 0, X = 0): its four pages at each end are not printed.
+TEST(JunctionPages, CaseWithoutPressureOrLoadIsNotPrinted) {
+    Pages p;
+    p.reducer(75.f, 60.f, 0.5f, 0.5f, 0.5f, 0.125f, 30.f);
+    CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
+    CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionReport);
+    const std::vector<std::pair<std::string, std::size_t>> expected = {
+        {"V_NP0052", 10}, {"V_NP0053", 8},  {"V_NP0054", 55}, {"V_NP0055", 4},
+        {"V_NP0056", 32}, {"V_NP0057", 23}, {"V_NP0058", 28}, {"V_NP0059", 23},
+        {"V_NP0060", 8},  {"V_NP0061", 3},  {"V_NP0062", 55}, {"V_NP0063", 3},
+        {"V_NP0064", 1},  {"V_NP0065", 32}, {"V_NP0066", 23}, {"V_NP0067", 28},
+        {"V_NP0068", 23}};
+    EXPECT_EQ(p.seen(), expected);
+
+    Pages k;
+    k.reducer(48.f, 40.f, 0.5f, 0.5f, 0.5f, 0.125f, 30.f);
+    k.e->input.cell(in::KnuckleRadiusSmallEnd) = 2.f;
+    CONJAN(*k.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
+    CONJAN(*k.e, "DO ", "KETTLE REDUCER", kJunctionReport);
+    const std::vector<std::pair<std::string, std::size_t>> knuckled = {
+        {"V_NP0069", 7}, {"V_NP0070", 10}, {"V_NP0071", 11}};
+    EXPECT_EQ(k.seen(), knuckled);
+}
+
 TEST(JunctionPages, KnucklePages) {
     Pages p;
     p.reducer(48.f, 40.f, 0.5f, 0.5f, 0.5f, 0.125f, 30.f);
+    p.e->run.rc(rc::ShellSideExtPressure) = 15.f;
     p.e->input.cell(in::KnuckleRadiusSmallEnd) = 2.f;
     CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
     p.pages.reply = "3";  // a reply of the page layer does not change the sequence
@@ -214,6 +254,26 @@ TEST(JunctionPages, KnucklePages) {
     const std::vector<std::pair<std::string, std::size_t>> expected = {
         {"V_NP0069", 7}, {"V_NP0070", 10}, {"V_NP0071", 11}, {"V_NP0071", 11}};
     EXPECT_EQ(p.seen(), expected);
+}
+
+// A knuckle that is not compact (r_k = 10, see NonCompactKnuckleClearsTheCompactValues):
+// its stresses at both ends of the knuckle on a page of their own, once per pressure case
+// with something to show; the compact page, whose values this knuckle has not, is not
+// printed. The first field of a row of two ends is the cylinder's: sigma_s' = P R_m1 / (2 t_k).
+TEST(JunctionPages, NonCompactKnucklePrintsBothEnds) {
+    Pages p;
+    p.reducer(48.f, 40.f, 0.5f, 0.5f, 0.5f, 0.125f, 30.f);
+    p.e->input.cell(in::KnuckleRadiusLargeEnd) = 10.f;
+    CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionAnalyse);
+    ASSERT_FALSE(p.k().compact);
+    CONJAN(*p.e, "DO ", "KETTLE REDUCER", kJunctionReport);
+    const std::vector<std::pair<std::string, std::size_t>> expected = {
+        {"V_NP0069", 7}, {"V_NP0070", 10}, {"V_NP0072", 18}};
+    EXPECT_EQ(p.seen(), expected);
+    const std::string& line = p.pages.pages.back().valueLine;
+    const float ss = 150.f * p.k().Rm1 / 0.75f;
+    EXPECT_NE(line.find(std::to_string(static_cast<int>(ss))), std::string::npos)
+        << "sigma_s' at the cylinder, about " << ss << ", in " << line;
 }
 
 // Without a reducer material nothing is analysed: no infinite or undefined values in the

@@ -213,6 +213,69 @@ const std::vector<Case>& cases() {
          "and the default stands",
          "seismic force 1e30 lbf"},
         {kSi, in::SeismicForceGiven, 4.4e9f, -1, nullptr, "4.4e9 N: taken"},
+        // The expansion joint, on the joint (component 117). A ply thickness, a convolution
+        // height or pitch and a torus radius are divided by: 0 (not given) or 0.001 in
+        // (0.0254 mm) and more.
+        {kUs, in::ExpJointPlyThickness, 1e-20f, slot::ExpansionJoint,
+         "Input 1390 is 1e-20, outside its allowed range (0 or 0.001 to 10000); the value is "
+         "not taken and the default stands",
+         "a ply of 1e-20 in"},
+        {kUs, in::ExpJointPlyThickness, 0.001f, -1, nullptr, "a ply of 0.001 in: taken"},
+        {kUs, in::ExpJointPlyThickness, 0.f, -1, nullptr, "0: not given, taken"},
+        {kSi, in::ExpJointValue1400, 0.02f, slot::ExpansionJoint,
+         "Input 1400 is 0.02, outside its allowed range (0 or 0.0254 to 254000); the value is "
+         "not taken and the default stands",
+         "a pitch of 0.02 mm"},
+        {kUs, in::ExpJointValue1399, -1.f, slot::ExpansionJoint,
+         "Input 1399 is -1, outside its allowed range (0 or 0.001 to 10000); the value is not "
+         "taken and the default stands",
+         "a negative convolution height"},
+        {kUs, in::ToroidalRadius, 1e-30f, slot::ExpansionJoint,
+         "Input 2901 is 1e-30, outside its allowed range (0 or 0.001 to 10000); the value is "
+         "not taken and the default stands",
+         "a torus radius of 1e-30 in"},
+        // The outer cylinder's thickness and the knuckles and straight flanges: below 0 a code
+        // (none of that part).
+        {kUs, in::ExpJointOuterCylThk, -1.f, -1, nullptr, "no outer cylinder: taken"},
+        {kUs, in::ExpJointOuterCylThk, 1e-20f, slot::ExpansionJoint,
+         "Input 1391 is 1e-20, outside its allowed range (0 or 0.001 to 10000); the value is "
+         "not taken and the default stands",
+         "an outer cylinder 1e-20 in thick"},
+        {kUs, in::ExpJointInnerKnuckle, -1.f, -1, nullptr, "no inner knuckle: taken"},
+        {kUs, in::ExpJointOuterFlange, 1e30f, slot::ExpansionJoint,
+         "Input 1389 is 1e+30, outside its allowed range (0 to 10000); the value is not taken "
+         "and the default stands",
+         "a straight flange 1e30 in long"},
+        // Plies and convolutions: whole numbers from 1.
+        {kUs, in::BellowsPlies, 0.5f, slot::ExpansionJoint,
+         "Input 194 is 0.5, outside its allowed range (0 or a whole number 1 to 1e+07); the "
+         "value is not taken and the default stands",
+         "half a ply"},
+        {kUs, in::BellowsConvolutions, 4.f, -1, nullptr, "four convolutions: taken"},
+        {kUs, in::BellowsConvolutions, 1e-20f, slot::ExpansionJoint,
+         "Input 1395 is 1e-20, outside its allowed range (0 or a whole number 1 to 1e+07); the "
+         "value is not taken and the default stands",
+         "1e-20 convolutions"},
+        // Spring rates: 1e10 lbf/in, 1.75e9 N/mm, 1.8e8 kgf/mm.
+        {kUs, in::ExpJointRateNewGiven, 1e30f, slot::ExpansionJoint,
+         "Input 1398 is 1e+30, outside its allowed range (0 to 1e+10); the value is not taken "
+         "and the default stands",
+         "a spring rate of 1e30 lbf/in"},
+        {kSi, in::ExpJointRateCorrodedGiven, 1.75e9f, -1, nullptr, "1.75e9 N/mm: taken"},
+        {kMetric, in::ExpJointRateCorrodedGiven, -5.f, slot::ExpansionJoint,
+         "Input 1383 is -5, outside its allowed range (0 to 1.8e+08); the value is not taken "
+         "and the default stands",
+         "a negative spring rate"},
+        // The joint type: the codes 1 to 9.
+        {kUs, in::ExpJointType, 10.f, slot::ExpansionJoint,
+         "Input 1377 is 10, outside its allowed range (0 or a whole number 1 to 9); the value "
+         "is not taken and the default stands",
+         "joint type 10"},
+        {kUs, in::ExpJointType, 2.5f, slot::ExpansionJoint,
+         "Input 1377 is 2.5, outside its allowed range (0 or a whole number 1 to 9); the value "
+         "is not taken and the default stands",
+         "joint type 2.5"},
+        {kUs, in::ExpJointType, 9.f, -1, nullptr, "joint type 9: taken"},
         {kMetric, in::WindForceGiven, 4.6e8f, 0,
          "Input 334 is 4.6e+08, outside its allowed range (0 to 4.53592e+08); the value is not "
          "taken and the default stands",

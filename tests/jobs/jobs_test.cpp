@@ -31,6 +31,7 @@
 //   log-lacks TEXT           the status log does not contain TEXT
 //   log-count N TEXT         exactly N lines of the status log contain TEXT
 //   log-lines-below N        the status log has fewer than N lines
+//   results-lines-below N    the results file has fewer than N lines
 //   report-finite            the run's report (<run id>.VMO) prints no NaN or infinite number:
 //                            no word of it reads "nan", "inf" or "infinity" (any case or sign)
 //   temp-real FILE BYTE V TOL  the little-endian 32-bit real at byte offset BYTE of the work
@@ -580,6 +581,8 @@ TEST(Job, ProducesWhatItsCaseExpects) {
                 << log;
         } else if (c.verb == "log-lines-below") {
             EXPECT_LT(lines(log).size(), std::stoul(c.arg)) << log;
+        } else if (c.verb == "results-lines-below") {
+            EXPECT_LT(resultLines.size(), std::stoul(c.arg));
         } else if (c.verb == "temp-text") {
             checkTempText(c, work.path());
         } else if (c.verb == "temp-real") {

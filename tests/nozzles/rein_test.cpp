@@ -114,7 +114,10 @@ struct Bench {
 // Ap = 7.625 x 2.515564 + 19.5 x (8.888194 + 1 + 7.625) = 360.68847; C = 6.959662 x 17375.
 // The opening's allowable pressure is where the balance is exact: every area loses P/2, so
 // P Ap = A f - P A/2 with A = 6.959662: P = 6.959662 x 17500 / (360.68847 + 3.479831) =
-// 334.444 (C / Ap at the design pressure, 335.259, overstated it). No pad: no stress stored.
+// 334.444 (C / Ap at the design pressure, 335.259, overstated it). New and cold (no
+// corrosion here, so the same walls), the shell and the neck at their 20000 at 70 F (their
+// records keep no cold stress: the material data): 6.959662 x 20000 / 364.168301 = 382.222.
+// No pad: no stress stored.
 TEST(Rein, OpeningThatNeedsNoPad) {
     Bench b;
     b.run();
@@ -129,7 +132,7 @@ TEST(Rein, OpeningThatNeedsNoPad) {
         {pw::PressureForce, 45086.1f, 0.2f},
         {pw::Capacity, 60462.1f, 0.2f},
         {pw::OpeningMawp, 334.444f, 2e-3f},
-        {pw::OpeningMawpCold, 334.444f, 2e-3f},
+        {pw::OpeningMawpCold, 382.222f, 2e-3f},
         {pw::HalfPressureArea, 180.344f, 1e-3f},
         {pw::LengthFactor, 1.f, 0.f},
         {pw::OpeningRatio, 1.71576f, 1e-4f},
@@ -145,6 +148,7 @@ TEST(Rein, OpeningThatNeedsNoPad) {
     for (const Word& c : kWords) EXPECT_NEAR(b.w(c.word), c.value, c.tol) << "word " << c.word;
     EXPECT_EQ(b.lines, "");
     EXPECT_NEAR(b.e.mawp.at(3, 91), 334.444f, 2e-3f);
+    EXPECT_NEAR(b.e.mawp.at(6, 91), 382.222f, 2e-3f);
     EXPECT_EQ(b.e.mawp.at(2, 91), 0.f) << "no pad, no pad stress";
     EXPECT_EQ(b.e.mawp.at(5, 91), 0.f);
 }
@@ -152,10 +156,11 @@ TEST(Rein, OpeningThatNeedsNoPad) {
 // P 400: E = 400 x 360.68847 = 144275.4; without a pad C = 6.959662 x 17300 = 120402.15.
 // The trial pad 0.25 takes Dp = 17.5625 (ls + Ro rounded up), holds, shrinks by 0.5 to
 // 14.0625 (Afp 1.359375: C = 143918 < E), goes back to RNDINC(14.5625, 0.5) = 15.0:
-// Afp = 0.25 x 6.375 = 1.59375, C = 147974.0, Cambient = 120402.15 + 1.59375 x 19800.
+// Afp = 0.25 x 6.375 = 1.59375, C = 147974.0.
 // Allowable pressures with A = 6.959662 + 1.59375 = 8.553412 losing P/2: hot (6.959662 +
-// 1.59375) x 17500 / (360.68847 + 4.276706) = 410.134; cold, the pad at 20000:
-// (121794.09 + 31875) / 364.96518 = 421.051.
+// 1.59375) x 17500 / (360.68847 + 4.276706) = 410.134; new and cold, shell, neck and pad at
+// their 20000 at 70 F: 8.553412 x 20000 / 364.96518 = 468.725 (the pad alone at 20000 gave
+// (121794.09 + 31875) / 364.96518 = 421.051).
 TEST(Rein, PadSizedThenShrunk) {
     Bench b;
     b.a.pressure = 400.f;
@@ -168,14 +173,39 @@ TEST(Rein, PadSizedThenShrunk) {
     EXPECT_NEAR(b.w(pw::PadShellWeld), 0.176803f, 1e-5f);
     EXPECT_EQ(b.w(pw::NeckShellWeld), 0.f);
     EXPECT_NEAR(b.w(pw::OpeningMawp), 410.134f, 2e-3f);
-    EXPECT_NEAR(b.w(pw::OpeningMawpCold), 421.051f, 2e-3f);
+    EXPECT_NEAR(b.w(pw::OpeningMawpCold), 468.725f, 2e-3f);
     EXPECT_EQ(b.w(pw::ReinforcementKind), 16.f);
     EXPECT_EQ(b.e.mawp.at(1, 91), 100.f);
     EXPECT_EQ(b.e.mawp.at(2, 91), 17500.f);
     EXPECT_NEAR(b.e.mawp.at(3, 91), 410.134f, 2e-3f);
     EXPECT_EQ(b.e.mawp.at(4, 91), 70.f);
     EXPECT_EQ(b.e.mawp.at(5, 91), 20000.f);
-    EXPECT_NEAR(b.e.mawp.at(6, 91), 421.051f, 2e-3f);
+    EXPECT_NEAR(b.e.mawp.at(6, 91), 468.725f, 2e-3f);
+}
+
+// The MAP of an opening is its allowable pressure new and cold: without the corrosion
+// allowance, at the ambient stresses the shell's and the neck's records keep. c = 0.125,
+// P 200. Hot and corroded: es = eb = 0.375, d = 8.625 - 1 + 0.25 = 7.875, lso = sqrt(39.625 x
+// 0.375) = 3.854786, x = 2.0429: k = 1, ls = 7.709572, Afs = 2.891089, lb = sqrt(8.25 x 0.375)
+// = 1.758906, Afb = 2 x 0.375 x 2.133906 = 1.600430, Ap = 7.875 x 2.133906 + 19.625 x
+// (7.709572 + 0.75 + 7.875) = 337.370484; C = 4.491519 x 17400 = 78152.4 holds E = 67474.1:
+// no pad; MAWP = 4.491519 x 17500 / (337.370484 + 2.245759) = 231.442. New and cold: the
+// walls of the first case (Afs 4.444097, Afb 2.515564, Ap 360.68847), the shell at its
+// 20000 and the neck at its 18000: (4.444097 x 20000 + 2.515564 x 18000) / (360.68847 +
+// 3.479831) = 134162.09 / 364.168301 = 368.407 (the corroded walls gave the MAWP again).
+TEST(Rein, MapIsNewAndCold) {
+    Bench b;
+    b.a.pressure = 200.f;
+    b.a.host(hw::Corrosion) = 0.125f;
+    b.a.host(hw::ColdStress) = 20000.f;
+    b.a.neck(hw::ColdStress) = 18000.f;
+    b.run();
+    EXPECT_EQ(b.w(pw::PadThickness), 0.f);
+    EXPECT_NEAR(b.w(pw::OpeningMawp), 231.442f, 2e-3f);
+    EXPECT_NEAR(b.w(pw::OpeningMawpCold), 368.407f, 2e-3f);
+    EXPECT_NEAR(b.e.mawp.at(3, 91), 231.442f, 2e-3f);
+    EXPECT_NEAR(b.e.mawp.at(6, 91), 368.407f, 2e-3f);
+    EXPECT_EQ(b.lines, "") << "the new-and-cold balance posts nothing";
 }
 
 TEST(Rein, LengthFactor) {

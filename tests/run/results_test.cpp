@@ -86,6 +86,51 @@ TEST(ResultsLines, ScalarValues) {
     });
 }
 
+// A pass that writes its result on every trial: a key line the same as the line right
+// before it is not written again; any other line between them, or another value, and it is.
+TEST(ResultsLines, RepeatedKeyLines) {
+    runCases({
+        {"a loop of 10000 passes with one value leaves one line",
+         [](Engine& e) {
+             for (int pass = 0; pass < 10000; ++pass) WriteResultReal(e, "Ratiohp", 1.4f);
+         },
+         "Ratiohp,1.400000,0\n"},
+        {"a new value is written, and the first again after it",
+         [](Engine& e) {
+             WriteResultReal(e, "Ratiohp", 1.4f);
+             WriteResultReal(e, "Ratiohp", 1.5f);
+             WriteResultReal(e, "Ratiohp", 1.5f);
+             WriteResultReal(e, "Ratiohp", 1.4f);
+         },
+         "Ratiohp,1.400000,0\nRatiohp,1.500000,0\nRatiohp,1.400000,0\n"},
+        {"a block of keys written again keeps every line of the block",
+         [](Engine& e) {
+             for (int block = 0; block < 2; ++block) {
+                 WriteResultInt(e, "CalcResIndex", 1);
+                 WriteResultReal(e, "TubSh_thk", 1.3125f);
+             }
+         },
+         "CalcResIndex,1,0\nTubSh_thk,1.312500,0\nCalcResIndex,1,0\nTubSh_thk,1.312500,0\n"},
+        {"a list or a message between two equal key lines keeps both",
+         [](Engine& e) {
+             const std::array<float, 1> one = {2.f};
+             WriteResultInt(e, "K", 3);
+             WriteResultRealList(e, "L", one);
+             WriteResultInt(e, "K", 3);
+             WriteResultMessage(e, 23, 1, 0.f, 0, 0.f, 0, 117);
+             WriteResultInt(e, "K", 3);
+         },
+         "K,3,0\nL,0,1\n2.000000, \nK,3,0\nMessage,Warning;  23;117;0.000000; 0;0.000000; 0,0\n"
+         "K,3,0\n"},
+        {"text lines alike",
+         [](Engine& e) {
+             WriteResultText(e, "TubShConfig", "b");
+             WriteResultText(e, "TubShConfig", "b");
+         },
+         "TubShConfig,\"b\",0\n"},
+    });
+}
+
 TEST(ResultsLines, TextValues) {
     runCases({
         {"text between quotes", [](Engine& e) { WriteResultText(e, "TemaType", "AES"); },

@@ -38,6 +38,7 @@
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/run_tree.h"
+#include "support/status_lines.h"
 #include "support/shell_setup.h"
 
 namespace kalvo {
@@ -498,14 +499,11 @@ TEST_F(HeadSteps, RearNeckReturnsAreBounded) {
     M(col::Thickness, kRear) = 0.1875f;  // a given cone wall the large end does not raise
     M(cells::nozzle::NeckGivenThk, k) = 0.125f;
     tree_.host.logs.clear();
+    test::StatusLineCount came(e(), tree_.host);
     V_REHEAD(e());
-    int neckDesigns = 0, bounded = 0;
-    for (const auto& l : tree_.host.logs) {
-        if (l.rfind(" V_CYLNDR - Entering - component:    61", 0) == 0) ++neckDesigns;
-        if (l.find(" V_REHEAD - rear cover: junctions still raising after 10 redesigns") !=
-            std::string::npos)
-            ++bounded;
-    }
+    const long neckDesigns = came.startingWith(" V_CYLNDR - Entering - component:    61");
+    const long bounded =
+        came.with(" V_REHEAD - rear cover: junctions still raising after 10 redesigns");
     EXPECT_EQ(neckDesigns, 2 * (1 + kHeadStepMaxReturns));
     EXPECT_EQ(bounded, 1) << "one status line at the bound";
     EXPECT_GT(M(col::Thickness, k), 0.125f) << "the thickened neck stands";
@@ -525,11 +523,9 @@ TEST_F(HeadSteps, EnAxialNozzleReRunOncePerRun) {
     };
     auto neckDesigns = [&] {
         tree_.host.logs.clear();
+        test::StatusLineCount came(e(), tree_.host);
         V_FRHEAD(e());
-        int n = 0;
-        for (const auto& l : tree_.host.logs)
-            if (l.rfind(" V_CYLNDR - Entering - component:    61", 0) == 0) ++n;
-        return n;
+        return came.startingWith(" V_CYLNDR - Entering - component:    61");
     };
     const long k = slot::NozzleNeck(1);
     setUp();

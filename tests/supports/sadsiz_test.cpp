@@ -257,14 +257,17 @@ TEST_F(SaddleSizing, WearPlateKeepsTheZickWords) {
 
 // The same wear plate step with the thickness input 1346 given as zero (the input phase's
 // mark -1): the required 0.482253 in is still worked out, but the user's "no wear plate"
-// stands. Not given (0), the plate is raised to 0.5 in as above.
+// stands. Not given (0), the plate is raised to 0.5 in as above. Given as 0.375 in, that
+// plate is the saddles' plate (the cell the Division 2 saddle check reads), thinner than
+// the required one and not raised; the sizing's own cell of a sized plate stays empty.
 TEST_F(SaddleSizing, WearPlateGivenAsZeroIsNotRaised) {
     struct WearCase {
-        float input1346, inUse;
+        float input1346, inUse, sizedCell;
         const char* why;
     };
-    for (const WearCase c : {WearCase{-1.f, 0.f, "given as zero: none"},
-                             WearCase{0.f, 0.5f, "not given: raised to the required"}}) {
+    for (const WearCase c : {WearCase{-1.f, 0.f, 0.f, "given as zero: none"},
+                             WearCase{0.f, 0.5f, 0.5f, "not given: raised to the required"},
+                             WearCase{0.375f, 0.375f, 0.f, "given: taken as it is"}}) {
         SCOPED_TRACE(c.why);
         onePass();
         M(kShellID) = 23.f;
@@ -277,7 +280,7 @@ TEST_F(SaddleSizing, WearPlateGivenAsZeroIsNotRaised) {
         EXPECT_NEAR(stored(word(2, 74)), 0.482253f, 1e-5f);
         EXPECT_FLOAT_EQ(stored(word(2, 75)), c.inUse);
         EXPECT_FLOAT_EQ(M(kWearThk), c.inUse);
-        EXPECT_FLOAT_EQ(M(kWearThkOther), c.inUse);
+        EXPECT_FLOAT_EQ(M(kWearThkOther), c.sizedCell);
         e().beginRun();
         prepare();
     }

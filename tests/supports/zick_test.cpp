@@ -38,6 +38,7 @@
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "support/status_lines.h"
 #include "supports/records.h"
 #include "supports/steps.h"
 #include "supports/zicana.h"
@@ -116,9 +117,12 @@ class ZickAnalysis : public ::testing::Test {
         return static_cast<int>(
             std::count(m.number.begin(), m.number.begin() + static_cast<long>(m.used), 46));
     }
-    long logsNaming(const std::string& part) const {
-        return std::count_if(tree_.host.logs.begin(), tree_.host.logs.end(),
-                             [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    // The status lines naming `part` that came since the last clearLogs (the log writes a
+    // text once in a run and counts it after).
+    long logsNaming(const std::string& part) const { return came_.with(part); }
+    void clearLogs() {
+        tree_.host.logs.clear();
+        came_.mark();
     }
     bool recordFinite() {
         for (long n = 1; n <= 75; ++n)
@@ -127,6 +131,7 @@ class ZickAnalysis : public ::testing::Test {
     }
 
     test::RunTree tree_{test::RunTree::Install::Empty};
+    test::StatusLineCount came_{*tree_.e, tree_.host, true};
     test::FakeMaterialLibrary lib_;
     float q1_ = -1.f, q2_ = -1.f;
 };
@@ -525,7 +530,7 @@ TEST_F(ZickAnalysis, ZeroDivisors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, "the sound behaviour"));
-        tree_.host.logs.clear();
+        clearLogs();
         Unit u = worked();
         c.change(u);
         run(u);

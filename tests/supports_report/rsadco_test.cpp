@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/design_code.h"
 #include "core/rc_words.h"
 #include "core/records/support.h"
 #include "engine.h"
@@ -37,6 +38,7 @@ class SaddleReport : public ::testing::Test {
         tree_.setPaths();
         test::setUsAsmeRun(e());
         test::setUnits(e(), 1);
+        rules(2.f);  // the RUVOZ rules, whose clauses the formulas name
         e().run.rc(rc::UnitsSetUp) = 1.f;
         VOCLOD(e(), "V_VVOS", "LAN", e().report.vocab.setS.span());
         e().platform.setPages(&pages_);
@@ -52,6 +54,7 @@ class SaddleReport : public ::testing::Test {
         W(z::SaddleMoment(1)) = 2.5e6f;
     }
     void TearDown() override { e().platform.setPages(nullptr); }
+    void rules(float code) { e().master.M(cells::general::DesignCodeSpec) = code; }
     Engine& e() { return *tree_.e; }
     float& W(long word) { return record_[static_cast<std::size_t>(word - 1)]; }
     void print(const std::string& replies = "") {
@@ -138,6 +141,23 @@ TEST_F(SaddleReport, RichTextKeysAndClauseFields) {
     EXPECT_EQ(p4[14], "") << "the bare-shell S6 has no clause";
     EXPECT_EQ(p4[19], "EQUATION00474");
     EXPECT_EQ(p4[20], "EQUATION00476");
+}
+
+// An ASME job takes the same Zick analysis, but no ASME paragraph holds its formulas: the
+// clause of a referenced formula prints "-", in the plain and the rich-text report alike,
+// and never a clause of the RUVOZ rules.
+TEST_F(SaddleReport, ClauseOfAnotherCodeIsADash) {
+    rules(1.f);
+    print();
+    const auto p3 = f("V_CO0043");
+    EXPECT_EQ(p3[9], "S3  = Sp - M1/(K1 *Pi*Rm*Rm*e)  -");
+    EXPECT_EQ(p3[13], "S4  = Sp + M1/(Pi*Rm*Rm*e)      -");
+    e().report.rtfFlag = 1;
+    print();
+    const auto r3 = f("V_CO0043");
+    EXPECT_EQ(r3[9], "EQUATION00469");
+    EXPECT_EQ(r3[10], "-");
+    EXPECT_EQ(pages_.line("V_CO0043").find("C9."), std::string::npos);
 }
 
 TEST_F(SaddleReport, PagingReplies) {

@@ -21,6 +21,7 @@
 #include "support/case_trace.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
+#include "support/status_lines.h"
 #include "tubesheets/joint/tjload.h"
 
 namespace kalvo::test {
@@ -72,11 +73,12 @@ class TjLoad : public ::testing::Test {
         a.expandedLength = 1.5f;
         return a;
     }
-    int logsWith(std::string_view text) const {
-        int n = 0;
-        for (const auto& l : tree_.host.logs)
-            if (l.find(text) != std::string::npos) ++n;
-        return n;
+    // The status lines holding `text` that came since the last clearLogs (the log writes a
+    // text once in a run and counts it after).
+    int logsWith(std::string_view text) const { return static_cast<int>(came_.with(text)); }
+    void clearLogs() {
+        tree_.host.logs.clear();
+        came_.mark();
     }
     bool blockFinite() {
         for (long i = 1; i <= jw::kWords; ++i)
@@ -86,6 +88,7 @@ class TjLoad : public ::testing::Test {
 
     RunTree tree_;
     JointMaterials lib_;
+    test::StatusLineCount came_{*tree_.e, tree_.host, true};
 };
 
 // At = 3.1416 (0.140625 - 0.0961); C = 0.065 x 0.685 x 30000 / (0.75 x 1.5 x 0.5);
@@ -234,7 +237,7 @@ TEST_F(TjLoad, MethodCodes) {
     EXPECT_NEAR(j().words(jw::ThermalFactor), 1.23205f, 2e-5f);
     for (float code : {7.f, -3.f}) {
         e().input.cell(in::InterfaceMethod) = code;
-        tree_.host.logs.clear();
+        clearLogs();
         TJLOAD(e(), j(), a);
         EXPECT_EQ(j().method(), 0);
         EXPECT_NEAR(j().words(jw::InterfaceP1), 2310.09f, 0.05f);
@@ -267,7 +270,7 @@ TEST_F(TjLoad, TermsWithoutMeaning) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        tree_.host.logs.clear();
+        clearLogs();
         TubeJointArgs a = base();
         a.tubeOD = c.od;
         a.wall = c.wall;
@@ -278,7 +281,7 @@ TEST_F(TjLoad, TermsWithoutMeaning) {
         for (float v : a.loadUntested) EXPECT_TRUE(std::isfinite(v));
     }
     // Moduli of 0: D and H are 0.
-    tree_.host.logs.clear();
+    clearLogs();
     e().input.cell(in::TshModulusGiven) = -1.f;
     struct Zero final : PropertySource {
         void prop(std::int64_t, float, float&, float, float, std::span<float, 30> w,

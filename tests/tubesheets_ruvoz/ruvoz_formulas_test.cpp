@@ -12,6 +12,7 @@
 #include "support/case_trace.h"
 #include "support/fakes/fake_host.h"
 #include "support/run_tree.h"
+#include "support/status_lines.h"
 #include "tubesheets/ruvoz/ruvoz_formulas.h"
 
 namespace kalvo {
@@ -26,7 +27,8 @@ class RuvozFormulas : public ::testing::Test {
     test::FakeHost host_;
     std::unique_ptr<Engine> e_ = test::makeEngine(&host_);
     Engine& e() { return *e_; }
-    long logLines() const { return static_cast<long>(host_.logs.size()); }
+    // The status lines that came in the run (the log writes a text once and counts it after).
+    long logLines() const { return test::StatusLineCount(*e_, host_, true).all(); }
     // Under the RUVOZ rules themselves (not as a comparison beside another code).
     void SetUp() override { e().master.M(cells::general::DesignCodeSpec) = 2.f; }
 };

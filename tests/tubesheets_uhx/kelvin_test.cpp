@@ -16,6 +16,7 @@
 #include "support/case_trace.h"
 #include "support/files.h"
 #include "support/run_tree.h"
+#include "support/status_lines.h"
 #include "tubesheets/uhx/kelvin_scan.h"
 #include "tubesheets/uhx/uhx.h"
 
@@ -242,14 +243,16 @@ TEST_F(Effelc, NoPitchHasNoRatio) {
     for (float p : {0.f, -1.f}) {
         SCOPED_TRACE(caseTrace("pitch not positive", "the h/p 2.0 curves at mu* 0.25",
                                {show("p", p)}));
-        const std::size_t logsBefore = tree_.host.logs.size();
+        // The status lines that came in the run (the log writes a text once, counts it after).
+        const auto lines = [&] { return test::StatusLineCount(e(), tree_.host, true).all(); };
+        const long before = lines();
         std::int64_t flag = 1;
         const EffectiveConstants r = EFFELC(e(), 0.25f, 0.2f, p, 1.f, flag);
         EXPECT_NEAR(r.eRatio, 0.216611f, 1e-4f * 0.216611f);
         EXPECT_NEAR(r.nu, 0.396457f, 1e-4f * 0.396457f);
         EXPECT_EQ(r.hOverP, 2.f);
         EXPECT_EQ(flag, 1);
-        EXPECT_EQ(tree_.host.logs.size(), logsBefore + 1);
+        EXPECT_EQ(lines(), before + 1);
     }
     EXPECT_EQ(results(), "");
 }

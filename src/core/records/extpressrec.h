@@ -59,4 +59,28 @@ inline constexpr long HeadRo = 104;            // formed head: outside radius Ro
 inline constexpr long EllipseK0 = 105;         // ellipsoidal head: K0 (Ro = K0 Do)
 inline constexpr long RingCount = 124;         // shell: number of stiffening rings
 
+// The Division 2 external-pressure check (ASME VIII Division 2, 4.4) under the Division 2
+// forms: the block's marker of the method and the thickness of its last evaluation.
+inline constexpr long Div2Method = 65;     // 2: the check gave Pa (word 77); 0 otherwise
+inline constexpr long Div2Thickness = 69;  // t of the check's last evaluation
+// A cover's values in the block: E, Fy, Fhe, Fhe/Fy, Fic, FS, Fha (words 78 to 84, over the
+// chart rule's words), and its radius R (word 104).
+namespace div2cover {
+inline constexpr long E = 78, Fy = 79, Fhe = 80, Ratio = 81, Fic = 82, FS = 83, Fha = 84, R = 104;
+}  // namespace div2cover
+
+// The check's working values of a cylinder, cone, tube or nozzle neck: word w of record 3,
+// buffer word kRecord3 + w.
+namespace div2 {
+inline constexpr long kRecord3 = 200;
+inline constexpr long Fy = 17, E = 48, Fy2 = 49, R = 50, Mx = 51, MxLimit = 52, Ch = 53, Fhe = 54,
+                      Pa = 55, Ratio = 56, Fic = 57, FS = 58, Fha = 59, K = 77;
+// The length L of the evaluation (the kettle reducer's slant length) and the reducer's
+// half-apex angle, degrees.
+inline constexpr long Length = 85, ConeAngle = 86;
+// The kettle reducer as an equivalent cone.
+inline constexpr long ConeDiameter = 78, ConeSlant = 79, ConeThickness = 80, ConeAxial = 81,
+                      ConeOdLarge = 82, ConeOdSmall = 83;
+}  // namespace div2
+
 }  // namespace kalvo::extrec

@@ -2,6 +2,7 @@
 // toroidal bellows as the bellows design left them in key 118. The report builds the texts
 // that go with the form, the forming and the material, and prints every value as stored.
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -149,7 +150,8 @@ class BellowsPages {
 
     void limits() {
         auto p = PageLine::opened(e_);
-        p.value(kFineRatio, w(bw::ConvolutionsTimesPitch))
+        p.value(kFineRatio, w(bw::ConvolutionsTimesPitch));
+        notAbove(p, w(bw::ConvolutionsTimesPitch), w(bw::ThreeDiameters))
             .value(kFineRatio, w(bw::ThreeDiameters))
             .value(kFineLength, w(bw::MaxPlyThickness), uLength)
             .value(kFineLength, w(bw::TotalThickness), uLength)
@@ -164,10 +166,12 @@ class BellowsPages {
         p.text("W00L07", t_.clause)
             .value(kFineLength, w(bw::CrestRadius), uLength)
             .value(kFineLength, w(bw::RootRadius), uLength)
-            .value(kFineLength, w(bw::MeanRadius), uLength)
+            .value(kFineLength, w(bw::MeanRadius), uLength);
+        notBelow(p, w(bw::MeanRadius), w(bw::ThreePlyThickness))
             .value(kFineLength, w(bw::ThreePlyThickness), uLength)
             .value(kCount, w(bw::ShapeCheckWord))
-            .value(kLength, w(bw::ConvolutionHeight), uLength)
+            .value(kLength, w(bw::ConvolutionHeight), uLength);
+        notAbove(p, w(bw::ConvolutionHeight), w(bw::ThirdDiameter))
             .value(kLength, w(bw::ThirdDiameter), uLength);
         show(p, "V_MA0076");
     }
@@ -180,9 +184,11 @@ class BellowsPages {
             p.value(kStress, s1, uStress).value(kStress, s1, uStress);
         else
             p.dash().dash();
-        p.value(kStress, w(bw::AllowableStress), uStress)
+        notAbove(p, std::fabs(s1), w(bw::AllowableStress))
+            .value(kStress, w(bw::AllowableStress), uStress)
             .text("W00L01", t_.digit)
-            .positiveOrDash(kStress, w(bw::CollarHoopStress), uStress)
+            .positiveOrDash(kStress, w(bw::CollarHoopStress), uStress);
+        notAbove(p, std::fabs(w(bw::CollarHoopStress)), w(bw::CollarLimit))
             .value(kCount, w(bw::CollarFactor))
             .positiveOrDash(kStress, w(bw::CollarHoopStress), uStress)
             .value(kStress, w(bw::CollarLimit), uStress);
@@ -193,17 +199,18 @@ class BellowsPages {
         newPage();
         auto p = PageLine::opened(e_);
         p.value(kStress, w(bw::EndHoopStress), uStress)
-            .value(kStress, w(bw::EndHoopStress), uStress)
+            .value(kStress, w(bw::EndHoopStress), uStress);
+        notAbove(p, std::fabs(w(bw::EndHoopStress)), w(bw::AllowableStress))
             .value(kStress, w(bw::AllowableStress), uStress)
             .value(kStress, w(bw::IntermediateHoopStress), uStress)
             .value(kRatio, w(bw::Cp))
-            .value(kStress, w(bw::IntermediateHoopStress), uStress)
+            .value(kStress, w(bw::IntermediateHoopStress), uStress);
+        notAbove(p, std::fabs(w(bw::IntermediateHoopStress)), w(bw::AllowableStress))
             .value(kStress, w(bw::AllowableStress), uStress)
             .value(kStress, w(bw::MeridionalMembraneStress), uStress)
             .value(kStress, w(bw::MeridionalBendingStress), uStress)
-            .value("E00L2200", w(bw::Km))
-            .value(kStress, w(bw::MeridionalSum), uStress)
-            .value(kStress, w(bw::MeridionalLimit), uStress);
+            .value("E00L2200", w(bw::Km));
+        meridional(p);
         show(p, "V_MA0089");
 
         auto y = PageLine::opened(e_);
@@ -217,10 +224,8 @@ class BellowsPages {
 
         auto c = PageLine::opened(e_);
         c.text("W00L45", "0.34*Pi*Kb/(N*q)")
-            .value(kStress, w(bw::ColumnInstabilityPressure), uStress)
-            .value(kStress, w(bw::DesignPressure), uStress)
-            .value(kStress, w(bw::ColumnInstabilityPressure), uStress)
-            .text("W00L10", t_.limit)
+            .value(kStress, w(bw::ColumnInstabilityPressure), uStress);
+        column(c).text("W00L10", t_.limit)
             .value(kStress, w(bw::YieldLimit), uStress);
         show(c, "V_MA0091");
 
@@ -229,7 +234,8 @@ class BellowsPages {
         i.value(kStress, w(bw::InPlaneInstabilityPressure), uStress)
             .value(kRatio, w(bw::Alpha))
             .value(kRatio, w(bw::Delta))
-            .value(kStress, w(bw::DesignPressure), uStress)
+            .value(kStress, w(bw::DesignPressure), uStress);
+        notAbove(i, w(bw::DesignPressure), w(bw::InPlaneInstabilityPressure))
             .value(kStress, w(bw::InPlaneInstabilityPressure), uStress)
             .value(kFineLength, w(bw::EquivalentDiameter), uLength)
             .value(kFineLength, w(bw::EquivalentThickness), uLength)
@@ -266,23 +272,24 @@ class BellowsPages {
             .value(kRatio, w(bw::Cf))
             .value(kRatio, w(bw::Cd))
             .value(kStress, w(bw::RingHoopStress), uStress)
-            .value(kStress, w(bw::RingHoopStress), uStress)
+            .value(kStress, w(bw::RingHoopStress), uStress);
+        notAbove(p, std::fabs(w(bw::RingHoopStress)), w(bw::AllowableStress))
             .value(kStress, w(bw::AllowableStress), uStress)
             .value(kStress, w(bw::MeridionalMembraneStress), uStress)
             .value(kStress, w(bw::MeridionalBendingStress), uStress)
-            .value("E00L2200", w(bw::Km))
-            .value(kStress, w(bw::MeridionalSum), uStress)
-            .value(kStress, w(bw::MeridionalLimit), uStress);
+            .value("E00L2200", w(bw::Km));
+        meridional(p);
         show(p, "V_MA0124");
 
         auto q = PageLine::opened(e_);
+        const float memberLimit = w(bw::RingFactor) * w(bw::RingAllowableCopy);
         q.value(kStress, w(bw::RingMemberStress), uStress)
             .value(kCount, w(bw::RingFactor))
-            .value(kStress, w(bw::RingMemberStress), uStress)
-            .value(kStress, w(bw::RingFactor) * w(bw::RingAllowableCopy), uStress)
-            .value(kStress, w(bw::ColumnInstabilityPressure), uStress)
-            .value(kStress, w(bw::DesignPressure), uStress)
-            .value(kStress, w(bw::ColumnInstabilityPressure), uStress)
+            .value(kStress, w(bw::RingMemberStress), uStress);
+        notAbove(q, std::fabs(w(bw::RingMemberStress)), memberLimit)
+            .value(kStress, memberLimit, uStress)
+            .value(kStress, w(bw::ColumnInstabilityPressure), uStress);
+        column(q)
             .value(kFineLength, w(bw::EquivalentDiameter), uLength)
             .value(kFineLength, w(bw::EquivalentThickness), uLength)
             .value(kRatio, w(bw::MomentOfInertia));
@@ -343,7 +350,8 @@ class BellowsPages {
         newPage();
         auto c = PageLine::opened(e_);
         c.value(kStress, w(bw::TangentHoopStress), uStress)
-            .value(kStress, w(bw::TangentHoopStress), uStress)
+            .value(kStress, w(bw::TangentHoopStress), uStress);
+        notAbove(c, std::fabs(w(bw::TangentHoopStress)), w(bw::AllowableStress))
             .value(kStress, w(bw::AllowableStress), uStress)
             .value(kStress, w(bw::CollarHoopStress), uStress)
             .value(kCount, w(bw::CollarFactor))
@@ -352,20 +360,22 @@ class BellowsPages {
         show(c, "V_MA0130");
         auto s = PageLine::opened(e_);
         s.value(kStress, w(bw::RingHoopStress), uStress)
-            .value(kStress, w(bw::RingHoopStress), uStress)
+            .value(kStress, w(bw::RingHoopStress), uStress);
+        notAbove(s, std::fabs(w(bw::RingHoopStress)), w(bw::AllowableStress))
             .value(kStress, w(bw::AllowableStress), uStress)
             .value(kStress, w(bw::MeridionalMembraneStress), uStress)
-            .value(kStress, w(bw::MeridionalMembraneStress), uStress)
+            .value(kStress, w(bw::MeridionalMembraneStress), uStress);
+        notAbove(s, std::fabs(w(bw::MeridionalMembraneStress)), w(bw::AllowableStress))
             .value(kStress, w(bw::AllowableStress), uStress)
             .text("W00L27", t_.ringStress)
             .value(kStress, w(bw::ToroidalCollarStress), uStress)
             .value(kFineLength, w(bw::ToroidalGeometry(1)), uLength)
             .value(kFineLength, w(bw::ToroidalGeometry(5)), uLength)
-            .value(kStress, w(bw::ToroidalCollarStress), uStress)
+            .value(kStress, w(bw::ToroidalCollarStress), uStress);
+        notAbove(s, std::fabs(w(bw::ToroidalCollarStress)), w(bw::CollarAllowable))
             .value(kStress, w(bw::CollarAllowable), uStress)
-            .value(kStress, w(bw::ColumnInstabilityPressure), uStress)
-            .value(kStress, w(bw::DesignPressure), uStress)
             .value(kStress, w(bw::ColumnInstabilityPressure), uStress);
+        column(s);
         show(s, "V_MA0131");
 
         newPage();
@@ -393,6 +403,26 @@ class BellowsPages {
             p.dash();
         else
             p.text("W00L50", name);
+    }
+    // The word of a rule "value not above limit" (or "not below"): the page prints it between
+    // the two, so that it says whether the value meets the rule.
+    static PageLine& notAbove(PageLine& p, float value, float limit) {
+        return p.text("W00L09", value <= limit ? "not above" : "ABOVE");
+    }
+    static PageLine& notBelow(PageLine& p, float value, float limit) {
+        return p.text("W00L09", value >= limit ? "not below" : "BELOW");
+    }
+    // abs(S3) + abs(S4) against Km S.
+    PageLine& meridional(PageLine& p) {
+        p.value(kStress, w(bw::MeridionalSum), uStress);
+        return notAbove(p, w(bw::MeridionalSum), w(bw::MeridionalLimit))
+            .value(kStress, w(bw::MeridionalLimit), uStress);
+    }
+    // The design pressure against the allowable pressure for column instability.
+    PageLine& column(PageLine& p) {
+        p.value(kStress, w(bw::DesignPressure), uStress);
+        return notAbove(p, w(bw::DesignPressure), w(bw::ColumnInstabilityPressure))
+            .value(kStress, w(bw::ColumnInstabilityPressure), uStress);
     }
     // Kg, Sf, Ko, So, then the allowable and the required cycles.
     PageLine& fatigue(PageLine& p) {

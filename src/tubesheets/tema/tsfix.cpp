@@ -1310,6 +1310,8 @@ void FixedTubesheets::body() {
             } else if (code >= 0.f && (failure_ || abandoned_) && !analysis_) {
                 if (resizes >= kResizeLimit) {
                     hostStatusLine(e_, 1, kResizeStop);
+                    post(code::msgno::FluedPassLimit, msg::Limit,
+                         static_cast<float>(slot::ExpansionJoint), Dej_);
                     break;
                 }
                 if (resize()) {
