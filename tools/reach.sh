@@ -2,7 +2,18 @@
 # What a real run reaches: builds the engine with gcov counters in its own folder (build-cov
 # by default, never build/), runs every job case of tests/jobs (their CTests) and every
 # example job examples/*.VMT through kalvo, and lists the routines (functions) of src/ that
-# no job runs, grouped by area, with the counts.
+# no job runs, grouped by why no job reaches them, each with its reason:
+#
+#   no caller                 no routine of src/ names it (found by this script)
+#   platform absent           a host, library or device a batch run on this machine lacks
+#   no input can reach it     no value of the job input leads there
+#   another command's entry   reached by a kalvo command other than run (print, screen, ...)
+#   input not in a case       a run reaches it with an input no job case holds (the reason
+#                             names the files that name it)
+#
+# The classes other than "no caller" and the default "input not in a case" come from
+# tools/reach-reasons.txt (a source path or a routine, its class and its reason): a routine
+# found unreached is given its reason there.
 #
 #   tools/reach.sh [BUILD] [LIST]   BUILD the coverage build folder (default build-cov);
 #                                   LIST a file the list is written to as well
@@ -59,9 +70,9 @@ find "$root/$build/CMakeFiles" -path '*.dir/src/*' -name '*.gcno' > "$out/object
    > /dev/null 2> "$out/gcov.log") || true
 
 mkdir -p "$(dirname "$list")"
-python3 - "$root" "$out/gcov" "$list" << 'EOF'
+python3 - "$root" "$out/gcov" "$list" "$root/tools/reach-reasons.txt" << 'EOF'
 import glob, gzip, json, os, re, sys
-root, folder, listfile = sys.argv[1], sys.argv[2], sys.argv[3]
+root, folder, listfile, reasonsfile = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 src = os.path.join(root, "src") + os.sep
 reached, seen = {}, {}
 
@@ -113,20 +124,101 @@ def area(rel):
         return parts[0] + "/" + parts[1]
     return parts[0] if len(parts) > 1 else "(top)"
 
-groups = {}
-for key in seen:
-    groups.setdefault(area(key[0]), []).append(key)
+CLASSES = [("no-caller", "no caller"), ("platform", "platform absent"),
+           ("no-input", "no input can reach it"), ("command", "another command's entry"),
+           ("not-in-case", "input not in a case")]
+TITLES = dict(CLASSES)
+
+# The rules of the reasons file: class, where (a path under src/ or a routine), reason.
+rules = []
+with open(reasonsfile) as f:
+    for n, raw in enumerate(f, 1):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        parts = [p.strip() for p in line.split("|", 2)]
+        if len(parts) != 3 or parts[0] not in TITLES:
+            sys.exit(f"{reasonsfile}:{n}: not CLASS | WHERE | REASON with a known class")
+        rules.append(parts)
+
+def rule_for(rel, name):
+    for cls, where, reason in rules:
+        if where.endswith("/") and rel.startswith(where):
+            return cls, reason
+        if "/" in where and not where.endswith("/") and rel == where:
+            return cls, reason
+        if "/" not in where and (name == where or name.endswith("::" + where)):
+            return cls, reason
+    return None
+
+# Where each identifier stands in src/: a routine whose name stands nowhere but at its
+# definition (and a declaration in a header) has no caller.
+files_of, count_of = {}, {}
+for dirpath, _, names in os.walk(src):
+    for fname in names:
+        if not fname.endswith((".cpp", ".h")):
+            continue
+        full = os.path.join(dirpath, fname)
+        rel = full[len(src):]
+        with open(full, errors="replace") as f:
+            code = re.sub(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"", " ", f.read(), flags=re.S)
+            for word in re.findall(r"[A-Za-z_][A-Za-z0-9_]*", code):
+                count_of[word] = count_of.get(word, 0) + 1
+                files_of.setdefault(word, {}).setdefault(rel, 0)
+                files_of[word][rel] += 1
+
+def bare(name):
+    last = name.split("::")[-1]
+    return last if re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*", last) else None
+
+def no_caller(rel, name):
+    b = bare(name)
+    parts = name.split("::")
+    if b is None or (len(parts) > 1 and parts[-2] == b):  # lambdas, operators, constructors
+        return False
+    where = files_of.get(b, {})
+    n = count_of.get(b, 0)
+    if n <= 1:
+        return True
+    # Named once where it is defined, and elsewhere only once in each header that declares
+    # it: no call.
+    others = [r for r in where if r != rel]
+    return where.get(rel, 0) == 1 and all(r.endswith(".h") and where[r] == 1 for r in others) \
+        and len(others) <= 1
+
+def classify(rel, name):
+    found = rule_for(rel, name)
+    if found:
+        return found
+    if no_caller(rel, name):
+        return "no-caller", "no routine of src/ names it"
+    b = bare(name)
+    callers = sorted(r for r in files_of.get(b, {}) if r != rel) if b else []
+    if not callers:
+        return "not-in-case", "called within " + rel
+    more = f" and {len(callers) - 3} more" if len(callers) > 3 else ""
+    return "not-in-case", "named in " + ", ".join(callers[:3]) + more
+
 lines = []
 total, hit = len(seen), len(reached)
 lines.append(f"functions of src/: {total}, reached by a job: {hit}, "
              f"unreached: {total - hit} ({100.0 * (total - hit) / max(total, 1):.1f} %)")
+byclass = {c: [] for c, _ in CLASSES}
+for key in sorted(k for k in seen if k not in reached):
+    cls, reason = classify(key[0], seen[key])
+    byclass[cls].append((key, reason))
+for cls, title in CLASSES:
+    lines.append(f"   {title}: {len(byclass[cls])}")
 lines.append("")
-for g in sorted(groups):
-    keys = groups[g]
-    miss = sorted(k for k in keys if k not in reached)
-    lines.append(f"== {g}: {len(miss)} of {len(keys)} unreached")
-    for rel, line in miss:
-        lines.append(f"   {seen[(rel, line)]}  ({rel}:{line})")
+for cls, title in CLASSES:
+    lines.append(f"== {title}: {len(byclass[cls])}")
+    group = None
+    for (rel, line), reason in byclass[cls]:
+        if area(rel) != group:
+            group = area(rel)
+            lines.append(f"  -- {group}")
+        lines.append(f"   {seen[(rel, line)]}  ({rel}:{line}): {reason}")
+    lines.append("")
 text = "\n".join(lines) + "\n"
 with open(listfile, "w") as f:
     f.write(text)

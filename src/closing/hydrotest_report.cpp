@@ -285,8 +285,9 @@ class HydrotestReport {
     void bolting(PageLine& page, long from, long to) {
         for (long s = from; s <= to; ++s) {
             if (m_.M(col::Material, s) <= kLibraryMaterial) continue;
-            page.text("W00L24", CompName(e_, static_cast<int>(s)))
-                .text(rich_ ? "W00L80" : "W00L26", materialName(s))
+            // The bolting's name in 20 columns, its material's whole name in 36.
+            page.text("W00L20", CompName(e_, static_cast<int>(s)))
+                .text(rich_ ? "W00L80" : "W00L36", materialName(s))
                 .value("E00L0200", m_.M(cells::bolting::BoltTestStress, s))
                 .value("E00L0200", m_.M(cells::bolting::BoltStressLimit, s));
             return;

@@ -26,6 +26,7 @@
 #include "report/pageline.h"
 #include "report/vocab.h"
 #include "component_report/flange_report.h"
+#include "component_report/floathead_pages.h"
 #include "component_report/page_line.h"
 
 namespace kalvo {
@@ -54,6 +55,9 @@ constexpr std::array<std::string_view, 3> kFacingTableParts = {"I", "II", " *"};
 constexpr int kLeverLineSection = 1;
 constexpr int kTitleSection = 2, kIntegralTitle = 30, kLooseTitle = 31, kOptionalTitle = 32;
 constexpr int kHeadingSection = 3, kRingHeading = 36;
+
+// The heading of the loose ring's page of a lap joint.
+constexpr std::string_view kLooseRingHeading = "Loose ring of lap joint";
 
 // Moments print in the larger unit (thousands) outside US customary units.
 constexpr float kLargerMomentUnit = 1000.f;
@@ -334,16 +338,21 @@ class FlangePages {
                     .fieldsOrDashes(p.scaled(RingPartMomentCheck) >= kRingPartMomentLeast,
                                     kRingPartLastMoments);
                 break;
-            case RingPartData:
-                p.start()
-                    .text("W00L24", vocab(kHeadingSection, kRingHeading))
-                    .fields(kRingPartData);
+            case RingPartData: {
+                // The loose ring of the lap joint, and its stress at its thickness by the
+                // loose-flange rule turned round, (M/B') Y / t^2, against its allowable.
+                p.start().text("W00L24", kLooseRingHeading).fields(kRingPartData);
+                const float t = b_(RingPartThickness);
+                if (t > 0.f)
+                    p.value("E00A0200", b_(RingPartMomentPerDiameter) * b_(RingPartY) / (t * t),
+                            unitLabel(Unit::Stress));
+                else
+                    p.dash();
+                p.field(Str(RingPartAllowable));
                 break;
+            }
             case RingMaterial:
-                p.start()
-                    .materialName("W00L40", RingMaterialNo)
-                    .fields(kRingMaterial)
-                    .value("E00L8200", e_.master.M(col::TypeCode, slot::FloatHeadBackingRing));
+                p.start().materialName("W00L40", RingMaterialNo).fields(kRingMaterial);
                 break;
             case AdditionalMaterial:
                 p.start()
@@ -384,6 +393,10 @@ class FlangePages {
 
 void RFLGPG(Engine& e, std::string_view pageCode, std::string_view header, std::int64_t,
             std::int64_t component) {
+    if (e.componentReport.flangeBlock(flgrpt::Variant) == kFloatingHeadReport) {
+        floatingHeadPages(e, pageCode, header);
+        return;
+    }
     FlangePages(e, pageCode, header, component).run();
 }
 

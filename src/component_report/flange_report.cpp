@@ -16,6 +16,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "component_report/floathead_pages.h"
 #include "component_report/reports.h"
 
 namespace kalvo {
@@ -157,6 +158,19 @@ void RFLG(Engine& e, long key, float selector, std::span<const float> words1,
 
     const long variant = reportVariant(e, r, side2, type, category);
     b(f::Variant) = static_cast<float>(variant);
+    // The hub method's (SH + ST) / 2, beside (SH + SR) / 2 on the stress page.
+    if (variant == f::Hub || variant == f::HubAndLoose)
+        b(f::HubTangentialMean) = partWord(f::part::HubTangentialMean);
+
+    // The flange of an inside floating head (a split-ring flange at the rear cover flange of
+    // a floating-head unit) prints its own pages from its record, word for word.
+    if ((variant == f::Ring6 || variant == f::Ring5) && key == slot::RearCoverFlange &&
+        code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::FloatingHead)) {
+        for (long w = 1; w < f::Variant; ++w) b(w) = r.word(w);
+        b(f::Variant) = kFloatingHeadReport;
+        pages(e, pageCode, name, type, key);
+        return;
+    }
 
     // The loose-flange thickness check and the second force and moment pages.
     if (variant == f::Loose || variant == f::Lapped || variant == f::HubAndLoose)

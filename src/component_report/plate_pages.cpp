@@ -204,12 +204,18 @@ void RJKTCL(Engine& e, std::string_view pageCode, long component) {
         if (row->formula != nullptr) {
             formula = formulaText(*row->formula);
         } else {
-            // Rule G: the jacket-space rule, or twice the jacket thickness when that is more.
-            const float spaceRule = e.store.in(jr::Required);
-            const float twice = e.store.in(jr::ExtRequired);
-            const bool twiceGoverns = spaceRule < twice;
-            formula = formulaText(twiceGoverns ? kTwiceJacket : kSpaceRule);
-            thickness = twiceGoverns ? twice : spaceRule;
+            // Rule G: the closure's required thickness trc is the larger of the jacket-space
+            // rule trc1 = 0.707 j sqrt(P/S) + c and, for types 6 and 7, twice the jacket's
+            // required wall 2 trj, for type 4 the jacket's required wall trj itself; the page
+            // names the one that governs and prints trc.
+            const float spaceRule = e.store.in(jr::Trc1);
+            const float trc = e.store.in(jr::Trc);
+            const bool typeFour = row->type == 4.f;
+            const float other = typeFour ? trc : e.store.in(jr::TwoTrj);
+            const bool otherGoverns = typeFour ? spaceRule < trc : spaceRule < other;
+            formula = formulaText(otherGoverns ? (typeFour ? kWithinJacket : kTwiceJacket)
+                                               : kSpaceRule);
+            thickness = trc;
             governed = true;
         }
     }

@@ -79,6 +79,32 @@ constexpr Formula kKnuckleGeneral = {"Di*(1/(2*(Di/(2*hi)))-0.08) ", "EQUATION00
 
 constexpr std::string_view kJunctionClause = "C2.3.6.2b";
 
+// The rule that set a head's thickness, or gives its maximum allowable pressure (record 3,
+// headrule codes 1 to 9), and the formula of the thickness by it.
+struct HeadRuleText {
+    std::string_view name, formula;
+};
+constexpr std::array<HeadRuleText, 10> kHeadRules = {{
+    {"-", "-"},
+    {"UG-32(d), Appendix 1-4(c)", "t = P*D*K / (2*S*E - 0.2*P) + c"},
+    {"Appendix 1-4(c) on Do", "t = P*Do*K / (2*S*E + 2*P*(K-0.1)) + c"},
+    {"UG-32(e), Appendix 1-4(d)", "t = P*L*M / (2*S*E - 0.2*P) + c"},
+    {"Equivalent torispherical end", "e = max(es, ey, eb) + c"},
+    {"Crown, knuckle and chart check", "P <= min(Ps, Py, Pb) at t - c"},
+    {"UG-34(c)(2)", "t = d*SQRT(C*P / (S*E)) + c"},
+    {"Flat end welded to its shell", "e = max(ea, eb) + c"},
+    {"Formula of the shape", "-"},
+    {"Crown, knuckle and chart forms", "-"},
+}};
+const HeadRuleText& headRule(float code) {
+    const float c = code;
+    if (!(c >= 0.f && c < static_cast<float>(kHeadRules.size()))) return kHeadRules[0];
+    return kHeadRules[static_cast<std::size_t>(c)];
+}
+constexpr std::string_view kRuleToken = "W00L32", kFormulaToken = "W00L40";
+// A pressure the head carries: one decimal (two in SI and metric reports).
+constexpr std::string_view kPressure = "E00A1200";
+
 // Ratios of a torispherical head that make it a standard head: R = D and r = 0.1 D within 1 %.
 constexpr float kStandardTolerance = 0.01f;
 constexpr float kStandardKnuckle = 0.1f;
@@ -110,12 +136,48 @@ class PressurePage : public BasicPageLine<PressurePage> {
         return unitToken.empty() ? value(token, word(n)) : value(token, word(n), unitToken);
     }
     PressurePage& ruvozLength(long n) { return ruvozValue(kThk, n, kLength); }
+    // A value of the equivalent torispherical end (e_s, e_y, e_b, beta): under the RUVOZ rules
+    // the record's own word, under every other code the head design's word of the end
+    // formulas (a dash where they formed none).
+    PressurePage& endValue(std::string_view token, long ruvozWord, long endWord,
+                           std::string_view unitToken = {}) {
+        const float v = word(ruvoz_ ? ruvozWord : endWord);
+        if (ruvoz_) return unitToken.empty() ? value(token, v) : value(token, v, unitToken);
+        return unitToken.empty() ? positiveOrDash(token, v) : positiveOrDash(token, v, unitToken);
+    }
+    PressurePage& endLength(long ruvozWord, long endWord) {
+        return endValue(kThk, ruvozWord, endWord, kLength);
+    }
+    // The rule that set the thickness, its formula, the thickness it asks and the maximum
+    // allowable pressure with the rule that gives it.
+    PressurePage& ruleName(long n) { return text(kRuleToken, headRule(word(n)).name); }
+    PressurePage& ruleFormula() { return text(kFormulaToken, headRule(word(w::Rule)).formula); }
+    // The rule block of a formed head: the rule, its formula, factor (K or M) and length (D or
+    // L), the thickness it asks, the maximum allowable pressure and its rule.
+    PressurePage& ruleBlock() {
+        return ruleName(w::Rule)
+            .ruleFormula()
+            .positiveOrDash("E00L5500", word(w::RuleFactor))
+            .positiveOrDash(kDia, word(w::RuleLength), kLength)
+            .positiveOrDash(kThk, word(w::RuleThickness), kLength)
+            .mawp();
+    }
+    PressurePage& mawp() {
+        return positiveOrDash(kPressure, word(w::HeadMawp), kStress).ruleName(w::MawpRule);
+    }
     // A clause of the RUVOZ rules beside its formula: a dash under any other design code,
     // whose wall calculation follows its own paragraphs (UG-27, 1-1 and the like).
     PressurePage& clause(std::string_view token, std::string_view clauseText) {
         return ruvoz_ ? text(token, clauseText) : dash();
     }
     bool ruvoz() const { return ruvoz_; }
+    // A strength value or safety factor the allowable stress comes from under the RUVOZ rules
+    // (a dash where the record holds none: a stress given, not looked up).
+    PressurePage& strength(std::string_view token, long n, std::string_view unitToken = {}) {
+        if (!ruvoz_) return dash();
+        return unitToken.empty() ? positiveOrDash(token, word(n))
+                                 : positiveOrDash(token, word(n), unitToken);
+    }
     // The design data: P, the temperature, the radiography text, z, the two strength values
     // and their safety factors, and f.
     struct DesignGroup {
@@ -126,10 +188,10 @@ class PressurePage : public BasicPageLine<PressurePage> {
             .value("E00A1100", word(d.temperature), kTemperature)
             .text("W00L08", radiography)
             .value("E00L2200", word(w::Efficiency))
-            .ruvozValue("E00A0200", d.strength1, kStress)
-            .ruvozValue("E00A0200", d.strength2, kStress)
-            .ruvozValue("E00L0200", d.factor1)
-            .ruvozValue("E00L0200", d.factor2)
+            .strength("E00A0200", d.strength1, kStress)
+            .strength("E00A0200", d.strength2, kStress)
+            .strength("E00L0200", d.factor1)
+            .strength("E00L0200", d.factor2)
             .value("E00A0200", word(w::Stress), kStress);
     }
     PressurePage& pages(std::int64_t page, std::int64_t count) {
@@ -260,14 +322,15 @@ class PressurePages {
             .length(w::KnuckleRadius, kRadius)
             .text("W00L28", text(r19 ? kCrown19 : kCrownGeneral))
             .length(w::CrownRadius, kRadius)
-            .ruvozLength(w::CrownThk)
+            .endLength(w::CrownThk, w::EquivalentEs)
             .send("V_CO0022");
         page_.start()
-            .ruvozValue("F00L5500", w::Beta)
-            .ruvozLength(w::CrownThk)
-            .ruvozLength(w::KnuckleThk)
-            .ruvozLength(w::BucklingThk)
+            .endValue("F00L5500", w::Beta, w::EquivalentBeta)
+            .endLength(w::CrownThk, w::EquivalentEs)
+            .endLength(w::KnuckleThk, w::EquivalentEy)
+            .endLength(w::BucklingThk, w::EquivalentEb)
             .length(w::Nominal)
+            .ruleBlock()
             .send("V_CO0055");
     }
 
@@ -285,17 +348,18 @@ class PressurePages {
             .length(w::TemaMinimum)
             .valueOrDash(pfFormed, "F00L5500", pf)
             .length(w::InsideCorrosion)
-            .ruvozValue("F00L5500", w::Beta)
+            .endValue("F00L5500", w::Beta, w::EquivalentBeta)
             .length(w::OutsideCorrosion)
             .length(w::De, kDia)
             .length(w::Tolerance)
             .length(w::Di, kDia)
             .length(w::KnuckleRadius, kDia)
             .length(w::CrownRadius, kDia)
-            .ruvozLength(w::CrownThk)
-            .ruvozLength(w::KnuckleThk)
-            .ruvozLength(w::BucklingThk)
+            .endLength(w::CrownThk, w::EquivalentEs)
+            .endLength(w::KnuckleThk, w::EquivalentEy)
+            .endLength(w::BucklingThk, w::EquivalentEb)
             .length(w::Nominal)
+            .ruleBlock()
             .send("V_CO0024");
     }
 
@@ -337,6 +401,12 @@ class PressurePages {
             .valueOrDash(v != nullptr, kThk, v ? v->eb : 0.f, kLength)
             .length(w::Calculated)
             .length(w::Nominal, "E00A2200")
+            .positiveOrDash("E00L5500", word(w::RuleFactor))
+            .positiveOrDash(kDia, word(w::RuleLength), kLength)
+            .positiveOrDash(kPressure, word(w::Ug34Pressure), kStress)
+            .positiveOrDash("E00L5500", word(w::Ug34Factor))
+            .ruleName(w::Rule)
+            .mawp()
             .send("V_CO0031");
     }
 

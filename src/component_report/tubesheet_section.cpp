@@ -229,7 +229,9 @@ class Section {
         bool reports = selector() != kSelNoReports;
         if (ruvozFamily() && !present(ruvozfix::key::FrontOut)) reports = false;
         if (reports) {
-            if (uTube || uTubeRear() || (ruvozCode() && floating)) uTubeReport();
+            // A floating-head unit under the RUVOZ rules gets its check report once, from the
+            // floating tubesheets (the U-tube branch printed the same pages before them).
+            if (uTube || uTubeRear()) uTubeReport();
             if ((floating || other) && !uTubeRear()) floatingReports();
         }
         if (code::is(family(), code::DesignCode::Ruvoz) && m_.M(col::Material, slot::RearTubesheet) > 0.f &&

@@ -108,9 +108,9 @@ struct Head {
     float tMin;      // minimum thickness of this pass
     float ca = 0.f;  // corrosion allowance handed to the designs
     float C = 0.f;   // cone angle or flat-cover factor
-    std::array<float, cylrec::at(2, headrec::r2::OpeningFactor) -
+    std::array<float, cylrec::at(2, headrec::r2::FactorCylinder) -
                           cylrec::at(2, headrec::r2::FlatRatio) + 1>
-        kept{};  // the caller's words 122 to 124
+        kept{};  // the caller's words 122 to 125
 
     float& rc(long w) { return e.run.rc(w); }
     float& rec(long w) { return e.store.out(w); }
@@ -139,10 +139,10 @@ float insideDiameter(Engine& e, long c) {
 void designPass(Head& h) {
     Engine& e = h.e;
     const long c = h.c;
-    // 4.1 The buffer cleared; the caller's words 122 to 124 put back.
+    // 4.1 The buffer cleared; the caller's words 122 to 125 put back.
     for (long w = 1; w <= headrec::kClearedWords; ++w) h.rec(w) = 0.f;
     for (long w = cylrec::at(2, headrec::r2::FlatRatio);
-         w <= cylrec::at(2, headrec::r2::OpeningFactor); ++w)
+         w <= cylrec::at(2, headrec::r2::FactorCylinder); ++w)
         h.rec(w) = h.kept[keptIndex(w)];
     // 4.2 Cone angle default; the shape value C.
     if (h.type == code::value(Shape::Conical) &&
@@ -454,7 +454,7 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     if (designed) {
         // The caller's words kept; the minimum thickness of the first design.
         for (long w = cylrec::at(2, headrec::r2::FlatRatio);
-             w <= cylrec::at(2, headrec::r2::OpeningFactor); ++w)
+             w <= cylrec::at(2, headrec::r2::FactorCylinder); ++w)
             h.kept[keptIndex(w)] = e.store.out(w);
         h.tMin = h.e.master.M(cells::side::MinThickness, h.settings());
         for (int pass = 1;; ++pass) {

@@ -61,11 +61,40 @@ inline constexpr long RequiredNet = 14;     // t_req less c, extra allowance, u 
 inline constexpr long ThinRatio = 19;       // word 36 / R_b
 inline constexpr long Available = 36;       // available thickness
 inline constexpr long Minimum = 37;         // minimum thickness of the shell-part rule
+// The rule that set the thickness and the values it took, for the report page of every code.
+inline constexpr long Rule = 1;           // headrule code of the rule that set the thickness
+inline constexpr long RuleThickness = 2;  // the thickness by that rule, allowances included
+inline constexpr long RuleFactor = 3;     // K (ellipsoidal), M (torispherical), C (flat cover)
+inline constexpr long RuleLength = 4;     // D (ellipsoidal), L (torispherical), d (flat cover)
+// The equivalent torispherical end of the end formulas (thicknesses with the allowances).
+inline constexpr long EquivalentEs = 5;
+inline constexpr long EquivalentEy = 6;
+inline constexpr long EquivalentEb = 7;
+inline constexpr long EquivalentBeta = 8;
+inline constexpr long MawpRule = 9;       // headrule code of the rule that gives the MAWP
+inline constexpr long Ug34Factor = 10;    // flat covers: UG-34's C at the pressure UG-34 gives
+inline constexpr long Ug34Pressure = 38;  //   the cover hot and corroded (C following m)
 // Thin-head knuckle buckling, words 13 to 35.
 inline constexpr long BuckleFirst = 13;
 // Knuckle check, words 60 to 84.
 inline constexpr long KnuckleFirst = 60;
 }  // namespace r3
+
+// The rules a head's thickness and maximum allowable pressure come from (record 3 words Rule
+// and MawpRule).
+namespace headrule {
+inline constexpr long None = 0;
+inline constexpr long Ug32d = 1;          // ellipsoidal, UG-32(d)/1-4(c) on the inside diameter
+inline constexpr long App14cOutside = 2;  // ellipsoidal, 1-4(c) on the outside diameter
+inline constexpr long Ug32e = 3;          // torispherical, UG-32(e)/1-4(d)
+inline constexpr long EquivalentEnd = 4;  // the equivalent torispherical end (e_s, e_y, e_b)
+inline constexpr long KnuckleCheck = 5;   // torispherical crown, knuckle and chart check
+inline constexpr long Ug34 = 6;           // flat cover, UG-34(c)(2)
+inline constexpr long WeldedFlatEnd = 7;  // flat end welded to its cylinder (e_a, e_b)
+inline constexpr long Other = 8;          // the formula of the head's shape
+inline constexpr long ShapeForms = 9;     // formed heads: the least of the crown-radius,
+                                          //   knuckle and chart forms
+}  // namespace headrule
 
 // Slot whose column 16 receives the allowance of a kettle shell's cone small end.
 inline constexpr long kKettleSmallEndSlot = 120;
@@ -95,6 +124,9 @@ namespace r2 {
 inline constexpr long FlatRatio = 22;      // m = tr / (ts - c)
 inline constexpr long Attachment = 23;     // the cover's attachment code
 inline constexpr long OpeningFactor = 24;  // f, the multiplier of C (1 for the shell cover)
+// The slot of the cylinder whose ratio m formed C (so that C = 0.33 m follows the pressure
+// the cover is rated at); 0 when C is given or fixed.
+inline constexpr long FactorCylinder = 25;
 }  // namespace r2
 
 // HeadWork words the head-side junction steps save across the small-end check, and the

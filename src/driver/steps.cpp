@@ -43,7 +43,10 @@ CalcSteps defaultSteps() {
     s.V_REHEAD = V_REHEAD;
     s.V_BUNDLE = V_BUNDLE;
     s.V_FLGS = V_FLGS;
-    s.V_TUBSHT = [](Engine& e, std::int64_t& feedback) { V_TUBSHT(e, feedback); };
+    s.V_TUBSHT = [](Engine& e, std::int64_t& feedback) {
+        V_TUBSHT(e, feedback);
+        settleBevelledBackingRing(e);
+    };
     s.V_OVRDIM = V_OVRDIM;
     s.V_SUPDIM = V_SUPDIM;
     s.V_NOZZLS = V_NOZZLS;

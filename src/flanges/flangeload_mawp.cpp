@@ -11,7 +11,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -27,14 +26,16 @@ namespace {
 
 constexpr float kToleranceFactor = 0.01f;  // psi, times the pressure factor
 constexpr float kLn2 = 0.69314f;
-constexpr float kBracketLimit = 10.f;      // the bracket doubles while Phi <= 10 P0
+// The bracket doubles while the flange passes at its top: at most 20 times (Phi up to 2^21
+// P0), so that a flange many times stronger than its design pressure is rated at its own
+// limit and not at a bracket fixed by the design pressure.
+constexpr int kMaxDoublings = 20;
 constexpr float kBracketMargin = 0.5f;     // psi, times the pressure factor
 constexpr int kMaxRestarts = 100;
 constexpr long kMaxSteps = 200;
 constexpr float kTwoPi = 6.2832f;
 constexpr float kPi = 3.1416f;
 constexpr float kArea = 0.7854f;
-constexpr float kFixedTubesheets = 1.f;   // exchanger kind 1
 constexpr float kSeatingBoltLoad = 2.f;   // WSOPT: W = Ab Sa
 constexpr float kDesignCode2 = 2.f;
 
@@ -54,21 +55,17 @@ Loads FlangeLoad::trialLoads(float p, bool& ok) {
     const FlangeState::GasketBlock& gb = e_.flanges.gasket;
     // A floating head's call stores no gasket block: another joint's block is not read.
     const bool block = a_.IFLG != 3;
-    float hp = a_.HGPXI;
-    float h = a_.HYDXI;
-    if (p0 > a_.SDPSIG) {
-        hp = p / p0 * a_.HGPXI;
-        h = p / p0 * a_.HYDXI;
-    } else if (e_.master.M(cells::general::ExchangerKind) != kFixedTubesheets) {
-        hp = p / p0 * a_.HGPXI * (a_.SDPSIG / p0);
-        h = p / p0 * a_.HYDXI * (a_.SDPSIG / p0);
-    }
+    // The joint-contact load of the side's own gasket at the trial pressure: the caller's Hp
+    // (formed at the design pressure P0) in proportion to P. The other side's pressure does
+    // not load this gasket, so it does not scale Hp either: the MAWP is the same whatever
+    // design pressure the search starts from.
+    float hp = p / p0 * a_.HGPXI;
     const float G = a_.GMX;
     if (block) {
         const float fromBlock = kTwoPi * gb.b * G * p * gb.m + 2.f * gb.ribWidth * p * gb.ribLength;
         if (fromBlock != 0.f) hp = fromBlock;
     }
-    h = kArea * G * G * p;
+    const float h = kArea * G * G * p;
     float wm1 = hp + h;
     if (fullFace_) {
         float bore = word(flgrec::Bore);
@@ -177,7 +174,7 @@ bool FlangeLoad::runCase(long method, bool fixed, float& p, bool& aborted) {
     float P = p;
     bool first = true;
     float best = 0.f;  // the highest accepted trial pressure
-    // The bracket doubles only while Phi <= 10 P0: a few times at most.
+    int doublings = 0;
     for (;;) {
         float s = phi / 2.f;
         long n = 1;
@@ -201,7 +198,8 @@ bool FlangeLoad::runCase(long method, bool fixed, float& p, bool& aborted) {
                 P += d == Decision::Pass ? s : -s;
         }
         if (fixed) break;
-        if (phi <= kBracketLimit * p0 && best >= phi - kBracketMargin * s_.fp) {
+        if (doublings < kMaxDoublings && best >= phi - kBracketMargin * s_.fp) {
+            ++doublings;
             phi *= 2.f;
             continue;
         }

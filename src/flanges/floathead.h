@@ -14,6 +14,7 @@
 #include "extpress/epblock.h"
 #include "flanges/fhcovers.h"
 #include "flanges/flangeload.h"
+#include "flanges/state.h"
 #include "run/state.h"
 
 namespace kalvo {
@@ -45,6 +46,16 @@ inline constexpr int kGasketWidenings = 100;
 inline constexpr int kBoltCountSteps = 2500;
 // Thickness steps of a dish-only cover's flange ring at most.
 inline constexpr int kDishFlangeSteps = 400;
+
+// The maximum allowable tube-side pressure of a split backing ring whose rings together
+// carry the thickness `t` (less any lip and allowance): the ring's thickness rule turned
+// round. Each ring takes the moment f M with the allowable moment (t/nr)^2 B S / (f Y):
+// the operating moment, proportional to the pressure, within the ring's allowable at the
+// temperature; the gasket seating moment W hr' within its ambient allowable while the
+// flange design bolt load W = (Am + Ab)/2 Sa follows Am = max(Wm1(P)/Sb, Wm2/Sa); and the
+// second seating case ((Wm2/Sa + Ab)/2) Sa hr', which no pressure changes, within the
+// flange's ambient allowable. 0 when a case fails at any pressure or nothing is rated.
+float backingRingMawp(const BackingRingRating& r, float t);
 
 // V_SIFHF: designs (mode 0) or rates (input word 76 = 1 new and cold, 2 corroded) the
 // inside floating head. CompRecOut words 1 to 500 are the floating head record (zero at

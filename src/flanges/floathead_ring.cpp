@@ -116,7 +116,9 @@ Outcome Head::coverAndFlange() {
     for (int pass = formed ? 0 : kBorePasses;;) {
         if (formed && formedCover(e0, B0) == Outcome::End) return Outcome::End;
         const float Bf = Bu - e0;
-        if (fixed && e0 > 0.f) {
+        // A rating takes the joint the design made; the bore check is the design's (the
+        // rating's cover weld, without allowances, is not the weld that was made).
+        if (fixed && e0 > 0.f && mode == 0.f) {
             PUTMSG(e, code::msgno::BoreInterference, msg::Warning, 0, 0, 0, Bf, Bu);
             if (stopped()) return Outcome::End;
         }
@@ -293,6 +295,21 @@ Outcome Head::dishFlange() {
 
     // A rating of the finished ring: its maximum allowable pressure at the thickness T.
     if (mode != 0.f) r(fhrec::FlangeMawp) = dishFlangeMawp(factor, Cf, Mo);
+    // The thickness each case needs with the lever arm and the spacing factor as they
+    // stand: seating sqrt(J) with J = factor Ms Cf / (Sfa B); under pressure the
+    // Appendix 1-6(g) form T = F + sqrt(F^2 + J), F = P B sqrt(4 L^2 - B^2) / (8 S (A' - B)),
+    // J = factor M Cf / (S B).
+    r(fhrec::DishMo) = Mo;
+    const auto underPressure = [&](float p, float M) {
+        if (!(Sfo > 0.f) || !(Aprime > B)) return 0.f;
+        const float F = p * B * root / (8.f * Sfo * (Aprime - B));
+        const float J = factor * M * Cf / (Sfo * B);
+        return F + std::sqrt(F * F + std::max(0.f, J));
+    };
+    r(fhrec::DishTSeating) =
+        Sfa > 0.f ? std::sqrt(std::max(0.f, factor * Ms * Cf / (Sfa * B))) : 0.f;
+    r(fhrec::DishTOperating) = underPressure(P, Mop);
+    r(fhrec::DishTShell) = underPressure(Ps, Mps);
 
     const float T31 = up(Tflange + cf);
     r(fhrec::DishFlangeRequired) = Tflange;
@@ -451,9 +468,13 @@ void Head::backingRing() {
     g.HTs = g.Hs - g.HDs;
     const float Mrev = g.HDs * (g.hD - g.hG) + g.HTs * (g.hT - g.hG);
     const float T3 = thickness(std::fabs(Mrev), Sro);
+    r(fhrec::RingShellMoment) = Mrev;
+    r(fhrec::RingT3) = T3;
     // Second seating case with the flange's ambient allowable.
     const float W2 = ((Wm2p / Sa) + Ab) / 2.f * Sa;
     g.T4 = thickness(W2 * g.hG, Sfa);
+    r(fhrec::RingSecondLoad) = W2;
+    r(fhrec::RingSecondMoment) = W2 * g.hG;
 
     const float Tr = std::max({g.T1, g.T2, T3, g.T4});
     r(fhrec::RingRequired) = Tr;
@@ -463,15 +484,14 @@ void Head::backingRing() {
     r(fhrec::RingMomentPerBore) = Bu > 0.f ? f * Mg / Bu : 0.f;
     r(fhrec::RingK) = K;
     r(fhrec::RingY) = Y;
-    // Maximum allowable pressure of the ring.
-    const float P0 = in(fhin::TubePressure);
-    const float perBore = r(fhrec::RingMomentPerBore);
-    float mawp = P0;
-    if (!(W > Wm1) && perBore > 0.f && Y > 0.f) {
-        const float t = r(fhrec::RingThickness) / nr;
-        mawp = P0 > 0.f ? Sro * t * t / (Y * perBore / P0) : 0.f;
-    }
-    r(fhrec::RingMawp) = mawp;
+    // Maximum allowable pressure of the ring: its thickness rule turned round, at the
+    // thickness the rating hands over (the rings' thickness that carries the moment), or
+    // in the design at the required thickness.
+    BackingRingRating& q = e.flanges.backingRing;
+    q = {.P0 = P, .B = B, .f = f, .nr = nr, .Y = Y, .Sro = Sro, .Sra = Sra, .Sfa = Sfa,
+         .Sa = Sa, .Sb = Sb, .Ab = Ab, .Wm1 = Wm1, .Wm2 = Wm2p, .arm = hrp, .Mo = g.Mo};
+    const float rated = mode != 0.f ? in(fhin::RatingRingThickness) : Tr;
+    r(fhrec::RingMawp) = backingRingMawp(q, rated);
     component(slot::RearCoverFlange);
 }
 
@@ -550,3 +570,27 @@ void Head::finalStore() {
 }
 
 }  // namespace kalvo::fh
+
+namespace kalvo {
+
+float backingRingMawp(const BackingRingRating& r, float t) {
+    if (!(t > 0.f) || !(r.P0 > 0.f) || !(r.B > 0.f) || !(r.f > 0.f) || !(r.nr > 0.f) ||
+        !(r.Y > 0.f) || !(r.Sa > 0.f) || !(r.Sb > 0.f) || !(r.arm > 0.f))
+        return 0.f;
+    const float each = t / r.nr;
+    // The moment one ring carries at the allowable S.
+    const auto allowed = [&](float S) { return each * each * r.B * S / (r.f * r.Y); };
+    // The second seating case, the same at any pressure.
+    const float W2 = (r.Wm2 / r.Sa + r.Ab) / 2.f * r.Sa;
+    if (W2 * r.arm > allowed(r.Sfa)) return 0.f;
+    float mawp = std::numeric_limits<float>::max();
+    // Operating: every load of the moment is proportional to the pressure.
+    if (r.Mo > 0.f) mawp = r.P0 * allowed(r.Sro) / r.Mo;
+    // Gasket seating: W hr' within the ring's ambient allowable.
+    const float amAllowed = 2.f * (allowed(r.Sra) / r.arm) / r.Sa - r.Ab;
+    if (amAllowed < r.Wm2 / r.Sa) return 0.f;
+    if (r.Wm1 > 0.f) mawp = std::min(mawp, r.P0 * amAllowed * r.Sb / r.Wm1);
+    return std::isfinite(mawp) && mawp < std::numeric_limits<float>::max() ? mawp : 0.f;
+}
+
+}  // namespace kalvo

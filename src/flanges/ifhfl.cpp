@@ -434,38 +434,37 @@ class InsideHead {
         cell(fl::FloatDishArmSum) = out_(fhrec::DishArmSum);
     }
 
-    // The required backing ring thickness t_r by the ring type and input 159, from the
-    // ring thickness of the design w1 and a second required thickness w2 (none is worked
-    // out: 0).
-    float ringRequired(float form, float w1) {
-        const float w2 = 0.f;
-        const float either = temaClass() == static_cast<float>(code::value(code::TemaClass::None))
-                                 ? w1
-                                 : std::max(w1, w2);
-        if (form >= static_cast<float>(code::kBackingRingBevel4) &&
-            form <= static_cast<float>(code::kBackingRingSecondOnly) && form == std::floor(form))
-            return w2;
-        if (form == static_cast<float>(code::kBackingRingBevel3)) return w1;
-        if (form <= static_cast<float>(code::kBackingRingLipped) && form == std::floor(form)) {
-            const float rule = input(in::BackingRingThicknessRule);
-            if (rule == 1.f) return w2;
-            if (rule == 2.f) return w1;
-            if (rule == 3.f) return std::min(w1, w2);
-            if (rule == 4.f) return std::max(w1, w2);
-            return either;  // not given, or a rule outside 1 to 4
-        }
-        return w_.ringRequired;
+    // The required backing ring thickness t_r: the thickness the design gave the ring, w1
+    // (its required thickness and the allowance of input 3438 or the lip). The choice
+    // between w1 and a second required thickness (input 159 and the forms 4 to 6) has no
+    // second thickness to choose: nothing works one out, and a ring of 0 required thickness
+    // would stand on its corrosion allowance alone. Every form takes w1.
+    static float ringRequired(float w1) { return w1; }
+
+    bool bevelled() {
+        const float form = ringForm();
+        return form == static_cast<float>(code::kBackingRingBevel3) ||
+               form == static_cast<float>(code::kBackingRingBevel4);
+    }
+
+    // The thickness a single ring (or the ring next to the tubesheet) is made for t_r:
+    // with its corrosion allowance on both faces, and, but for a bevelled ring, its lip
+    // (of which the allowance of the lip face may be taken). A bevelled ring's seat beside
+    // the tubesheet rim is added once the rear tubesheet has fixed it.
+    float ringMade(float tr) {
+        if (bevelled()) return tr + cR_;
+        return tr + std::max(cell(fl::BackingRingLip), cR_ / 2.f) + cR_ / 2.f;
     }
 
     void backingRing() {
         current(slot::FloatHeadBackingRing);
+        w_.ringDesigned = false;
         if (!splitRing()) return;
         if (ringForm() == 0.f) cell(fl::BackingRingForm) = rc(rc::BackingRingTypeLabel);
         const float form = ringForm();
         const float lip = given(rc(rc::FloatGrooveDepth)) ? rc(rc::FloatGrooveDepth) * rc(rc::StdLengthFactor)
                                                           : rc(rc::MinWeldSize);
-        const bool bevel = form == static_cast<float>(code::kBackingRingBevel3) ||
-                           form == static_cast<float>(code::kBackingRingBevel4);
+        const bool bevel = bevelled();
         if (form == static_cast<float>(code::kBackingRingPlain)) cell(fl::BackingRingLip) = 0.f;
         if (form == static_cast<float>(code::kBackingRingLipped)) {
             if (given(input(in::BackingRingValue17))) {
@@ -491,22 +490,35 @@ class InsideHead {
         if (form == static_cast<float>(code::kBackingRingType5)) cell(fl::BackingRingLip) = 0.f;
 
         const float w1 = out_(fhrec::RingThickness);
-        w_.ringRequired = ringRequired(form, w1);
+        w_.ringRequired = ringRequired(w1);
         const bool two = ringArrangement() == static_cast<float>(code::kTwoSplitRings);
         if (two) w_.ringRequired = w1 / 2.f;
         const float tr = w_.ringRequired;
         cell(fl::GivenCalcThk) = tr;
-        if (!given(cell(fl::BackingRingThickness))) {
-            const float t = bevel ? tr + cR_ : tr + std::max(cell(fl::BackingRingLip), cR_ / 2.f) + cR_ / 2.f;
-            cell(fl::BackingRingThickness) = up(t);
-        }
+        w_.ringGiven = given(cell(fl::BackingRingThickness));
+        if (!w_.ringGiven) cell(fl::BackingRingThickness) = up(ringMade(tr));
         if (two) cell(fl::SecondRingThickness) = tr;
         cell(fl::BackingRingRequired) = tr;
-        float required = tr + cR_;
+        // The thickness one ring needs to carry its share of the moment, and the ring's
+        // allowance, for the check of a bevelled ring against its seat.
+        w_.ringNeeded = out_(fhrec::RingRequired) / (two ? 2.f : 1.f);
+        w_.ringAllowance = cR_;
+        w_.ringDesigned = true;
+        float required = ringMade(tr);
         if (two && given(cell(fl::BackingRingThkInput))) required = w1 + cR_;
         if (cell(fl::BackingRingThickness) < required)
-            PUTMSG(e_, code::msgno::BackingRingThin, msg::Warning, 0, 0, 0, cell(fl::BackingRingThickness),
+            PUTMSG(e_, code::msgno::BackingRingThin, msg::Error, 0, 0, 0, cell(fl::BackingRingThickness),
                    required);
+    }
+
+    // The thickness of the backing ring that carries its moment, for its ratings: the ring
+    // less its lip (of a bevelled ring the seat beside the tubesheet rim, known once the
+    // rear tubesheet is designed) and, corroded, less its allowance on both faces; of two
+    // rings the thinner, counted twice. The same arithmetic as ringMade, turned round.
+    float ringStrength(bool corroded) {
+        const bool two = ringArrangement() == static_cast<float>(code::kTwoSplitRings);
+        return fhring::strength(cell(fl::BackingRingThickness), cell(fl::BackingRingLip), cR_,
+                                bevelled(), corroded, two ? cell(fl::SecondRingThickness) : 0.f);
     }
 
     // The bolt loads of the floating head joint for the tubesheet analyses, as the body
@@ -522,6 +534,7 @@ class InsideHead {
 
     void store() {
         handOverBoltLoads();
+        if (splitRing()) out_(fhrec::RingCorrosion) = cR_;
         const bool keep = designCode() != 4.f;
         std::int64_t st = 0;
         if (keep)
@@ -547,8 +560,13 @@ class InsideHead {
         current(slot::RearCoverFlange);
         const float Ts = given(cell(gen::ShellSideRefTemperature)) ? cell(gen::ShellSideRefTemperature) : tCold_;
         const float Tt = given(cell(gen::TubeSideRefTemperature)) ? cell(gen::TubeSideRefTemperature) : tCold_;
-        float tnet = cell(col::Thickness, slot::RearCoverFlange) - cell(fl::FloatFlangeGroove) - cF_;
-        if (given(w_.flangeGiven)) tnet = w_.flangeGiven;
+        // The flange thickness the ratings take: the flange less its gasket groove; new and
+        // cold with every allowance (the rating takes none off), corroded less the
+        // floating head's allowance c_f (the rating takes its own flange allowance off as
+        // well: the flange was made with both). A given flange thickness stands in both.
+        float tnew = cell(col::Thickness, slot::RearCoverFlange) - cell(fl::FloatFlangeGroove);
+        float tnet = tnew - cF_;
+        if (given(w_.flangeGiven)) tnew = tnet = w_.flangeGiven;
         const float tc = R(fhcover::Thickness), Dc = R(fhcover::Diameter5);
         float di = Dc - 2.f * tc;
         if (coverType() == static_cast<float>(code::value(code::Shape::SphericallyDished)))
@@ -559,15 +577,17 @@ class InsideHead {
         in(fhin::ShellTemperature) = Ts;
         in(fhin::TubeTemperature) = Tt;
         in(fhin::FlangeBore) = di;
-        in(fhin::FlangeThickness) = tnet;
+        in(fhin::FlangeThickness) = tnew;
         in(fhin::CoverColdTemperature) = Tt;
         cellWords();
         in(fhin::CoverOutsideCorrosion) = cS_;
-        in(fhin::FlangeType) = 0.f;
-        in(fhin::RatingRingThickness) = cell(fl::BackingRingThickness);
-        if (ringArrangement() == static_cast<float>(code::kTwoSplitRings))
-            in(fhin::RatingRingThickness) += cell(fl::SecondRingThickness);
+        // The ratings analyse the flange that the design made: its own type code (a type code
+        // of 0 would rate a ring of another type than the one designed).
+        in(fhin::FlangeType) = cell(col::TypeCode, slot::RearCoverFlange);
+        in(fhin::RatingRingThickness) = ringStrength(false);
         designRun(fhin::kRatingNew);
+        w_.ringCold = e_.flanges.backingRing;
+        w_.ringColdT = Tt;
         MAWP(e_, slot::FloatHeadBolting, 0.f, 0.f, 0.f, Tt, out_(fhrec::BoltDesignAllowable),
              out_(fhrec::BoltPressure));
         boltYield();
@@ -584,8 +604,12 @@ class InsideHead {
         in(fhin::CoverColdTemperature) = given(cell(gen::TubeSideRefTemperature))
                                              ? cell(gen::TubeSideRefTemperature)
                                              : cell(sd::TubeSideDesignTemp);
+        in(fhin::FlangeThickness) = tnet;
+        in(fhin::RatingRingThickness) = ringStrength(true);
         designRun(fhin::kRatingHot);
         const float T = out_(fhrec::DesignTemperature);
+        w_.ringHot = e_.flanges.backingRing;
+        w_.ringHotT = T;
         MAWP(e_, slot::FloatHeadBolting, T, out_(fhrec::BoltDesignAllowable), out_(fhrec::BoltPressure),
              0.f, 0.f, 0.f);
         MAWP(e_, slot::FloatHeadBackingRing, T, out_(fhrec::RingDesignAllowable), out_(fhrec::RingMawp),
@@ -675,6 +699,44 @@ float nextEvenPipeSize(float minimum, float inch) {
     const float unit = inch > 0.f ? inch : 1.f;
     const float n = RNDINC(minimum / unit, 1.f, 1.f);
     return (2.f * std::trunc(n / 2.f) + 2.f) * unit;
+}
+
+void settleBevelledBackingRing(Engine& e) {
+    InsideFloatHeadWork& w = e.flanges.insideHead;
+    MasterArray& m = e.master;
+    const float form = m.M(fl::BackingRingForm);
+    if (!w.ringDesigned || !(form == static_cast<float>(code::kBackingRingBevel3) ||
+                             form == static_cast<float>(code::kBackingRingBevel4)))
+        return;
+    const long ring = slot::FloatHeadBackingRing;
+    const float saved = e.run.rc(rc::CurrentComponent);
+    e.run.rc(rc::CurrentComponent) = static_cast<float>(ring);
+    // The ring next to the tubesheet carries its moment beyond its seat beside the
+    // tubesheet rim: seat + needed + allowance.
+    const float seat = m.M(fl::BackingRingLip);
+    const float need = seat + w.ringNeeded + w.ringAllowance;
+    if (m.M(fl::BackingRingThickness) < need) {
+        if (w.ringGiven) {
+            PUTMSG(e, code::msgno::BackingRingThin, msg::Error, 0, 0, 0,
+                   m.M(fl::BackingRingThickness), need);
+        } else {
+            m.M(fl::BackingRingThickness) = RNDINC(need, 1.f, e.run.rc(rc::LengthStep));
+            m.M(fl::BackingOverhang, ring) = m.M(fl::BackingRingThickness) - seat;
+        }
+    }
+    // The ratings again at the thickness that now carries the moment.
+    const bool two = m.M(col::TypeCode, ring) == static_cast<float>(code::kTwoSplitRings);
+    auto strength = [&](bool corroded) {
+        return fhring::strength(m.M(fl::BackingRingThickness), seat, w.ringAllowance, true,
+                                corroded, two ? m.M(fl::SecondRingThickness) : 0.f);
+    };
+    if (w.ringHot.P0 > 0.f)
+        MAWP(e, static_cast<float>(ring), w.ringHotT, w.ringHot.Sro,
+             backingRingMawp(w.ringHot, strength(true)), 0.f, 0.f, 0.f);
+    if (w.ringCold.P0 > 0.f)
+        MAWP(e, static_cast<float>(ring), 0.f, 0.f, 0.f, w.ringColdT, w.ringCold.Sro,
+             backingRingMawp(w.ringCold, strength(false)));
+    e.run.rc(rc::CurrentComponent) = saved;
 }
 
 void V_IFHFL(Engine& e, const FloatHeadDesign& design, const ShellCoverDesign& cylinder) {

@@ -32,6 +32,13 @@ inline constexpr int kShellCoverRaises = 10;
 // next even size above n.
 float nextEvenPipeSize(float minimum, float inch);
 
+// The split backing ring of a bevelled form (3 or 4) once the rear tubesheet has fixed the
+// seat of the ring beside the tubesheet rim (master cell (7, 25)): a designed ring is made
+// thick enough to carry its moment beyond that seat, a given one that is not posts message
+// 164 (Error) with its thickness and the thickness it needs, and the ring's maximum
+// allowable pressures are rated again at the thickness that carries the moment.
+void settleBevelledBackingRing(Engine& e);
+
 // V_IFHFL with the floating head design `design` and the shell cover cylinder design
 // `cylinder` (empty: the cylinder design of the components).
 void V_IFHFL(Engine& e, const FloatHeadDesign& design, const ShellCoverDesign& cylinder = {});

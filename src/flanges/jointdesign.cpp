@@ -16,6 +16,7 @@
 #include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/cells/supports.h"
+#include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -713,7 +714,13 @@ class JointDesign {
     // The corner-joint rule refines the side-2 slip-on leg: in design mode for a joint of
     // pressure arrangement 1 whose side 2 has a g0, when the standard data or the shell
     // joint input ask for it; always at a C front head (tubesheet in the channel), then
-    // on the side-1 cylinder with its weld data.
+    // on the side-1 cylinder with its weld data. tr of the throat c >= min(0.7 ts, 1.4 tr)
+    // is the cylinder's required thickness less allowances (its under-tolerance, the word
+    // before it, left c at 0 for every plate cylinder).
+    // The corner joint the run reports is the one the design of the channel's joint sized
+    // (front head or front cover flange): the rating passes, which size it again on their
+    // own walls (the uncorroded one in the cold rating), and the joints on other cylinders
+    // leave the stored weld as it was.
     void cornerWeld() {
         const bool frontHead3 = in(in::FrontHeadType) == static_cast<float>(code::FrontHead::C);
         const bool asked = w_(cw::PressureArrangement) == 1.f && s2_.weldBasis > 0.f &&
@@ -721,11 +728,22 @@ class JointDesign {
                            designMode();
         if (!asked && !frontHead3) return;
         const float ts = frontHead3 ? s1_.weldBasis : s2_.weldBasis;
-        const float tr = w_(frontHead3 ? cw::CylinderWeldTerm1 : cw::CylinderWeldTerm2);
-        float b = w_(frontHead3 ? cw::CylinderWeldDepth1 : cw::CylinderWeldDepth2);
+        const float tr = w_(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
+        float b = w_(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
         float a = 0.f, c = 0.f;
         float leg = s2_.slipLeg;
+        const bool channelJoint = component() == 17 || component() == 19;
+        const bool stores = designMode() && (!frontHead3 || channelJoint);
+        MasterArray& m = e_.master;
+        const std::array<float*, 5> corner = {
+            &m.M(cells::flange::CornerWeldType), &m.M(cells::flange::CornerWeldA),
+            &m.M(cells::flange::CornerWeldB), &m.M(cells::flange::CornerWeldC),
+            &m.M(cells::tubesheet::WeldLegSize)};
+        std::array<float, corner.size()> kept{};
+        for (std::size_t i = 0; i < corner.size(); ++i) kept[i] = *corner[i];
         CJWELD(e_, leg, ts, tr, a, b, c, w_(cw::UTubeMarker));
+        if (!stores)
+            for (std::size_t i = 0; i < corner.size(); ++i) *corner[i] = kept[i];
         if (std::isfinite(leg) && leg > 0.f) s2_.slipLeg = leg;
     }
 
@@ -1944,7 +1962,7 @@ class JointDesign {
         const long trials = BoltTable::kRows + 2;
         for (long trial = 0; trial < trials && !ended_; ++trial) {
             if (first && w_(cw::BoltSize) > 0.f) {
-                const long row = boltRowAtLeast(tb, w_(cw::BoltSize) / u() - 0.001f);
+                const long row = boltRowOfSize(tb, w_(cw::BoltSize) / u() - 0.001f);
                 index = row > 0 ? row : static_cast<long>(tb.count) + 1;
             } else {
                 ++index;
@@ -2271,7 +2289,9 @@ class JointDesign {
     // A joint whose flange OD, bolt circle, bolt size and count are given.
     void givenGeometry() {
         const BoltTable& tb = e_.materials.boltTable;
-        const long row = w_(cw::BoltSize) > 0.f ? boltRowAtLeast(tb, w_(cw::BoltSize) / u() - 0.001f) : 0;
+        // The root area is the given size's own, also where the table (the wide-spacing one)
+        // gives no spacing or distances for it.
+        const long row = w_(cw::BoltSize) > 0.f ? boltRowOfSize(tb, w_(cw::BoltSize) / u() - 0.001f) : 0;
         bolt_ = boltOfRow(row);
         bolt_.d = w_(cw::BoltSize);
         if (!boltAllowables(bolt_.d)) {

@@ -77,6 +77,26 @@ struct NozzleFlangeLookup {
     float dinStage = 0.f;
 };
 
+// The loads of one design or rating of a split backing ring, from which its maximum
+// allowable pressure at any thickness follows (its thickness rule turned round). Zero: no
+// ring was worked.
+struct BackingRingRating {
+    float P0 = 0.f;    // tube-side pressure of the loads
+    float B = 0.f;     // ring bore
+    float f = 0.f;     // moment factor of the split: 2 one ring, 0.75 each of two
+    float nr = 1.f;    // number of rings
+    float Y = 0.f;     // factor Y of K = A/B
+    float Sro = 0.f;   // ring allowable at the temperature of the run
+    float Sra = 0.f;   // ring allowable at the ambient temperature
+    float Sfa = 0.f;   // flange allowable at the ambient temperature
+    float Sa = 0.f, Sb = 0.f;  // bolt allowables, ambient and at the temperature
+    float Ab = 0.f;    // actual bolt area
+    float Wm1 = 0.f;   // operating bolt load at P0
+    float Wm2 = 0.f;   // gasket seating load (the larger of the flange's and the ring's)
+    float arm = 0.f;   // lever arm of the seating loads, (C - Gr)/2
+    float Mo = 0.f;    // operating ring moment at P0
+};
+
 // The inside floating head step: the working values one pass leaves for the next pass of
 // the same run (zero at the start of the run).
 struct InsideFloatHeadWork {
@@ -89,6 +109,17 @@ struct InsideFloatHeadWork {
     float ribWidth = 0.f;     // effective pass-partition rib width
     float flangeGiven = 0.f;  // given flange thickness less the groove (0: designed)
     float flangeOD = 0.f;     // floating head outside diameter the design returns
+    // The backing ring as designed, for its check once the rear tubesheet has fixed the
+    // seat of a bevelled ring: the thickness one ring needs to carry its moment, the
+    // ring's corrosion allowance (both faces), whether its thickness was given, and the
+    // loads of the two ratings (new and cold; corroded at the design temperature).
+    float ringNeeded = 0.f;
+    float ringAllowance = 0.f;
+    bool ringGiven = false;
+    bool ringDesigned = false;
+    BackingRingRating ringCold;
+    BackingRingRating ringHot;
+    float ringColdT = 0.f, ringHotT = 0.f;  // temperatures of the two ratings
 };
 
 struct FlangeState {
@@ -100,6 +131,7 @@ struct FlangeState {
     FlangeCostMaterial costMaterial;
     NozzleFlangeLookup nozzleLookup;  // the standard nozzle flange step's last lookup
     InsideFloatHeadWork insideHead;   // the inside floating head step's working values
+    BackingRingRating backingRing;    // the floating head design's last backing ring
 
     // Flange load analysis (V_FLLOAD): the outcome of its last rigidity step, cleared at
     // the start of every call so that a flange never reports another flange's choice.

@@ -12,5 +12,8 @@ void V_FLGS(Engine& e);
 // V_IFHFL: the inside floating head (split-ring floating head) that the shell-side step
 // designs after the shell (the step table hands it to V_SHELL).
 void V_IFHFL(Engine& e);
+// The bevelled backing ring of the inside floating head, settled once the rear tubesheet
+// step has fixed its seat (flanges/ifhfl.h).
+void settleBevelledBackingRing(Engine& e);
 
 }  // namespace kalvo

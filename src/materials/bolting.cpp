@@ -278,15 +278,29 @@ void BOLTAB(Engine& e, BoltTable& table, std::span<const float> label, float sel
     // 7 or more: no standard; the table stays as it is.
 }
 
-long boltRowAtLeast(const BoltTable& table, float minSize) {
+namespace {
+
+// The row (1 to count) of the first bolt of at least `minSize` inches, 0 when there is none.
+long firstRowAtLeast(const BoltTable& table, float minSize) {
     const long n = static_cast<long>(std::min<std::int64_t>(table.count, BoltTable::kRows));
-    for (long i = 1; i <= n; ++i) {
-        if (!(table.size(i) >= minSize)) continue;
-        const bool known = table.rootArea(i) > 0.f && table.spacing(i) > 0.f &&
-                           table.radial(i) > 0.f && table.edge(i) > 0.f;
-        return known ? i : 0;
-    }
+    for (long i = 1; i <= n; ++i)
+        if (table.size(i) >= minSize) return i;
     return 0;
+}
+
+}  // namespace
+
+long boltRowAtLeast(const BoltTable& table, float minSize) {
+    const long i = firstRowAtLeast(table, minSize);
+    if (i == 0) return 0;
+    const bool known = table.rootArea(i) > 0.f && table.spacing(i) > 0.f &&
+                       table.radial(i) > 0.f && table.edge(i) > 0.f;
+    return known ? i : 0;
+}
+
+long boltRowOfSize(const BoltTable& table, float minSize) {
+    const long i = firstRowAtLeast(table, minSize);
+    return i != 0 && table.rootArea(i) > 0.f ? i : 0;
 }
 
 }  // namespace kalvo

@@ -30,4 +30,9 @@ void BOLTAB(Engine& e, BoltTable& table, std::span<const float> label, float sel
 // none or when that bolt's values are not all known (a size the standard data do not give).
 long boltRowAtLeast(const BoltTable& table, float minSize);
 
+// The row (1 to count) of the first bolt of at least `minSize` inches when its root area is
+// known, else 0: the bolt of a joint whose bolt size is given, whose tensile area does not
+// depend on the spacing and distances (which the wide-spacing table may not give for it).
+long boltRowOfSize(const BoltTable& table, float minSize);
+
 }  // namespace kalvo

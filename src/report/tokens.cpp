@@ -314,18 +314,59 @@ void putWhole(Field& out, std::int64_t whole, double v) {
         out.putInteger(whole);
 }
 
-// Fixed decimals (F, H, P) or trailing zeros dropped (E, G); 8 and 9 keep four decimals
-// at most with trailing zeros dropped, 8 leaving one zero when none remains.
+// A value whose trailing zeros drop (kinds E and G, and digits 8 and 9 of any kind) prints
+// as an engineer writes it: six significant digits at most, never more decimals than the
+// token asks (four for 8 and 9) and never fewer than the whole part. Six keep an inch
+// dimension in sixteenths below 100 in whole (11.6875) and every digit a single-precision
+// value carries, and drop the float noise beyond (4151.8486 prints 4151.85, 117074.125
+// prints 117074). Below 1 the zeros after the point are not significant (0.0566722 keeps
+// seven decimals). The decimals are counted on the rounded whole part, so that 99999.97
+// prints 100000, not 100000.0. Fixed decimals (F, H, P) keep their columns.
+constexpr int kSignificant = 6;
+constexpr int kFreeMostDecimals = 4;
+
+int wholeDigits(std::int64_t whole) {
+    int n = 0;
+    for (std::uint64_t a = static_cast<std::uint64_t>(std::llabs(whole)); a > 0; a /= 10) ++n;
+    return n;
+}
+
+// Zeros after the point before the first significant digit of a value below 1 (0.0567
+// has one), counted on the seven decimals held; none when the decimals are all 0.
+int leadingZeros(double v) {
+    const std::int64_t r = splitValue(v, 7).r;
+    int n = 0;
+    for (std::int64_t unit = 1000000; unit > 0 && r > 0 && r < unit; unit /= 10) ++n;
+    return n;
+}
+
+int significantDecimals(double v, int most) {
+    int keep = most;
+    for (;;) {
+        const int digits = wholeDigits(splitValue(v, keep).whole);
+        const int fit =
+            std::clamp(digits == 0 ? kSignificant + leadingZeros(v) : kSignificant - digits, 0, most);
+        if (fit >= keep) return keep;
+        keep = fit;
+    }
+}
+
+// Fixed decimals (F, H, P) or trailing zeros dropped (E, G); 8 and 9 drop them on any
+// kind, 8 leaving one zero when none remains and the value's size leaves room for a
+// decimal (12.0, but 117074).
 void putDecimal(Field& out, double v, int d, bool dropZeros) {
-    const Split s = splitValue(v, d);
+    const bool free = d >= 8;
+    const int keep = free ? significantDecimals(v, kFreeMostDecimals)
+                     : dropZeros && d > 0 ? significantDecimals(v, d)
+                                          : d;
+    const Split s = splitValue(v, keep);
     putWhole(out, s.whole, v);
-    if (d == 0) return;
+    if (keep == 0) return;
     char digits[8];
     std::snprintf(digits, sizeof digits, "%07lld", static_cast<long long>(s.r));
-    const int keep = d >= 8 ? 4 : d;
     out.put('.');
     out.put(std::string_view(digits, static_cast<std::size_t>(keep)));
-    if (dropZeros || d >= 8) {
+    if (dropZeros || free) {
         while (out.back() == '0') out.cut(1);
         if (out.back() == '.') {
             if (d == 8)

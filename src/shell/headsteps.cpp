@@ -233,6 +233,8 @@ void HeadStep::flatCover() {
     long att = toInt(e_.input.cell(h_.inAttachment));
     if (att <= 0) att = code::kAttachDefault;
     buf(cylrec::at(2, headrec::r2::Attachment)) = static_cast<float>(att);
+    // The cylinder whose record the buffer holds for the ratio m (none without a design).
+    long ratioCylinder = m_.M(col::Material, cyl) > 0.f ? cyl : 0;
 
     if (!kind5_) {
         if ((dc_ <= code::value(code::DesignCode::Asme) ||
@@ -254,6 +256,7 @@ void HeadStep::flatCover() {
             DSKIO(e_, compstore::Read, 0, 0, slot::Shell, status);
             for (long w = 1; w <= conejunc::kShellRecordWords; ++w) buf(w) = e_.store.in(w);
         }
+        ratioCylinder = j;
         if (!ruvoz()) {
             if (h_.front)
                 m_.M(col::OD, cov) = m_.M(col::OD, j) > 0.f
@@ -267,6 +270,10 @@ void HeadStep::flatCover() {
     }
 
     float& C = m_.M(cells::cover::ShapeFactor, cov);
+    FormedFactor& formed = st_.formedFactor[h_.index];
+    // The cylinder whose ratio m formed C: C = 0.33 m then follows the pressure the cover is
+    // rated at. A C formed by an earlier call of the step stands, with its ratio.
+    float follows = 0.f;
     if (C <= 0.f) {
         float m = 0.f;
         if (att == code::kAttachFixedC) {
@@ -278,12 +285,20 @@ void HeadStep::flatCover() {
             m = ta - c > 0.f ? tr / (ta - c) : 0.f;
             C = flatCoverFactor(m) * f;
             if (f == kLargeOpening && C > kFlatFactorCap) C = kFlatFactorCap;
+            if (m > 0.f) follows = static_cast<float>(ratioCylinder);
         }
         buf(cylrec::at(2, headrec::r2::FlatRatio)) = m;
         buf(cylrec::at(2, headrec::r2::OpeningFactor)) = f;
         if (ruvoz()) C = kFlatFactorCap;
         if (e_.run.rc(rc::FlatCoverFactor) > 0.f) C = e_.run.rc(rc::FlatCoverFactor);
+        if (ruvoz() || e_.run.rc(rc::FlatCoverFactor) > 0.f) follows = 0.f;
+        formed = {C, m, f, follows};
+    } else if (formed.cylinder > 0.f && C == formed.C) {
+        buf(cylrec::at(2, headrec::r2::FlatRatio)) = formed.m;
+        buf(cylrec::at(2, headrec::r2::OpeningFactor)) = formed.f;
+        follows = formed.cylinder;
     }
+    buf(cylrec::at(2, headrec::r2::FactorCylinder)) = follows;
     if (m_.M(cells::cover::ShapeFactorCopy, cov) <= 0.f)
         m_.M(cells::cover::ShapeFactorCopy, cov) = C;
 }

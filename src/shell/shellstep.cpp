@@ -161,15 +161,25 @@ float flatShellCoverFactor(Engine& e, float ts, float c, float tr) {
     rec2(e, headrec::r2::Attachment) = a;
     float C = kFlatCoverFactor;
     float ratio = 1.f;
+    // The shell whose ratio m forms C, so that C = 0.33 m follows the pressure the cover is
+    // rated at (0: C given or fixed).
+    float follows = 0.f;
     if (a != static_cast<float>(code::kAttachFixedC)) {
         // A shell whose wall does not exceed its allowance leaves no ratio: m = 1, the
         // largest factor of the rule.
-        if (ts - c > 0.f) ratio = tr / (ts - c);
+        if (ts - c > 0.f) {
+            ratio = tr / (ts - c);
+            follows = static_cast<float>(slot::Shell);
+        }
         C = flatCoverFactor(ratio);
-        if (e.run.rc(rc::FlatCoverFactor) > 0.f) C = e.run.rc(rc::FlatCoverFactor);
+        if (e.run.rc(rc::FlatCoverFactor) > 0.f) {
+            C = e.run.rc(rc::FlatCoverFactor);
+            follows = 0.f;
+        }
     }
     rec2(e, headrec::r2::FlatRatio) = ratio;
     rec2(e, headrec::r2::OpeningFactor) = 1.f;
+    rec2(e, headrec::r2::FactorCylinder) = given > 0.f ? 0.f : follows;
     cell = given > 0.f ? given : C;
     return cell;
 }

@@ -18,6 +18,13 @@ struct ShellStepState {
     bool haveL1 = false, haveL4 = false, haveC = false;
 };
 
+// The factor C of a flat cover that a head-side step formed from the ratio m of the cylinder
+// the cover is welded into (at the first call; later calls keep it): C, m, the opening factor
+// f, and that cylinder's slot (0: C does not follow m).
+struct FormedFactor {
+    float C = 0.f, m = 0.f, f = 0.f, cylinder = 0.f;
+};
+
 // Head-side steps (front and rear head): the junction record of a conical cover's checks
 // and what a step keeps from one call to the next within a run.
 struct HeadStepState {
@@ -25,6 +32,7 @@ struct HeadStepState {
     bool enNozzleRerun = false;         // the front axial nozzle's EN re-run has been done
     std::array<float, 2> largeEndShell{};  // front, rear: cylinder thickness of the latest
                                            //   large-end check
+    std::array<FormedFactor, 2> formedFactor{};  // front, rear flat cover
 };
 
 // ---- Kettle shell and reducer (V_CONES) ----

@@ -178,6 +178,12 @@ const PartCase kParts[] = {
          b.M(6, 46) = 150.f;
      },
      88.296f, 150.f, "40 x 20 x 0.78 x 0.5 x 0.283; X = 150"},
+    {"cladding plate of the front cover (slot 118), at the cover",
+     [](test::WeightsBench& b) {
+         b.M(2, 118) = 1.f, b.M(3, 118) = 20.f, b.M(4, 118) = 0.125f;
+         b.M(6, 5) = 4.f, b.M(7, 5) = 2.f;
+     },
+     11.11341f, -3.f, "pi 10^2 x 0.125 x 0.283; X = -(4 - 2 / 2) (the cover itself unweighed)"},
     {"nozzle neck on the front head: negative X",
      [](test::WeightsBench& b) {
          b.M(2, 61) = 1.f, b.M(3, 61) = 8.625f, b.M(4, 61) = 0.5f, b.M(12, 61) = 10.f;

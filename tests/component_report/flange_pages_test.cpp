@@ -76,9 +76,12 @@ TEST_F(FlangePages, AHubFlangePrintsSevenPagesThreeToAReportPage) {
     EXPECT_EQ(levers[1], test::trimmed(VocabText("V_VVOS", e().report.vocab.setS.c, 1, 1)));
     // Six list positions: the stress page is the sixth of six.
     const auto stresses = log_.page("V_AC0074");
-    ASSERT_EQ(stresses.size(), 30u);
-    EXPECT_EQ(stresses[28], "6");
-    EXPECT_EQ(stresses[29], "6");
+    ASSERT_EQ(stresses.size(), 32u);
+    // (SH + ST)/2 [128] and its allowable Sf [126] after (SH + SR)/2.
+    EXPECT_EQ(stresses[28], "128 psi");
+    EXPECT_EQ(stresses[29], "126 psi");
+    EXPECT_EQ(stresses[30], "6");
+    EXPECT_EQ(stresses[31], "6");
     // The summary after the bolt loads carries no counters.
     EXPECT_EQ(log_.page("V_AC0099").size(), 4u);
     EXPECT_EQ(log_.page("V_AC0069")[29], "6");
@@ -216,11 +219,11 @@ TEST_F(FlangePages, MaterialValuesAndTheCheckPressureOnlyWhereTheyAreWritten) {
             if (key == "V_AC0070") gasket = test::fieldsByLabel(e(), key, log_.lines[n]);
             if (key.size() == 8) ++n;
         }
-        EXPECT_EQ(general.at("Pressure of this check"), c.pressure);
+        EXPECT_EQ(general.at("Shell-side pressure"), c.pressure);
         EXPECT_EQ(general.at("Strength R1, ambient"), c.ambient);
         EXPECT_EQ(general.at("Strength R1, design"), c.stress);
         EXPECT_EQ(general.at("Safety factor on R1"), c.factor);
-        EXPECT_EQ(general.at("Allowable stress Sf"), "10 psi") << "printed under every code";
+        EXPECT_EQ(general.at("Allowable stress Sfo"), "10 psi") << "printed under every code";
         EXPECT_EQ(gasket.at("Bolt R2, ambient"), c.bolt);
         test::expectMarkersMatchFields(e(), log_);
     }

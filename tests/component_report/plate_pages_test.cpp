@@ -169,11 +169,17 @@ TEST_F(PlatePages, NoMaterialNoPlatePage) {
 
 class JacketClosurePage : public test::PageWriterTest {
   protected:
-    void closure(long k, float type, float required, float external) {
+    // A closure record: the space rule trc1, twice the jacket's required wall 2 trj and the
+    // closure's required thickness trc (the larger of what the type takes). The jacket's own
+    // required walls (words 3 and 50) hold values that govern nothing.
+    void closure(long k, float type, float trc1, float twoTrj, float trc) {
         for (long w = 1; w <= jr::kRecords * jr::kRecordWords; ++w) e().store.out(w) = 0.f;
         e().store.out(jr::RecordTwo(jr::ClosureType)) = type;
-        e().store.out(jr::Required) = required;
-        e().store.out(jr::ExtRequired) = external;
+        e().store.out(jr::Trc1) = trc1;
+        e().store.out(jr::TwoTrj) = twoTrj;
+        e().store.out(jr::Trc) = trc;
+        e().store.out(jr::Required) = 9.f;
+        e().store.out(jr::ExtRequired) = 8.f;
         std::int64_t status = -1;
         DSKIO(e(), compstore::Write, compstore::FromOut, jr::kRecords, k, status);
         ASSERT_EQ(status, compstore::Done);
@@ -189,23 +195,26 @@ class JacketClosurePage : public test::PageWriterTest {
 TEST_F(JacketClosurePage, SketchFormulaAndGoverningThickness) {
     struct Row {
         const char* what;
-        float type, required, external;
+        float type, trc1, twoTrj, trc;
         std::vector<std::string> shown;
     };
     const std::vector<Row> rows = {
-        {"type 4, 0.30 above 0.25", 4.f, 0.30f, 0.25f,
+        {"type 4, trc1 0.30 above trj 0.25", 4.f, 0.30f, 0.5f, 0.30f,
          {"0.30", "(b-3)", "0.707 * J * SQRT(P/S) + c"}},
-        {"type 4, 0.30 below 0.40", 4.f, 0.30f, 0.40f, {"0.40", "(b-3)", "2 * trj"}},
-        {"type 7, equal: the space rule", 7.f, 0.5f, 0.5f,
+        {"type 4, trj 0.40 above trc1 0.30", 4.f, 0.30f, 0.8f, 0.40f,
+         {"0.40", "(b-3)", "<= trj"}},
+        {"type 6, 2 trj 0.50 above trc1 0.30", 6.f, 0.30f, 0.50f, 0.50f,
+         {"0.50", "(d-1), (d-2), (e-1), (e-2)", "2 * trj"}},
+        {"type 7, equal: the space rule", 7.f, 0.5f, 0.5f, 0.5f,
          {"0.50", "(f-1), (f-2), (f-3)", "0.707 * J * SQRT(P/S) + c"}},
-        {"type 0", 0.f, 0.30f, 0.40f, {"-", "(a)", "<= trj"}},
-        {"type 5", 5.f, 0.30f, 0.40f, {"-", "(c)", "P*DBOD/(2*COS(30)*(S-0.6*P))"}},
-        {"type 2.5 matches no row", 2.5f, 0.30f, 0.40f, {"-", "-", "-"}},
+        {"type 0", 0.f, 0.30f, 0.40f, 0.40f, {"-", "(a)", "<= trj"}},
+        {"type 5", 5.f, 0.30f, 0.40f, 0.40f, {"-", "(c)", "P*DBOD/(2*COS(30)*(S-0.6*P))"}},
+        {"type 2.5 matches no row", 2.5f, 0.30f, 0.40f, 0.40f, {"-", "-", "-"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         log_.clear();
-        closure(slot::FirstJacket, r.type, r.required, r.external);
+        closure(slot::FirstJacket, r.type, r.trc1, r.twoTrj, r.trc);
         RJKTCL(e(), "DO ", slot::FirstJacket);
         EXPECT_EQ(log_.seq, (std::vector<std::string>{"|", "V_MB0063"}));
         std::vector<std::string> got = choice(0);
@@ -218,16 +227,16 @@ TEST_F(JacketClosurePage, SketchFormulaAndGoverningThickness) {
 
 // The second closure of a run shows its own choice, not the first one's thickness.
 TEST_F(JacketClosurePage, SecondClosureKeepsNothingOfTheFirst) {
-    closure(slot::FirstJacket, 4.f, 0.30f, 0.40f);
+    closure(slot::FirstJacket, 6.f, 0.30f, 0.40f, 0.40f);
     RJKTCL(e(), "DO ", slot::FirstJacket);
-    closure(slot::SecondJacket, 2.f, 0.30f, 0.40f);
+    closure(slot::SecondJacket, 2.f, 0.30f, 0.40f, 0.40f);
     RJKTCL(e(), "DO ", slot::SecondJacket);
     EXPECT_EQ(choice(1), (std::vector<std::string>{"-", "(b-1)", "<= trj"}));
 }
 
 TEST_F(JacketClosurePage, RichTextSendsEquationKeysAndAbsentRecordPrintsNothing) {
     e().report.rtfFlag = 1;
-    closure(slot::FirstJacket, 4.f, 0.30f, 0.40f);
+    closure(slot::FirstJacket, 6.f, 0.30f, 0.40f, 0.40f);
     RJKTCL(e(), "DO ", slot::FirstJacket);
     EXPECT_EQ(choice(0)[2], "EQUATION00517");
     log_.clear();

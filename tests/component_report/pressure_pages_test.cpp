@@ -182,7 +182,7 @@ TEST_F(PressurePages, TorisphericalHeadIsMarkedStandardWithinOnePercent) {
         rec(w::KnuckleRadius) = c.r;
         RPRSIN(e(), "DO ", 1, 1, 0, "FRONT HEAD");
         const auto f = page("V_CO0024");
-        ASSERT_EQ(f.size(), 26u);
+        ASSERT_EQ(f.size(), 33u);
         EXPECT_EQ(f[1], c.mark);
         test::expectMarkersMatchFields(e(), log_);
     }
@@ -201,7 +201,7 @@ TEST_F(PressurePages, TorisphericalRatioOfPressureToStress) {
     rec(w::Stress) = 0.f;
     RPRSIN(e(), "DO ", 1, 1, 0, "FRONT HEAD");
     const auto f = page("V_CO0024");
-    ASSERT_EQ(f.size(), 26u);
+    ASSERT_EQ(f.size(), 33u);
     EXPECT_EQ(f[13], "-");
 }
 
@@ -238,7 +238,65 @@ TEST_F(PressurePages, EllipsoidalHeadRatioLabelAndRadiusTexts) {
         EXPECT_EQ(f[19], c.height_field);
         EXPECT_EQ(f[20], c.knuckle);
         EXPECT_EQ(f[22], c.crown);
-        EXPECT_EQ(page("V_CO0055").size(), 5u);
+        EXPECT_EQ(page("V_CO0055").size(), 12u);
+        test::expectMarkersMatchFields(e(), log_);
+    }
+}
+
+// The rule that set a formed head's thickness and the rule of its maximum allowable pressure,
+// printed under every code; the equivalent torispherical end's thicknesses and beta printed
+// from the head design's words outside the RUVOZ rules, whose records keep their own. ASME
+// 2:1 ellipsoidal head, 60 in, 150 psi, S 17500, c 1/16: UG-32(d) on the corroded D 60.125 in,
+// K = (2 + 2^2)/6 = 1; MAWP 162.66 psi by the equivalent end.
+TEST_F(PressurePages, FormedHeadPrintsItsThicknessRuleUnderEveryCode) {
+    struct Case {
+        const char* why;
+        float code, shape;
+        const char* key;
+        std::size_t first;  // the field of the rule name
+        const char *rule, *formula, *factor, *length, *es, *beta, *strength;
+    };
+    const Case cases[] = {
+        {"ASME ellipsoidal, UG-32(d)", 1.f, 2.f, "V_CO0055", 5, "UG-32(d), Appendix 1-4(c)",
+         "t = P*D*K / (2*S*E - 0.2*P) + c", "1", "60.125 in", "0.353 in", "0.64441", "-"},
+        {"EN torispherical, the equivalent end", 4.f, 3.f, "V_CO0024", 26,
+         "Equivalent torispherical end", "e = max(es, ey, eb) + c", "-", "-", "0.353 in",
+         "0.64441", "-"},
+        {"RUVOZ torispherical: the record's own words and strengths", 2.f, 3.f, "V_CO0024", 26,
+         "Equivalent torispherical end", "e = max(es, ey, eb) + c", "-", "-", "0.3 in",
+         "0.50000", "490 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        log_.clear();
+        e().master.M(cells::general::DesignCodeSpec) = c.code;
+        head(c.shape);
+        rec(w::Rule) = c.code == 1.f ? 1.f : 4.f;
+        rec(w::RuleFactor) = c.code == 1.f ? 1.f : 0.f;
+        rec(w::RuleLength) = c.code == 1.f ? 60.125f : 0.f;
+        rec(w::RuleThickness) = 0.353089f;
+        rec(w::HeadMawp) = 162.66f;
+        rec(w::MawpRule) = 4.f;
+        rec(w::EquivalentEs) = 0.353089f;
+        rec(w::EquivalentBeta) = 0.644411f;
+        rec(w::CrownThk) = 0.3f;
+        rec(w::Beta) = 0.5f;
+        rec(w::HeadStrength1) = 490.f;
+        RPRSIN(e(), "DO ", 2, 1, 0, "FRONT HEAD");
+        const auto f = page(c.key);
+        ASSERT_GT(f.size(), c.first + 6);
+        EXPECT_EQ(f[c.first], c.rule);
+        EXPECT_EQ(f[c.first + 1], c.formula);
+        EXPECT_EQ(f[c.first + 2], c.factor);
+        EXPECT_EQ(f[c.first + 3], c.length);
+        EXPECT_EQ(f[c.first + 4], "0.353 in") << "the thickness the rule asks";
+        EXPECT_EQ(f[c.first + 5].substr(0, 6), "162.7 ") << "one decimal in a US report";
+        EXPECT_EQ(f[c.first + 6], "Equivalent torispherical end");
+        const auto es = c.shape == 2.f ? page("V_CO0055")[1] : f[22];
+        EXPECT_EQ(es, c.es);
+        EXPECT_EQ(c.shape == 2.f ? page("V_CO0055")[0] : f[15], c.beta);
+        const auto first = c.shape == 2.f ? page("V_CO0022") : f;
+        EXPECT_EQ(first[7].substr(0, 4), std::string(c.strength).substr(0, 4));
         test::expectMarkersMatchFields(e(), log_);
     }
 }
@@ -302,7 +360,7 @@ TEST_F(PressurePages, FlatEndWeldedToItsShell) {
         rec(w::Calculated) = 0.5625f;
         RPRSIN(e(), "DO ", c.key, 1, 0, "FRONT COVER");
         const auto f = page("V_CO0031");
-        ASSERT_EQ(f.size(), 24u);
+        ASSERT_EQ(f.size(), 31u);
         EXPECT_EQ(f[12], c.B);
         EXPECT_EQ(f[17], c.C);
         EXPECT_EQ(f[18].substr(0, 6), "17500 ");

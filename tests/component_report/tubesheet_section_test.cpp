@@ -463,14 +463,15 @@ TEST_F(TubesheetSection, RemovableBundleReportsAndSummaries) {
              t.in(in::RearHeadType) = 7.f;
          },
          {call("RTSUT2", "DO ", {11}), "C", sum11, "C", sum12, "C"}},
-        {"kind 3 under the RUVOZ rules, rear head L: the check report twice",
+        {"kind 3 under the RUVOZ rules, rear head L: the check report once (the U-tube branch "
+         "once printed it a second time)",
          [](TubesheetSection& t) {
              t.M(gen::ExchangerKind) = 3.f;
              t.codes(2.f, 2.f);
              t.in(in::RearHeadType) = 1.f;
              t.store(ruvozfix::key::FrontOut);
          },
-         {csl11, "C", csl11, "C", "P", sum11, "C", sum12, "C"}},
+         {csl11, "C", "P", sum11, "C", sum12, "C"}},
         {"the same, tubesheet 12 with a material and its record: its check report last",
          [](TubesheetSection& t) {
              t.M(gen::ExchangerKind) = 3.f;
@@ -480,8 +481,7 @@ TEST_F(TubesheetSection, RemovableBundleReportsAndSummaries) {
              t.store(ruvozfix::key::RearOut);
              t.cell(col::Material, slot::RearTubesheet) = 2.f;
          },
-         {csl11, "C", csl11, "C", "P", call("RTSCSL", "DO ", {12}), "C", sum11, "C", sum12,
-          "C"}},
+         {csl11, "C", "P", call("RTSCSL", "DO ", {12}), "C", sum11, "C", sum12, "C"}},
         {"the same with selector 2: the check report of tubesheet 12 alone",
          [](TubesheetSection& t) {
              t.M(gen::ExchangerKind) = 3.f;
@@ -523,14 +523,16 @@ TEST_F(TubesheetSection, MissingSummaryRecordEndsTheSummaries) {
 // Kind 3 under RUVOZ code 2, family 2, rear head L and record 122 there: the check report of
 // tubesheet 11 from the U-tube step and again from the floating step, each with its break,
 // then the page break; no record 11 or 12, so no summary.
-TEST_F(TubesheetSection, RuvozFloatingHeadGetsTheCheckReportTwice) {
+// The floating-head branch prints the RUVOZ-rule check report of a floating-head unit; the
+// U-tube branch does not print the same pages a second time before it.
+TEST_F(TubesheetSection, RuvozFloatingHeadGetsTheCheckReportOnce) {
     newRun();
     M(gen::ExchangerKind) = 3.f;
     codes(2.f, 2.f);
     in(in::RearHeadType) = 1.f;
     store(ruvozfix::key::FrontOut);
     const std::string csl11 = call("RTSCSL", "DO ", {11});
-    EXPECT_EQ(run(), (Seq{csl11, "C", csl11, "C", "P"}));
+    EXPECT_EQ(run(), (Seq{csl11, "C", "P"}));
 }
 
 // ---- The end of the section ----

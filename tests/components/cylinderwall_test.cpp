@@ -1,7 +1,7 @@
 // Cylinder under internal pressure. Expected values are worked by hand from the wall
 // formulas (t = P Ro / (S E + 0.5 P) + c from the outside radius), the maximum allowable
 // pressure of a cylinder (P = S E t / (Ro - 0.5 t) on the corroded wall) and the
-// forming strain 50 t / (Rm + t/2); each row carries its working.
+// forming strain 50 t / Rf of UCS-79 on the centreline radius Rf; each row carries its working.
 
 #include "components/walls/cylinderwall.h"
 
@@ -146,8 +146,9 @@ TEST_F(Cylinder, UsPlateShell) {
         EXPECT_NEAR(word(r.word), r.expected, r.tol);
     }
     EXPECT_NEAR(e().mawp.at(mawp::Design, slot::Shell), 251.572f, 0.01f) << "store entry";
-    // 50*0.25/((15 - 0.125) + 0.125) = 0.8333 %.
-    EXPECT_NEAR(e().master.M(cells::cylinder::FormingStrain, slot::FormingStrain(slot::Shell)), 0.83333f,
+    // UCS-79, Rf the centreline radius 15 - 0.25/2 = 14.875: 50*0.25/14.875 = 0.84034 % (the
+    // outside radius 15 gave 0.8333).
+    EXPECT_NEAR(e().master.M(cells::cylinder::FormingStrain, slot::FormingStrain(slot::Shell)), 0.84034f,
                 1e-4f);
     EXPECT_EQ(e().compMatList(slot::Shell), static_cast<float>(kPlate));
     // t_req = 0.248835 to the required-wall cell.

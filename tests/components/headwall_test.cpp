@@ -23,6 +23,7 @@
 #include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
+#include "run/compstore.h"
 #include "run/results.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -696,6 +697,93 @@ TEST_F(Heads, HemisphericalFrontCover) {
         EXPECT_NEAR(word(r.word), r.expected, r.tol);
     }
     EXPECT_TRUE(messages().empty());
+}
+
+// ASME VIII-1 2:1 ellipsoidal head, 60 in inside diameter, 150 psi, S 17500 psi given, E 1,
+// c 1/16 in. Thickness: the larger of UG-32(d) on the corroded D = 60.125 in,
+// 150 x 60.125 / (35000 - 30) + c = 0.257885 + 0.0625 = 0.320385 in, and the equivalent
+// torispherical end (R = 0.9 D = 54.1125, r = 0.17 D = 10.22125; e_s = 150 R / (35000 - 75) =
+// 0.232409; e_b = 0.0433 (0.75 R + 0.2 D)(D / r)^0.55 (150/17500)^0.667 = 0.252436; beta of
+// the thickness found 0.644411, e_y = beta 150 (0.75 R + 0.2 D) / 17500 = 0.290589 governs):
+// 0.290589 + 0.0625 = 0.353089 in, rounded up to 0.375 in, and never stepped up further.
+// MAWP, each rule turned round at t - c = 0.3125 in: UG-32(d) 2 S E t / (K D + 0.2 t) =
+// 10937.5 / 60.1875 = 181.72 psi; the equivalent end, the P whose e is 0.3125 (bisection of
+// the formulas above): 162.66 psi, the smaller. New and cold (Sc 17500, D = 60, t 0.375):
+// UG-32(d) 13125 / 60.075 = 218.48 psi, the equivalent end 200.04 psi.
+TEST_F(Heads, AsmeEllipsoidalHeadCarriesWhatItsRulesGive) {
+    Args a = head(2.f, 2.f, 150.f);
+    a.id = 60.f;
+    a.c = 0.0625f;
+    run(a);
+    struct Row {
+        long word;
+        float expected, tol;
+        const char* source;
+    } rows[] = {
+        {headrec::Required, 0.353089f, 2e-5f, "the equivalent end: 0.290589 + 1/16"},
+        {headrec::Thickness, 0.375f, 0.f, "0.353089 rounded up to 1/16, not 0.4375"},
+        {headrec::Mawp, 162.66f, 0.02f, "the equivalent end at 0.3125, below UG-32(d)'s 181.72"},
+        {headrec::Map, 200.04f, 0.02f, "the equivalent end at 0.375 on D = 60"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(caseTrace(std::to_string(r.word).c_str(), r.source));
+        EXPECT_NEAR(word(r.word), r.expected, r.tol);
+    }
+    EXPECT_EQ(word3(headrec::r3::Rule), static_cast<float>(headrec::headrule::EquivalentEnd));
+    EXPECT_EQ(word3(headrec::r3::MawpRule), static_cast<float>(headrec::headrule::EquivalentEnd));
+    EXPECT_NEAR(word3(headrec::r3::RuleFactor), 1.f, 1e-6f) << "K = (2 + 2^2) / 6";
+    EXPECT_NEAR(word3(headrec::r3::RuleLength), 60.125f, 1e-4f) << "the corroded D";
+    EXPECT_NEAR(word3(headrec::r3::EquivalentEy), 0.353089f, 2e-5f) << "e_y + c";
+    EXPECT_NEAR(word3(headrec::r3::EquivalentBeta), 0.644411f, 2e-5f);
+}
+
+// UG-34's C of a flat cover welded into a cylinder follows m = tr / ts of that cylinder at the
+// pressure the cover is rated at; a given C stays. Front cover on its own 24 in (no cylinder
+// cells: the welded flat-end rules have no shell and add nothing), S 17500 psi, E 1, no
+// allowance, P 100 psi; its cylinder (record key 2): outside diameter 24 in, 0.1 in, S and Sc
+// 17500 psi, E2 1, so tr(P) = 12 P / (17500 + 0.5 P). At 100 psi tr = 1200 / 17550 =
+// 0.0683761, m = 0.683761, C = 0.33 m = 0.225641; t = 24 sqrt(0.225641 x 100 / 17500) =
+// 0.861790 -> 0.875 in. Rated with C(P): P C(P) = 17500 (0.875 / 24)^2 = 23.2612 with
+// C(P) = 39.6 P / (17500 + 0.5 P): 39.6 P^2 - 11.6306 P - 407071 = 0, P = 101.535 psi (C
+// 0.229095 there); with C held at 0.225641: 23.2612 / 0.225641 = 103.089 psi. No corrosion
+// and the same cold stress: new and cold alike.
+TEST_F(Heads, FlatCoverFactorFollowsTheCylindersRatio) {
+    Engine& en = e();
+    for (long w = 1; w <= 400; ++w) en.store.out(w) = 0.f;
+    en.store.out(cylrec::OD) = 24.f;
+    en.store.out(cylrec::DiameterBasis) = 1.f;
+    en.store.out(cylrec::Thickness) = 0.1f;
+    en.store.out(cylrec::Stress) = 17500.f;
+    en.store.out(cylrec::ColdStress) = 17500.f;
+    en.store.out(cylrec::SecondEfficiency) = 1.f;
+    std::int64_t status = -1;
+    DSKIO(en, compstore::Write, compstore::FromOut, 4, slot::FrontHeadCylinder, status);
+    ASSERT_EQ(status, compstore::Done);
+    struct Case {
+        const char* why;
+        float cylinder, mawp, C;
+    } cases[] = {
+        {"C follows m", static_cast<float>(slot::FrontHeadCylinder), 101.535f, 0.229095f},
+        {"C given: it stays", 0.f, 103.089f, 0.225641f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, "UG-34 worked by hand above"));
+        rec_ = CompRecord{};
+        rec_(cylrec::at(2, headrec::r2::FlatRatio)) = 0.683761f;
+        rec_(cylrec::at(2, headrec::r2::OpeningFactor)) = 1.f;
+        rec_(cylrec::at(2, headrec::r2::FactorCylinder)) = c.cylinder;
+        Args a = head(4.f, 0.225641f, 100.f);
+        a.id = 0.f;
+        a.od = 24.f;
+        a.c = 0.f;
+        run(a);
+        EXPECT_NEAR(word(headrec::Required), 0.861790f, 2e-5f);
+        EXPECT_EQ(word(headrec::Thickness), 0.875f);
+        EXPECT_NEAR(word(headrec::Mawp), c.mawp, 0.01f);
+        EXPECT_NEAR(word(headrec::Map), c.mawp, 0.01f);
+        EXPECT_NEAR(word3(headrec::r3::Ug34Factor), c.C, 2e-5f);
+        EXPECT_EQ(word3(headrec::r3::MawpRule), static_cast<float>(headrec::headrule::Ug34));
+    }
 }
 
 TEST_F(Heads, DivisionOneCapOnlyLowersTheStress) {

@@ -524,26 +524,50 @@ namespace flangeload_test {
 
 class FlangeMawpEdges : public FlangeLoadTest {};
 
-// Allowables of 1e7 psi: every trial passes. The bracket doubles from 600 to 1200, 2400
-// and 4800, where Phi exceeds 10 P0 = 3000; N = int(ln(4800 / 0.01) / 0.69314 + 1) = 19;
-// the trial of step 18 is 4800 (1/2 + 1/4 + ... + 1/2^18) = 4800 - 0.01831 = 4799.9817,
-// the highest accepted (the last step tries 0.01 below it).
-TEST_F(FlangeMawpEdges, AFlangeThatAlwaysPassesStopsDoublingAboveTenTimesP0) {
+// Allowables of 1e7 psi, 500 times the reference's: the stresses reach them at 500 times
+// the moment, and every load of Mo = 453.053 P is proportional to P (Mg = 2 Wm1 = 413.5 P
+// stays below it), so the MAWP is 500 x 1075.936 = 537968 (M/B = 500 x 40621.29, M = 12 x
+// that = 243727740, / 453.053). The bracket doubles from 600 while the flange passes at its
+// top, ten times to 614400, far past 10 P0 = 3000 where it once stopped (at 4799.98).
+TEST_F(FlangeMawpEdges, AStrongFlangeIsRatedAtItsOwnLimitFarAboveTheDesignPressure) {
     FlangeLoadArgs a = rated();
     a.XSTFOP = a.XSTFAT = a.VESSTO = a.VESSTA = 1.0e7f;
     V_FLLOAD(e(), a);
-    EXPECT_NEAR(a.DMAWP, 4799.9817f, 0.003f);
+    EXPECT_NEAR(a.DMAWP, 537968.f, 15.f);
 }
 
-// Exchanger kind 1 with the other side's pressure at or above the design pressure and no
-// gasket block: Hp keeps the caller's value at every trial pressure.
-TEST_F(FlangeMawpEdges, FixedTubesheetUnitsKeepHpWhenTheOtherSideGoverns) {
-    M(cells::general::ExchangerKind) = 1.f;
-    FlangeLoadArgs a = rated();
-    a.SDPSIG = 400.f;
-    V_FLLOAD(e(), a);
-    EXPECT_EQ(word(flgrec::GasketLoadUsed), 19085.18f);
-    EXPECT_GT(a.DMAWP, 0.f);
+// The trial loads are the flange side's own: Hp of its gasket in proportion to the trial
+// pressure, whatever the other side's pressure, the exchanger kind and the design pressure
+// the search starts from. Without a gasket block Hp per psi is the caller's Hp over P0,
+// 19085.18 / 300 = 63.617 (= 2 pi 0.25 x 13.5 x 3 of the block case), so Wm1 = (143.139 +
+// 63.617) P and the MAWP is the 1075.94 worked above; re-evaluated there, Hp = 63.617 x
+// 1075.94 = 68448.
+struct OwnLoadsCase {
+    float kind, otherPressure, p0;
+    const char* why;
+};
+constexpr OwnLoadsCase kOwnLoads[] = {
+    {2.f, 0.f, 300.f, "no pressure on the other side"},
+    {1.f, 400.f, 300.f, "fixed tubesheets, the other side's pressure above P0"},
+    {2.f, 600.f, 300.f, "the other side at twice P0"},
+    {2.f, 300.f, 150.f, "the search starts from half the design pressure"},
+    {1.f, 150.f, 600.f, "the search starts from twice the design pressure"},
+    {2.f, 0.f, 50.f, "P0 a twentieth of the MAWP: the bracket doubles past 10 P0 = 500"},
+};
+TEST_F(FlangeMawpEdges, TheMawpTakesTheSidesOwnLoadsWhateverTheOtherPressureAndP0) {
+    for (const auto& c : kOwnLoads) {
+        SCOPED_TRACE(c.why);
+        freshRun();
+        SetUp();
+        M(cells::general::ExchangerKind) = c.kind;
+        FlangeLoadArgs a = rated();
+        a.SDPSIG = c.otherPressure;
+        a.DPRES = c.p0;
+        a.HGPXI = 19085.18f / 300.f * c.p0;
+        V_FLLOAD(e(), a);
+        EXPECT_NEAR(a.DMAWP, 1075.94f, 0.02f);
+        EXPECT_NEAR(word(flgrec::GasketLoadUsed), 68448.f, 5.f);
+    }
 }
 
 }  // namespace flangeload_test

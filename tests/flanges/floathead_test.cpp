@@ -194,7 +194,11 @@ class FloatingHead : public ::testing::Test {
 // = 13.3927; hr' = (25.125 - 23.5)/2 = 0.8125. T1 = sqrt(2 W 0.8125 Y/(23.125 x 17500)) =
 // 2.62470 -> 2.625; Mo_r = 63000.6 x 1.0 + 2059.8 x 0.8125 + 15573.0 x 0.8125 = 77327.2,
 // T2 = sqrt(2 x 77327.2 Y/(23.125 x 17500)) = 2.26233 -> 2.3125; W'' = W so T4 = T1;
-// Tr = 2.625. W > Wm1: word 69 = P = 150.
+// Tr = 2.625. The design rates its own required thickness (word 69): one ring carries
+// 2.625^2 x 23.125 x 17500 / (2 x 13.392697) = 104107.1; the second seating moment W'' hr' =
+// 104083.0 is within it; operating 150 x 104107.1 / 77327.2 = 201.95; seating: Am may reach
+// 2 (104107.1 / 0.8125) / 25000 - 6.04 = 4.210546 (Wm2/Sa = 4.20817 below it), so Wm1 may
+// reach 4.210546 x 25000: P = 150 x 105263.6 / 80633.4 = 195.82, the lower.
 TEST_F(FloatingHead, SplitRingHeadWorkedCase) {
     const auto posted = runPosts();
     EXPECT_TRUE(posted.empty()) << posted.size() << " messages, first " << posted[0].number;
@@ -234,7 +238,7 @@ TEST_F(FloatingHead, SplitRingHeadWorkedCase) {
         {fhrec::RingT4, 2.625f, kTol, "T4 = T1"},
         {fhrec::RingRequired, 2.625f, kTol, "Tr"},
         {fhrec::RingThickness, 2.625f, kTol, "Tr + 0"},
-        {fhrec::RingMawp, 150.f, kTol, "W above Wm1: the design pressure"},
+        {fhrec::RingMawp, 195.82f, 0.05f, "the ring's thickness rule turned round"},
         {fhrec::InsideCorrosion, 0.125f, kTol, "ci"},
         {fhrec::DesignTemperature, 300.f, kTol, "design temperature"},
         {fhrec::RingAmbientAllowable, 17500.f, kTol, "ring allowable at ambient"},
@@ -254,6 +258,44 @@ TEST_F(FloatingHead, SplitRingHeadWorkedCase) {
     // Flange thickness 1.5 + cf (1/8 in: both classes below 3 take input 35) = 1.625.
     EXPECT_NEAR(rec(fhrec::FlangeThickness), 1.625f, kTol);
     expectFiniteRecord();
+}
+
+// The backing ring's maximum allowable pressure, its thickness rule turned round, for the
+// ring of the AES example (A 25.625, B 22.25, K = 1.151685, Y = 13.801073, hr' = 0.75, P0 =
+// 300, S = 20000 for ring and flange, Sa = Sb = 25000, Ab = 32 x 0.202 = 6.464, Wm1 =
+// 150597.65, Wm2 = 101287.15, Mo = 134819.43). One ring carries (t/nr)^2 B S / (f Y); the
+// second seating load (101287.15/25000 + 6.464)/2 x 25000 = 131443.6 times 0.75 = 98582.7
+// must stay within it at any pressure; operating P0 x allowed / Mo; seating: Am may reach
+// 2 allowed / 0.75 / 25000 - 6.464, and P = P0 x that x 25000 / Wm1.
+TEST(BackingRingMawp, ThicknessRuleTurnedRound) {
+    const BackingRingRating ring{.P0 = 300.f, .B = 22.25f, .f = 2.f, .nr = 1.f, .Y = 13.801073f,
+                                 .Sro = 20000.f, .Sra = 20000.f, .Sfa = 20000.f, .Sa = 25000.f,
+                                 .Sb = 25000.f, .Ab = 6.464f, .Wm1 = 150597.65f, .Wm2 = 101287.15f,
+                                 .arm = 0.75f, .Mo = 134819.43f};
+    BackingRingRating two = ring;
+    two.f = 0.75f;
+    two.nr = 2.f;
+    struct Case {
+        const BackingRingRating* r;
+        float t, expected, tol;
+        const char* why;
+    };
+    const Case cases[] = {
+        {&ring, 2.9375f, 309.56f, 0.05f,
+         "2.9375^2 x 22.25 x 20000 / 27.602146 = 139114.7: operating 300 x 139114.7 / "
+         "134819.43 = 309.56; seating Am up to 8.37490: 417.08"},
+        {&ring, 2.5f, 213.35f, 0.05f,
+         "allowed 100762.1: operating 224.22; seating Am up to 2 x 134349.5 / 25000 - 6.464 = "
+         "4.28396: 300 x 4.28396 x 25000 / 150597.65 = 213.35"},
+        {&two, 3.6f, 309.96f, 0.05f,
+         "two rings of 1.8: 1.8^2 x 22.25 x 20000 / (0.75 x 13.801073) = 139293.5: 309.96"},
+        {&ring, 2.f, 0.f, 0.f, "allowed 64487.7 below the second seating moment 98582.7"},
+        {&ring, 0.f, 0.f, 0.f, "no thickness rates nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::caseTrace(c.why, "worked by hand"));
+        EXPECT_NEAR(backingRingMawp(*c.r, c.t), c.expected, c.tol);
+    }
 }
 
 // Two split rings: each needs sqrt(0.75 W hr' Y/(B Sra)) = 1.60729 and the ring is twice

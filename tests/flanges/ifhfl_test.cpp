@@ -137,63 +137,53 @@ TEST_F(InsideFloatingHead, CoverDepthByForm) {
     }
 }
 
-// Backing ring form 2 (lipped), w1 = record word 5 = 0.8, the second thickness w2 = 0.
-// Input 159: not given or outside 1 to 4 (7): max(w1, w2) = 0.8 (TEMA class R); 1: w2 = 0;
-// 2: w1; 3: min = 0; 4: max = 0.8. Class 4 (none) without 159: w1. The ring thickness
-// t_r + max(lip, c_r/2) + c_r/2 with the lip RC 19 = 3/16 and c_r = 2 x 0.125 = 0.25:
-// 0.8 + 0.1875 + 0.125 = 1.1125 -> 1.125.
-TEST_F(InsideFloatingHead, RingThicknessByRule) {
+// Every backing ring form takes w1 = record word 5 = 0.8 as its required thickness t_r,
+// whatever input 159 says (no second required thickness is worked out anywhere: the rules
+// that would take it get w1 too) and whatever the TEMA class. The thickness the design gives
+// the ring, with c_r = 2 x 0.125 = 0.25 on both faces: form 1 (no lip) and the further form
+// 5: 0.8 + max(0, 0.125) + 0.125 = 1.05 -> 1.0625; form 2 (lip RC 19 = 3/16): 0.8 + 0.1875 +
+// 0.125 = 1.1125 -> 1.125; the bevelled forms 3 and 4: 0.8 + 0.25 = 1.05 -> 1.0625 (their seat
+// beside the tubesheet rim is added once the rear tubesheet fixes it). A form outside 1 to 5
+// (7) takes w1 as well. No message: each ring is as thick as it needs.
+TEST_F(InsideFloatingHead, RingThicknessEveryFormAndRule) {
     struct Case {
-        float rule, tema, tr;
+        float form, rule, tema, lip, thickness;
     };
-    const Case cases[] = {{0.f, 3.f, 0.8f}, {7.f, 3.f, 0.8f}, {1.f, 3.f, 0.f}, {2.f, 3.f, 0.8f},
-                          {3.f, 3.f, 0.f},  {4.f, 3.f, 0.8f}, {0.f, 4.f, 0.8f}};
+    const Case cases[] = {
+        {1.f, 0.f, 3.f, 0.f, 1.0625f},     {2.f, 0.f, 3.f, 0.1875f, 1.125f},
+        {2.f, 1.f, 3.f, 0.1875f, 1.125f},  {2.f, 3.f, 3.f, 0.1875f, 1.125f},
+        {2.f, 4.f, 3.f, 0.1875f, 1.125f},  {2.f, 7.f, 3.f, 0.1875f, 1.125f},
+        {1.f, 1.f, 4.f, 0.f, 1.0625f},     {3.f, 0.f, 3.f, 0.f, 1.0625f},
+        {4.f, 0.f, 3.f, 0.f, 1.0625f},     {5.f, 0.f, 3.f, 0.f, 1.0625f},
+        {7.f, 0.f, 3.f, 0.f, 1.0625f},
+    };
     for (const Case& c : cases) {
         e().beginRun();
         SetUp();
-        M(cells::flange::BackingRingForm) = 2.f;
+        M(cells::flange::BackingRingForm) = c.form;
         M(cells::general::TshMethodSel) = c.tema;
         input(in::BackingRingThicknessRule) = c.rule;
-        SCOPED_TRACE("rule " + std::to_string(c.rule));
-        for (int pass = 1; pass <= 2; ++pass) {  // the value holds in every pass
-            run();
-            EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), c.tr);
-            EXPECT_FLOAT_EQ(M(cells::flange::GivenCalcThk), c.tr);
-        }
-        if (c.rule == 0.f && c.tema == 3.f) {
-            EXPECT_FLOAT_EQ(M(cells::flange::BackingRingLip), 0.1875f);
-            EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 1.125f);
-            EXPECT_FALSE(test::posted(e(), code::msgno::BackingRingThin));
-        }
+        SCOPED_TRACE("form " + std::to_string(c.form) + ", rule " + std::to_string(c.rule));
+        run();
+        EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.8f);
+        EXPECT_FLOAT_EQ(M(cells::flange::GivenCalcThk), 0.8f);
+        EXPECT_FLOAT_EQ(M(cells::flange::BackingRingLip), c.lip);
+        EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), c.thickness);
+        EXPECT_FALSE(test::posted(e(), code::msgno::BackingRingThin));
     }
 }
 
-// A ring form outside the rules (7) keeps t_r of the pass before (0.8 after a form-2 pass);
-// a new job starts from 0: the ring gets only its allowances, 0 + max(0, 0.125) + 0.125 =
-// 0.25, and no warning.
-TEST_F(InsideFloatingHead, RingThicknessKeptWithinTheRun) {
-    M(cells::flange::BackingRingForm) = 2.f;
-    run();
-    M(cells::flange::BackingRingForm) = 7.f;
-    run();
-    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.8f);
-
-    e().beginRun();
-    SetUp();
-    M(cells::flange::BackingRingForm) = 7.f;
-    run();
-    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.f);
-    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 0.25f);
-    EXPECT_FALSE(test::posted(e(), code::msgno::BackingRingThin));
-}
-
-// A given ring thickness 1.0 below t_r + c_r = 0.8 + 0.25 = 1.05 posts the warning for the
-// ring; two split rings halve w1: t_r = 0.4.
+// A given ring thickness below the thickness the design would give it posts message 164 as
+// an Error for the ring, with the given and the needed thickness: form 2, given 1.1 against
+// 0.8 + 0.1875 + 0.125 = 1.1125 (the lip takes the allowance of its face; 1.1 would pass the
+// bare t_r + c_r = 1.05). Two split rings halve w1: t_r = 0.4 each; the first ring 0.4 +
+// 0.1875 + 0.125 = 0.7125 -> 0.75, the second as thick as required, 0.4.
 TEST_F(InsideFloatingHead, ThinRingAndTwoRings) {
     M(cells::flange::BackingRingForm) = 2.f;
-    M(cells::flange::BackingRingThickness) = 1.f;
-    run();
-    EXPECT_TRUE(test::posted(e(), code::msgno::BackingRingThin, slot::FloatHeadBackingRing));
+    M(cells::flange::BackingRingThickness) = 1.1f;
+    const std::string lines = test::messagesOf(tree_, [&] { run(); });
+    EXPECT_NE(lines.find("Message,Error; 164;25;1.100000; 0;1.112500;"), std::string::npos)
+        << lines;
 
     e().beginRun();
     SetUp();
@@ -202,7 +192,66 @@ TEST_F(InsideFloatingHead, ThinRingAndTwoRings) {
     run();
     EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.4f);
     EXPECT_FLOAT_EQ(M(cells::flange::SecondRingThickness), 0.4f);
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 0.75f);
     EXPECT_FLOAT_EQ(fake_.calls.at(0)(fhin::RingArrangement), 2.f);
+}
+
+// A bevelled ring (form 3) once the rear tubesheet has set its seat beside the tubesheet rim,
+// M(7, 25) = 1.125: the designed ring (0.8 + 0.25 -> 1.0625) carries its moment beyond the
+// seat only over 1.0625 - 1.125 < 0, so it is made 1.125 + 0.4 (the record's required
+// thickness Tr = 0.4 of one ring) + 0.25 = 1.775 -> 1.8125, its overhang beyond the tubesheet
+// 1.8125 - 1.125 = 0.6875. A given ring of 1.5 stays and posts message 164 (Error) with 1.5
+// and 1.775. A form-2 ring is left alone.
+TEST_F(InsideFloatingHead, BevelledRingSettledOnItsSeat) {
+    fake_.record.push_back({fhrec::RingRequired, 0.4f});
+    M(cells::flange::BackingRingForm) = 3.f;
+    run();
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 1.0625f);
+    M(cells::flange::BackingRingLip) = 1.125f;
+    settleBevelledBackingRing(e());
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 1.8125f);
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingOverhang, slot::FloatHeadBackingRing), 0.6875f);
+    EXPECT_FALSE(test::posted(e(), code::msgno::BackingRingThin));
+
+    e().beginRun();
+    SetUp();
+    fake_.record.push_back({fhrec::RingRequired, 0.4f});
+    M(cells::flange::BackingRingForm) = 3.f;
+    M(cells::flange::BackingRingThickness) = 1.5f;
+    run();
+    M(cells::flange::BackingRingLip) = 1.125f;
+    const std::string lines = test::messagesOf(tree_, [&] { settleBevelledBackingRing(e()); });
+    EXPECT_NE(lines.find("Message,Error; 164;25;1.500000; 0;1.775000;"), std::string::npos)
+        << lines;
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 1.5f);
+
+    e().beginRun();
+    SetUp();
+    M(cells::flange::BackingRingForm) = 2.f;
+    run();
+    M(cells::flange::BackingRingLip) = 1.125f;
+    settleBevelledBackingRing(e());
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 1.125f);
+}
+
+// The ratings take the thickness that carries the moment. The ring of form 2 (1.125 thick,
+// lip 0.1875, c_r 0.25): new and cold 1.125 - 0.1875 = 0.9375, corroded 1.125 - max(0.1875,
+// 0.125) - 0.125 = 0.8125. The flange (made 2.5 with its groove 0.1875 (rear side flag),
+// c_f = 0.125): new and cold 2.5 - 0.1875 = 2.3125, the whole flange with every allowance
+// (the rating takes none off); corroded 2.3125 - 0.125 = 2.1875 (the rating takes its own
+// flange allowance off as well).
+TEST_F(InsideFloatingHead, RatingThicknesses) {
+    rc(rc::FlangeRatingPasses) = 1.f;
+    M(cells::flange::BackingRingForm) = 2.f;
+    M(cells::cylinder::RearSideFlag) = 1.f;
+    M(cells::flange::FloatFlangeGroove) = 0.1875f;
+    M(col::Thickness, slot::RearCoverFlange) = 2.5f;
+    run();
+    ASSERT_EQ(fake_.calls.size(), 3u);
+    EXPECT_FLOAT_EQ(fake_.calls[1](fhin::RatingRingThickness), 0.9375f);
+    EXPECT_FLOAT_EQ(fake_.calls[2](fhin::RatingRingThickness), 0.8125f);
+    EXPECT_FLOAT_EQ(fake_.calls[1](fhin::FlangeThickness), 2.3125f);
+    EXPECT_FLOAT_EQ(fake_.calls[2](fhin::FlangeThickness), 2.1875f);
 }
 
 // Bevelled ring (form 3), seat diameter 30, bore 26: bevel depth (30 - 26)/2 / tan a,
@@ -282,6 +331,7 @@ TEST_F(InsideFloatingHead, DifferentialPressure) {
 // P_cold = 1.2 x 300 x 20000 / 17500 = 411.4286. With word 31 = 0 no estimate is entered.
 TEST_F(InsideFloatingHead, PressureRunsAndFlangeEstimate) {
     rc(rc::FlangeRatingPasses) = 1.f;
+    M(col::TypeCode, slot::RearCoverFlange) = 11.f;
     rc(rc::ShellSideCombinedPressure) = 250.f;
     rc(rc::TubeSideCombinedPressure) = 300.f;
     M(cells::side::TubeSideDesignTemp) = 400.f;
@@ -293,7 +343,9 @@ TEST_F(InsideFloatingHead, PressureRunsAndFlangeEstimate) {
     ASSERT_EQ(fake_.calls.size(), 3u);
     EXPECT_EQ(fake_.calls[1](fhin::Mode), 1.f);
     EXPECT_EQ(fake_.calls[2](fhin::Mode), 2.f);
-    EXPECT_EQ(fake_.calls[1](fhin::FlangeType), 0.f);
+    // The ratings analyse the flange type the design used (18's type code, 11 here).
+    EXPECT_EQ(fake_.calls[1](fhin::FlangeType), 11.f);
+    EXPECT_EQ(fake_.calls[2](fhin::FlangeType), 11.f);
     EXPECT_FLOAT_EQ(fake_.calls[1](fhin::TubeTemperature), 70.f);
     const long f = slot::RearCoverFlange;
     EXPECT_NEAR(e().mawp.at(mawp::Design, f), 360.f, 0.01f);

@@ -71,6 +71,11 @@
 // report: every row prints a MAWP (never the missing-pressure text "N/A"), and no MAWP lies
 // below the design pressure of the row's side (within the rounding of the printed value).
 //
+// Every case is also held to the whole report: no NaN or Inf printed, no value cut by its
+// field, no label that only holds a field's place, no line of the interactive screen
+// ("F3=Done"), no RUVOZ clause in a run under other rules, and, in a run that no Error
+// message stopped, no page whose values are all 0 (see checkReport).
+//
 // With KALVO_JOB_INSTALL set in the environment, the case runs with that installation
 // (--install) instead of the build folder's.
 //
@@ -88,6 +93,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -496,11 +502,99 @@ void checkReportFinite(const fs::path& report) {
     }
 }
 
+// The words of a report line, split at blanks.
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool isNumber(const std::string& w) {
+    static const std::regex kNumber("-?[0-9]+(\\.[0-9]*)?");
+    return std::regex_match(w, kNumber);
+}
+
+// The labels of a report line: the words of each run of text between runs of two or more
+// blanks, up to the first number.
+std::vector<std::string> lineLabels(const std::string& line) {
+    std::vector<std::string> out;
+    static const std::regex kGap("  +");
+    for (std::sregex_token_iterator it(line.begin(), line.end(), kGap, -1), end; it != end;
+         ++it) {
+        std::string label;
+        for (const std::string& w : words(*it)) {
+            if (isNumber(w)) break;
+            label += (label.empty() ? "" : " ") + w;
+        }
+        if (!label.empty()) out.push_back(label);
+    }
+    return out;
+}
+
+// Labels that hold a field's place without naming its quantity. Those of the flange,
+// floating-head ring, tubesheet, bellows and bolted-joint pages still to be renamed with the
+// work on those components are left to the page-text test's list (tests/report); the labels
+// that only they print are taken off here until they are renamed.
+bool placeholderLabel(const std::string& label) {
+    static const std::regex kPlaceholder(
+        "Further [a-z ]+|Ring dimension|Dimension [0-9]+|Ratio|Moment|Length");
+    static const std::vector<std::string> kStillToRename = {
+        "Further diameter", "Ring dimension",   "Further width", "Further bolt load",
+        "Further moment",   "Further force",    "Ratio",         "Moment",
+        "Length"};
+    return std::regex_match(label, kPlaceholder) &&
+           std::find(kStillToRename.begin(), kStillToRename.end(), label) == kStillToRename.end();
+}
+
+// A clause number of the RUVOZ rules ("C9.1.4.2b1", "C4.9.2").
+bool ruvozClause(const std::string& w) {
+    static const std::regex kClause("\\(?C[0-9]+\\.[0-9]+\\.[0-9]+(\\.[0-9]+)*[a-z]?[0-9]*[),.;:]*");
+    return std::regex_match(w, kClause);
+}
+
+// The "Page N of M" line that ends a page of several.
+bool pageOfLine(const std::string& l) {
+    static const std::regex kPageOf(" *Page +[0-9]+ +of +[0-9]+ *");
+    return std::regex_match(l, kPageOf);
+}
+
+// A page of the report, its lines from one page break (or "Page N of M" line) to the next,
+// whose every number (the "Page N of M" line left out) is 0 reports nothing: it fails with
+// at least two numbers, all 0.
+void checkNoZeroPage(const std::vector<std::string>& page, const fs::path& file) {
+    int numbers = 0;
+    for (const std::string& l : page) {
+        if (pageOfLine(l)) continue;
+        for (const std::string& w : words(l)) {
+            if (!isNumber(w)) continue;
+            if (std::strtod(w.c_str(), nullptr) != 0.0) return;
+            ++numbers;
+        }
+    }
+    if (numbers < 2) return;
+    std::string text;
+    for (const std::string& l : page) text += l + "\n";
+    ADD_FAILURE() << file.filename() << ": a page whose values are all 0:\n" << text;
+}
+
 // The report of every case, whatever the case checks: each page's field markers take the
 // fields of its value line one for one and no value is cut by its field (the page layer
-// writes either fault to the status log), and no value prints as NaN or Inf (read in the
-// plain copy of every report file of the run).
-void checkReport(const fs::path& work, const std::string& log) {
+// writes either fault to the status log), and, read in the plain copy of every report file
+// of the run: no value prints as NaN or Inf, no label only holds a field's place, no page
+// prints only zeros, no line of the interactive screen ("F3=Done") is printed, and a run
+// under other rules than RUVOZ (ASME, EN 13445) cites no RUVOZ clause.
+void checkReport(const fs::path& work, const std::string& log,
+                 const std::vector<std::string>& resultLines) {
+    const bool ruvoz = std::any_of(resultLines.begin(), resultLines.end(), [](const std::string& l) {
+        return l.rfind("DesignCodeSpec,2.", 0) == 0 || l.rfind("DesignCodeSpec,3.", 0) == 0;
+    });
+    // A run that an Error message stopped leaves the pages of what it did not calculate at
+    // 0: the zero-page check holds the runs that end without one.
+    const bool stopped = std::any_of(resultLines.begin(), resultLines.end(), [](const std::string& l) {
+        return l.rfind("Message,Error;", 0) == 0;
+    });
+    static const std::regex kScreenKey("F[0-9]+=[A-Z].*");
     for (const std::string& l : lines(log))
         EXPECT_FALSE(l.find(" ShowPage - Page ") != std::string::npos &&
                      (l.find(" field markers and ") != std::string::npos ||
@@ -518,6 +612,36 @@ void checkReport(const fs::path& work, const std::string& log) {
                     EXPECT_FALSE((at == 0 || !word(l[at - 1])) &&
                                  (at + 3 == l.size() || !word(l[at + 3])))
                         << f.path().filename() << ": " << l;
+        // The page text of each line of the report file (before its TAB), paged by its
+        // page and component breaks.
+        std::vector<std::string> page;
+        for (std::string l : lines(test::readFile(f.path()))) {
+            l = l.substr(0, l.find('\t'));
+            if (l.find("- Page Break -") != std::string::npos ||
+                l.find("- Component Break -") != std::string::npos) {
+                if (!stopped) checkNoZeroPage(page, f.path());
+                page.clear();
+                continue;
+            }
+            if (l.rfind("[Section ", 0) == 0) continue;
+            page.push_back(l);
+            // A "Page N of M" line ends its page.
+            if (pageOfLine(l)) {
+                if (!stopped) checkNoZeroPage(page, f.path());
+                page.clear();
+            }
+            for (const std::string& label : lineLabels(l))
+                EXPECT_FALSE(placeholderLabel(label))
+                    << f.path().filename() << ": the label \"" << label
+                    << "\" does not say what its value is: " << l;
+            for (const std::string& w : words(l)) {
+                EXPECT_FALSE(std::regex_match(w, kScreenKey))
+                    << f.path().filename() << ": a line of the screen in the report: " << l;
+                EXPECT_FALSE(!ruvoz && ruvozClause(w))
+                    << f.path().filename() << ": a RUVOZ clause in a run under other rules: " << l;
+            }
+        }
+        if (!stopped) checkNoZeroPage(page, f.path());
     }
 }
 
@@ -620,7 +744,7 @@ TEST(Job, ProducesWhatItsCaseExpects) {
         SCOPED_TRACE("MAWP invariants of a run that designs its components");
         checkMawpInvariants(x, stem, resultLines);
     }
-    checkReport(work.path(), log);
+    checkReport(work.path(), log, resultLines);
 
     // A failing case keeps what it made for reading; a passing one leaves nothing behind.
     const fs::path kept = fs::path(KALVO_BUILD_DIR) / "jobs-failed" / name;

@@ -210,6 +210,27 @@ TEST(Boltab, ASearchFindsOnlyUsableBolts) {
     }
 }
 
+// The bolt of a given size needs only its root area: under wide spacing the 1 in and 1-1/4
+// in bolts (rows 5 and 7, root areas 0.551 and 0.929 in2) are found though the wide-spacing
+// table gives no spacing for them; a size without a root area is still not found.
+constexpr FindCase kSizes[] = {
+    {{1.f, 0.f, 1.f, true}, 0.999f, 5, "1 in under wide spacing"},
+    {{1.f, 0.f, 1.f, true}, 1.249f, 7, "1-1/4 in under wide spacing"},
+    {{1.f, 0.f, 1.f, false}, 0.999f, 5, "1 in"},
+    {{1.f, 0.f, 1.f, false}, 2.8f, 0, "3 in: no root area in the data"},
+    {{2.f, 0.f, 1.f, false}, 0.75f, 0, "M20: no root area in the data"},
+    {{1.f, 0.f, 1.f, false}, 6.5f, 0, "above the largest size"},
+};
+
+TEST(Boltab, TheBoltOfAGivenSizeIsFoundByItsRootArea) {
+    for (const auto& c : kSizes) {
+        SCOPED_TRACE(caseTrace(c.why, "the inch rows above", {show("size", c.minSize)}));
+        auto e = test::makeEngine();
+        load(*e, c.load);
+        EXPECT_EQ(boltRowOfSize(e->materials.boltTable, c.minSize), c.row);
+    }
+}
+
 }  // namespace bolting_test
 }  // namespace
 }  // namespace kalvo

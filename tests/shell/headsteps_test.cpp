@@ -188,6 +188,46 @@ TEST_F(HeadSteps, FlatFrontCoverFactor) {
             EXPECT_NEAR(buf(cylrec::at(2, headrec::r2::FlatRatio)), c.m, 1e-5f);
             EXPECT_EQ(buf(cylrec::at(2, headrec::r2::OpeningFactor)), c.opening ? 2.f : 1.f);
         }
+        EXPECT_EQ(buf(cylrec::at(2, headrec::r2::FactorCylinder)), 0.f)
+            << "a cylinder the step does not design names no ratio for C to follow";
+    }
+}
+
+// A C that the step forms from the ratio m of the head cylinder it designs names that
+// cylinder, so that the cover is rated with C = 0.33 m at the pressure of the rating; a later
+// call keeps C and names the cylinder again. A C that is given, fixed by the attachment, by
+// the standard data or by the RUVOZ rules names none.
+TEST_F(HeadSteps, FlatCoverFactorNamesTheCylinderItFollows) {
+    struct Case {
+        const char* why;
+        float att, dc, rc191, given;
+        float cylinder;
+    } cases[] = {
+        {"formed from m", 2.f, 1.f, 0.f, 0.f, static_cast<float>(kFrontCyl)},
+        {"given C", 2.f, 1.f, 0.f, 0.3f, 0.f},
+        {"attachment 3: C fixed", 3.f, 1.f, 0.f, 0.f, 0.f},
+        {"standard data factor", 2.f, 1.f, 0.4f, 0.f, 0.f},
+        {"RUVOZ rules: C = 0.5", 2.f, 2.f, 0.f, 0.f, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fresh();
+        flatFront(0.5f, 0.3f, 0.125f);
+        M(col::Material, kFrontCyl) = kPlate;
+        in(in::FrontCoverAttachment) = c.att;
+        design(c.dc);
+        rc(rc::FlatCoverFactor) = c.rc191;
+        M(cells::cover::ShapeFactor, kFront) = c.given;
+        V_FRHEAD(e());
+        EXPECT_EQ(buf(cylrec::at(2, headrec::r2::FactorCylinder)), c.cylinder) << "first call";
+        const float C = M(cells::cover::ShapeFactor, kFront);
+        const float m = buf(cylrec::at(2, headrec::r2::FlatRatio));
+        V_FRHEAD(e());
+        EXPECT_EQ(M(cells::cover::ShapeFactor, kFront), C) << "C stands";
+        EXPECT_EQ(buf(cylrec::at(2, headrec::r2::FactorCylinder)), c.cylinder) << "second call";
+        if (c.cylinder > 0.f) {
+            EXPECT_EQ(buf(cylrec::at(2, headrec::r2::FlatRatio)), m);
+        }
     }
 }
 

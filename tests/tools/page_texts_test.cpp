@@ -186,6 +186,12 @@ const std::vector<Group> kGroups = {
      {"V_AC0083", "V_AC0080|V_AC0082", "V_AC0077"}, true},
     {"ring part: moments", {"V_AC0078", "V_AC0081"}, true},
     {"additional part", {"V_AC0084", "V_AC0085"}, true},
+    // The inside floating head: its flange, three pages to a report page, and its split
+    // backing ring on a report page of its own.
+    {"floating head flange: general, bolting, ring flange or formed-cover flange",
+     {"V_AC0171", "V_AC0172", "V_AC0173|V_AC0178"}, true},
+    {"floating head flange: thicknesses and stresses of the ring flange", {"V_AC0174"}, true},
+    {"split backing ring", {"V_AC0175", "V_AC0176", "V_AC0177"}, true},
     {"tube-to-tubesheet strength weld", {"V_MB0064", "V_MB0065"}, true},
     {"tube-to-tubesheet seal weld", {"V_MB0089"}, true},
     // Expansion joints.

@@ -132,7 +132,9 @@ TEST_F(TjLoad, ExpandedJointOfType3) {
     }
     EXPECT_NEAR(a.area, 0.139880f, 1e-6f);
     EXPECT_NEAR(a.loadUntested[7], 2412.74f, 0.05f);
-    EXPECT_FLOAT_EQ(a.frUntested[7], 0.70f);
+    EXPECT_NEAR(a.frUntested[7], 0.862432f, 2e-6f)
+        << "0.70 x 2846.14 / 2310.09: the factor of the load";
+    EXPECT_FLOAT_EQ(a.frTested[7], 1.f) << "0.90 x 1.23205 above 1: the load is At Sa";
     EXPECT_FLOAT_EQ(a.frTested[2], 0.70f) << "entry 3 with test";
     EXPECT_FLOAT_EQ(a.frUntested[2], 0.f) << "entry 3 without test";
     EXPECT_FLOAT_EQ(a.loadUntested[2], 0.f);
@@ -184,6 +186,11 @@ TEST_F(TjLoad, EntryOfEachJointType) {
     EXPECT_FLOAT_EQ(j().words(jw::LoadUntested(10)), 0.f);
     EXPECT_NEAR(j().words(jw::LoadUntested(5)), 0.55f * 2797.59f, 0.05f);
     EXPECT_NEAR(j().words(jw::LoadTested(5)), 0.70f * 2797.59f, 0.05f);
+    // The factors of the table are those the loads are formed from (the floors here).
+    EXPECT_FLOAT_EQ(j().words(jw::FrUntested(5)), 0.55f);
+    EXPECT_FLOAT_EQ(j().words(jw::FrTested(5)), 0.70f);
+    EXPECT_FLOAT_EQ(j().words(jw::FrUntested(10)), 0.f) << "fe 0: factor and load 0";
+    EXPECT_FLOAT_EQ(j().words(jw::FrUntested(1)), 0.80f) << "a plain entry keeps fr";
     EXPECT_FLOAT_EQ(j().words(jw::ExpandedLength), 2.f) << "2 in without Le";
 }
 

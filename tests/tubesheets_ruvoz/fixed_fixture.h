@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/cells/design_code.h"
 #include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
@@ -47,6 +48,8 @@ class RuvozFixed : public ::testing::Test {
     // allowances; all moduli 2.0e5, Poisson's ratios 0.3, S 140, S_t 120, shell metal 100,
     // tubes 150, reference 20, expansion 12e-6 both; joint type 3; configuration 3.
     void SetUp() override {
+        // Under the RUVOZ rules themselves (not as a comparison beside another code).
+        e().master.M(cells::general::DesignCodeSpec) = 2.f;
         e().run.rc(rc::LengthUnitsPerInch) = 25.4f;
         e().run.rc(rc::LengthStep) = 1.f;
         e().master.M(cells::bundle::TubeJointType) = 3.f;

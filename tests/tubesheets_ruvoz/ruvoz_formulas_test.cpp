@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/cells/design_code.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_host.h"
@@ -28,6 +29,8 @@ class RuvozFormulas : public ::testing::Test {
     Engine& e() { return *e_; }
     // The status lines that came in the run (the log writes a text once and counts it after).
     long logLines() const { return test::StatusLineCount(*e_, host_, true).all(); }
+    // Under the RUVOZ rules themselves (not as a comparison beside another code).
+    void SetUp() override { e().master.M(cells::general::DesignCodeSpec) = 2.f; }
 };
 
 // ---- annular plate ----

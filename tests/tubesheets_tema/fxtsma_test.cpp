@@ -452,16 +452,26 @@ TEST_F(FxDriver, RuvozRepeatsTheFrontWhenResultsDiffer) {
     }
 }
 
+// The failed checks of the RUVOZ-rule driver post their warnings under the RUVOZ rules; under
+// ASME rules the driver is a comparison whose checks the report does not print: no warning.
 TEST_F(FxDriver, RuvozWarningsOfFailedChecks) {
-    ruvozFlags = {{fxtsma::ruvoz::CaseFlag, 1.f},
-                  {fxtsma::ruvoz::CheckA, 1.f},
-                  {fxtsma::R(5, 42), 1.f},
-                  {fxtsma::R(5, 41), 1.f}};  // a second-case flag: not reported with F = 1
-    float f = 0.f, r = 0.f, f1 = 0.f, r1 = 0.f;
-    V_CFTSMA(e(), 0, 0, 0, 0, 0, 0, f, r, f1, r1);
-    EXPECT_TRUE(posted(90, 11));
-    EXPECT_TRUE(posted(78, 11));
-    EXPECT_FALSE(posted(77, 11));
+    struct Case { float code; bool warned; const char* why; };
+    const Case kCases[] = {{2.f, true, "RUVOZ rules: checks 90 and 78 fail"},
+                           {1.f, false, "ASME rules: the RUVOZ driver is a comparison"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        unit();
+        e().master.M(cells::general::DesignCodeSpec) = c.code;
+        ruvozFlags = {{fxtsma::ruvoz::CaseFlag, 1.f},
+                      {fxtsma::ruvoz::CheckA, 1.f},
+                      {fxtsma::R(5, 42), 1.f},
+                      {fxtsma::R(5, 41), 1.f}};  // a second-case flag: not reported with F = 1
+        float f = 0.f, r = 0.f, f1 = 0.f, r1 = 0.f;
+        V_CFTSMA(e(), 0, 0, 0, 0, 0, 0, f, r, f1, r1);
+        EXPECT_EQ(posted(90, 11), c.warned);
+        EXPECT_EQ(posted(78, 11), c.warned);
+        EXPECT_FALSE(posted(77, 11));
+    }
 }
 
 // Without the fixed-tubesheet design in this call the work record starts clear; after it,

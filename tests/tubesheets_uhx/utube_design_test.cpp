@@ -174,9 +174,10 @@ TEST_F(UTubeDesignTest, NoPressureGivesNoAllowablePressure) {
 }
 
 // The allowable pressures take the groove out of the section as the bending check does:
-// MAWP = P 2S / (6 M / (mu* (ha - hg')^2)), MAP = P 2S(Ta) / (6 M / (mu* (ha + ct + cs -
-// hg)^2)). Rows from the BEU of the whole-exchanger case (M 8873.10, mu* 0.362978, ha 2.0,
-// ct = cs = 0.125, hg 0.1875, hg' 0.0625, P 300, 2S = 40000), worked by hand.
+// MAWP = P 2S / (6 M / (mu* (ha - hg')^2)) with M and mu* of the corroded plate, MAP =
+// P 2S(Ta) / (6 Mn / (mu*n (ha + ct + cs - hg)^2)) with those of the new plate. Rows from
+// the BEU of the whole-exchanger case (M 8873.10, mu* 0.362978, ha 2.0, ct = cs = 0.125,
+// hg 0.1875, hg' 0.0625, P 300, 2S = 40000), worked by hand.
 TEST(UTubeAllowablePressures, GrooveComesOutOfBothSections) {
     struct Row {
         const char* source;
@@ -185,21 +186,49 @@ TEST(UTubeAllowablePressures, GrooveComesOutOfBothSections) {
         bool valid;
     };
     const Row rows[] = {
-        {"grooved: sigma_a = 53238.6 / (0.362978 x 1.9375^2) = 39071.8, 300 x 40000 / it = "
-         "307.127; sigma_n = 53238.6 / (0.362978 x 2.0625^2) = 34479.3, MAP 348.035",
-         {300.f, 8873.10f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f},
-         307.127f, 348.035f, true},
+        {"grooved, the same moment and mu* in both plates: sigma_a = 53238.6 / (0.362978 x "
+         "1.9375^2) = 39071.8, 300 x 40000 / it = 307.127; sigma_n = 53238.6 / (0.362978 x "
+         "2.0625^2) = 34479.3, MAP 348.035",
+         {300.f, 8873.10f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f, 8873.10f,
+          0.362978f},
+         307.127f,
+         348.035f,
+         true},
+        {"the new plate of the BEU (rho = 2.125 / 2.25, mu*n 0.356816, Mn 8861.54): sigma_n = "
+         "53169.3 / (0.356816 x 4.253906) = 35029.0, MAP = 300 x 40000 / it = 342.57; the "
+         "MAWP keeps the corroded plate's 307.127",
+         {300.f, 8873.10f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f, 8861.54f,
+          0.356816f},
+         307.127f,
+         342.573f,
+         true},
         {"no groove: sections 2.0 and 2.25: 327.261 and 414.190",
-         {300.f, 8873.10f, 0.362978f, 2.f, 0.f, 0.25f, 0.f, 40000.f, 40000.f}, 327.261f,
-         414.190f, true},
+         {300.f, 8873.10f, 0.362978f, 2.f, 0.f, 0.25f, 0.f, 40000.f, 40000.f, 8873.10f, 0.362978f},
+         327.261f,
+         414.190f,
+         true},
         {"cold allowable 2 x 23300: MAP 348.035 x 46600 / 40000 = 405.461",
-         {300.f, 8873.10f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 46600.f},
-         307.127f, 405.461f, true},
+         {300.f, 8873.10f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 46600.f, 8873.10f,
+          0.362978f},
+         307.127f,
+         405.461f,
+         true},
         {"a corroded groove as deep as the plate leaves no section: no pressures",
-         {300.f, 8873.10f, 0.362978f, 0.0625f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f},
-         0.f, 0.f, false},
+         {300.f, 8873.10f, 0.362978f, 0.0625f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f, 8873.10f,
+          0.362978f},
+         0.f,
+         0.f,
+         false},
         {"no moment: no pressures",
-         {300.f, 0.f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f}, 0.f, 0.f,
+         {300.f, 0.f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f, 0.f, 0.362978f},
+         0.f,
+         0.f,
+         false},
+        {"no moment of the new plate: no pressures",
+         {300.f, 8873.10f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f, 0.f,
+          0.362978f},
+         0.f,
+         0.f,
          false},
     };
     for (const Row& r : rows) {
@@ -387,16 +416,20 @@ TEST_F(UTubeDesignTest, DifferentialDesignCountsCase3Only) {
 // 1656 = 2 (no modulus reduction): a shell stress above 1.5 Ss = 21000 is a failure that
 // switches to method 1. The first pass fails in bending and takes h to the control
 // thickness; from there h rises by 1/16 until every case of both states passes the shell
-// and bending checks; the final step adds ct, rounds up to 1/16 and takes it off again, and
-// argument 33 is the h of the governing state: 2.125 (worked by hand in python from the
-// UHX-12 formulas above, the UHX-11 curves read at each h/p). Message 785 tells that the
-// method was changed.
+// and bending checks; the final step adds ct, rounds up to 1/16 and takes it off again:
+// h = 2.0 (worked by hand in python from the UHX-12 formulas above, the UHX-11 curves read
+// at each h/p), the corroded plate whose new plate is 2.0 + ct 0.125 = 2.125. Argument 33
+// is that corroded h, whichever state governs (the new plate's 2.125 once came back as the
+// corroded thickness, so that the driver's allowances counted twice). Message 785 tells
+// that the method was changed.
 TEST_F(UTubeDesignTest, ShellFailureSwitchesToMethod1) {
     a(utarg::Configuration) = 1.f;
     in(in::CreepOption) = 2.f;
     in(in::ShellAllowableGiven) = 14000.f;
     const std::string results = call();
-    EXPECT_FLOAT_EQ(a(utarg::Result), 2.125f);
+    EXPECT_FLOAT_EQ(a(utarg::Result), 2.f);
+    EXPECT_FLOAT_EQ(std::max(W(ut::pairWord(ut::TsThk, 1)), W(ut::pairWord(ut::TsThk, 2))), 2.125f)
+        << "the plate as built: 2.0 + ct";
     EXPECT_TRUE(test::posted(e(), mn::ThicknessMargin));
     EXPECT_FALSE(test::posted(e(), mn::TshIterationLimit));
     EXPECT_NE(results.find("TubShOptMethod,1"), std::string::npos) << results;

@@ -860,11 +860,12 @@ Next end(Call& k) {
             return Next::R3;
         }
     }
-    // Forming strain in percent.
+    // Forming strain in percent, UCS-79: 50 t / Rf with Rf the final centreline radius, the
+    // radius the forming-strain table prints beside it.
     const float t = k.r1(Thickness);
     const float Rm = k.r1(OD) / 2.f - t / 2.f;
-    if (Rm + t / 2.f > 0.f) {
-        const float strain = 50.f * t / (Rm + t / 2.f);
+    if (Rm > 0.f) {
+        const float strain = 50.f * t / Rm;
         if (k.shellOrHead())
             k.e.master.M(cells::cylinder::FormingStrain, slot::FormingStrain(k.comp)) = strain;
         if (w.nozzle && w.cls == code::kPlateClass51)

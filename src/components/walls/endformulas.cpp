@@ -321,6 +321,31 @@ TorisphericalEnd ENTORI(const Engine& e, float r, float R, float P, float f, flo
     return t;
 }
 
+// The halvings of the pressure search of the equivalent end.
+constexpr int kEndPressureSteps = 60;
+
+float equivalentEndPressure(const Engine& e, float et, float Di, float f, float z, float shape,
+                            long type, float R, float r) {
+    if (!(et > 0.f) || !(Di > 0.f) || !(f > 0.f) || !(z > 0.f)) return 0.f;
+    if (type == code::value(code::Shape::Ellipsoidal)) {
+        const float K = std::clamp(shape, kMinEllipseRatio, kMaxEllipseRatio);
+        r = Di * (1.f / (2.f * K) - 0.08f);
+        R = Di * (0.44f * K + 0.02f);
+    } else if (type != code::value(code::Shape::Torispherical)) {
+        return 0.f;
+    }
+    if (!(R > 0.f)) return 0.f;
+    const auto holds = [&](float P) { return ENTORI(e, r, R, P, f, z, Di, et).e <= et; };
+    // The crown alone, e_s = P R / (2 f z - 0.5 P) = et, bounds the pressure from above.
+    float lo = 0.f, hi = 2.f * f * z * et / (R + 0.5f * et);
+    if (holds(hi)) return hi;
+    for (int n = 0; n < kEndPressureSteps && hi - lo > kSettled * hi; ++n) {
+        const float mid = 0.5f * (lo + hi);
+        (holds(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
 float ENBETA(float r, float Di, float Y, float Z, float N) {
     const float X = Di > 0.f ? std::clamp(r / Di, 0.06f, 0.2f) : 0.06f;
     const float b06 = N * (-0.3635f * Z * Z * Z + 2.2124f * Z * Z - 3.2937f * Z + 1.8873f);

@@ -69,6 +69,15 @@ struct TorisphericalEnd {
 TorisphericalEnd ENTORI(const Engine& e, float r, float R, float P, float f, float z, float Di,
                         float et);
 
+// The pressure an ellipsoidal (type 2) or torispherical (type 3) end of net thickness et (its
+// thickness less every allowance) carries by the equivalent torispherical end rules: the
+// largest P whose e = max(e_s, e_y, e_b) of ENTORI stays within et. Di the inside diameter
+// the rules take (corroded or new); f, z the stress and joint efficiency; an ellipsoidal end
+// takes the crown and knuckle radii of its ratio `shape` (1.9 to 3) on Di, a torispherical
+// end its own R and r. 0 without a wall, a stress or a diameter.
+float equivalentEndPressure(const Engine& e, float et, float Di, float f, float z, float shape,
+                            long type, float R, float r);
+
 // ENBETA: beta of a torispherical end for X = r / Di (held to 0.06 ... 0.2, the range of its
 // three curves) from Y = min(e/R, 0.04), Z = log10(1/Y) and N = 1.006 - 1/(6.2 + (90Y)^4).
 float ENBETA(float r, float Di, float Y, float Z, float N);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "materials/matnotes.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
+#include "run/compstore.h"
 #include "run/hostcalls.h"
 #include "run/mawp.h"
 #include "run/messages.h"
@@ -40,6 +42,7 @@ namespace {
 // Covers 5 to 7 own Division 2 records B 1 to 3.
 constexpr long kCoverRecordOffset = 4;
 
+namespace headrule = headrec::headrule;
 using code::DesignCode;
 using code::Shape;
 
@@ -61,6 +64,12 @@ constexpr float kMinPlateMm = 5.f;
 // UG-34 factor C of a welded flat cover that carries none: 0.33, the largest factor of the
 // welded covers of sketches (e) and (f) (0.33 m with m at most 1).
 constexpr float kFlatCoverC = 0.33f;
+constexpr float kFlatCoverCMin = 0.2f;   // C = 0.33 m, at least 0.2
+constexpr float kLargeOpening = 2.f;     // the opening factor f that doubles C
+constexpr float kFlatCoverCCap = 0.5f;   // C with a large opening at most 0.5
+// The search of the pressure whose C(P) it carries: halvings and the settled width.
+constexpr int kRatingSteps = 100;
+constexpr double kRatingSettled = 1e-9;
 
 // Crown and knuckle factors of an ellipsoidal head against its ratio D/2h 1.0, 1.2 ... 3.0.
 constexpr float kRatios[] = {1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f, 2.2f, 2.4f, 2.6f, 2.8f, 3.0f};
@@ -155,7 +164,6 @@ bool materialAndStresses(Call& k) {
     w.thicknessLimit = md.thicknessLimit;
     const MatPropBlock& mp = e.materials.matProp;
     w.tensile = mp(matprop::Tensile);
-    const float matWords[] = {mp(2), mp(3), mp(4), mp(5)};
     w.pipe =
         w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB || w.cls == code::kPipeClass102;
     w.tol = w.pipe ? kPipeTol : 1.f;
@@ -182,10 +190,15 @@ bool materialAndStresses(Call& k) {
             if (w.material != 0.f) PUTMSG(e, 234, msg::Warning, 0, 0, 0, w.material);
             return false;
         }
+        // The material words the look-up leaves: under the RUVOZ rules the two safety
+        // factors and the two strength values the allowable stress comes from.
+        for (long i = 0; i < 4; ++i)
+            w.matWords[static_cast<std::size_t>(i)] = e.materials.matProp(i + 2);
         if (MATNOT(e, w.material, 0.f, k.T).flag == 1.f) w.S /= kNoteDivisor;
     }
     w.S0 = w.S;
-    for (long i = 0; i < 4; ++i) k.r1(headrec::MatPropFirst + i) = matWords[i];
+    for (long i = 0; i < 4; ++i)
+        k.r1(headrec::MatPropFirst + i) = w.matWords[static_cast<std::size_t>(i)];
     // Flat end welded to its shell (RUVOZ, and EN 13445-3 10.4.4, whose junction takes
     // f_min = min(f, f_s)): the stress of the attached shell cylinder.
     if (k.weldedFlatEnd() && s - 3 >= 1 && k.e.master.M(col::Material, s - 3) > 0.f)
@@ -317,8 +330,9 @@ float endThickness(Call& k, float E, long type, float Do, float Di, EndOutputs& 
     return t;
 }
 
-void keepRuvozOutputs(Call& k, const EndOutputs& out) {
-    if (!k.ruvoz()) return;
+// The partial thicknesses of the end formulas: under the RUVOZ rules the record's own words,
+// under every code the page of the equivalent torispherical end.
+void keepEndOutputs(Call& k, const EndOutputs& out) {
     CoverWork& w = k.w;
     w.es = out.o16;
     w.ey = out.o17;
@@ -461,13 +475,6 @@ float ug34Thickness(Call& k, float E) {
     return std::isfinite(t) ? std::min(t, wall) : wall;
 }
 
-// UG-34 turned round: P = S E (t / d)^2 / C for the net thickness t; 0 when nothing holds.
-float ug34Pressure(const Call& k, float S, float E, float t, float d) {
-    if (!(S > 0.f) || !(E > 0.f) || !(t > 0.f) || !(d > 0.f)) return 0.f;
-    const float ratio = t / d;
-    return S * E * ratio * ratio / ug34Factor(k);
-}
-
 void designLoop(Call& k) {
     CoverWork& w = k.w;
     Engine& e = k.e;
@@ -489,7 +496,7 @@ void designLoop(Call& k) {
         w.tEnd = endThickness(k, w.E, k.type, w.Do, w.Di, out, k.enFlatEnd() ? &w.Di : nullptr);
         w.treq = std::max({w.tEnd, ug32Thickness(k, w.E), ug34Thickness(k, w.E)});
         const float base = w.treq;
-        keepRuvozOutputs(k, out);
+        keepEndOutputs(k, out);
         if (w.cls == code::kPlateClass51 || w.cls == code::kUnbandedGroup) {
             w.treq += k.claddingShare();
             const float least = usCustomary(e) ? kMinPlateIn : kMinPlateMm;
@@ -654,7 +661,8 @@ void torisphericalPasses(Call& k) {
         EndOutputs out;
         w.treq = std::max(endThickness(k, E, k.type, w.Do, w.Di, out), ug32Thickness(k, E)) +
                  k.claddingShare();
-        keepRuvozOutputs(k, out);
+        keepEndOutputs(k, out);
+        if (pass == 3) w.tCheck = t;
         if (k.asme() && (w.tcl > 0.f || out.o16 > 0.f))
             t = std::max(t, w.treq);
         const float ruvozT = std::max({out.o16, out.o17, out.o18, out.o19});
@@ -730,8 +738,193 @@ Next actualThickness(Call& k) {
 
 // ---- Maximum allowable pressures ----
 
-// The maximum allowable pressure of the head at thickness t, hot and corroded; the radii
-// of a torispherical head (and M) are those of that thickness.
+// UG-34's C of a flat cover welded into a cylinder whose ratio m = tr / ts formed it: the head
+// step names the cylinder (record 2) when C came from m, and the cylinder's stored record
+// gives what its required wall tr at another pressure takes: the radius of its formula, its
+// stresses, E2 and its wall.
+void flatFactorCylinder(Call& k) {
+    CoverWork& w = k.w;
+    Engine& e = k.e;
+    const float cyl = k.r2(headrec::r2::FactorCylinder);
+    const float m0 = k.r2(headrec::r2::FlatRatio);
+    if (!k.asmeFlatCover() || !k.cover() || !(m0 > 0.f) || !(w.shape > 0.f) ||
+        !(cyl >= static_cast<float>(slot::Shell) &&
+          cyl <= static_cast<float>(slot::ShellCoverCylinder)))
+        return;
+    // The cylinder's record is read into the read buffer, which is left as it was found.
+    const CompRecord saved = e.store.in;
+    std::int64_t status = 0;
+    DSKIO(e, compstore::Read, 0, 0, toInt(cyl), status);
+    const auto word = [&e](long n) { return e.store.in(n); };
+    const float basis = word(cylrec::DiameterBasis), c = word(cylrec::Corrosion);
+    const float ta = word(cylrec::Thickness);
+    if (status == compstore::Done && ta > 0.f) {
+        w.cFollows = true;
+        const float f = k.r2(headrec::r2::OpeningFactor);
+        w.cOpening = f > 0.f ? f : 1.f;
+        // The cylinder's own formula: on its outside radius when given by its outside
+        // diameter, else on its inside radius (corroded, or new).
+        if (basis == 1.f) {
+            w.cylRo = word(cylrec::OD) / 2.f;
+        } else {
+            w.cylRiHot = word(cylrec::CorrodedID) / 2.f;
+            w.cylRiNew = w.cylRiHot - c;
+        }
+        w.cylS = word(cylrec::Stress);
+        w.cylSc = word(cylrec::ColdStress);
+        const float e2 = word(cylrec::SecondEfficiency);
+        w.cylE2 = e2 > 0.f ? e2 : 1.f;
+        w.cylTsHot = ta - c;
+        w.cylTsNew = ta;
+    }
+    e.store.in = saved;
+}
+
+// C at pressure P: 0.33 m with m = tr(P) / ts of the cylinder (hot and corroded, or new and
+// cold), at least 0.2, times the opening factor f, and with a large opening at most 0.5.
+float flatFactorAt(Call& k, float P, bool corroded) {
+    const CoverWork& w = k.w;
+    const float ts = corroded ? w.cylTsHot : w.cylTsNew;
+    const float S = corroded ? w.cylS : w.cylSc;
+    const float Ri = corroded ? w.cylRiHot : w.cylRiNew;
+    const float tr = THKCY(k.e, P, w.cylRo, Ri, S, w.cylE2, 0.f, 0.f);
+    // A shell without a wall beyond its allowance: m = 1, the largest factor of the rule.
+    const float m = ts > 0.f ? tr / ts : 1.f;
+    float C = std::max(kFlatCoverC * m, kFlatCoverCMin) * w.cOpening;
+    if (w.cOpening == kLargeOpening && C > kFlatCoverCCap) C = kFlatCoverCCap;
+    return C;
+}
+
+// UG-34 turned round: P = S E (t / d)^2 / C for the net thickness t, C the cover's fixed
+// factor, or C(P) where C follows the cylinder's ratio m (P C(P) grows with P: the root is
+// bracketed by C(0) and bisected). C at the pressure found goes to Cat. 0 when nothing holds.
+float ug34Pressure(Call& k, float S, float E, float t, float d, bool corroded,
+                   float* Cat = nullptr) {
+    if (!(S > 0.f) || !(E > 0.f) || !(t > 0.f) || !(d > 0.f)) return 0.f;
+    const double A = static_cast<double>(S) * E * (t / d) * (t / d);
+    if (!k.w.cFollows) {
+        if (Cat != nullptr) *Cat = ug34Factor(k);
+        return static_cast<float>(A / ug34Factor(k));
+    }
+    const auto C = [&](double P) {
+        return static_cast<double>(flatFactorAt(k, static_cast<float>(P), corroded));
+    };
+    double lo = 0.0, hi = A / C(0.0);
+    for (int n = 0; n < kRatingSteps && hi - lo > kRatingSettled * hi; ++n) {
+        const double mid = 0.5 * (lo + hi);
+        (mid * C(mid) < A ? lo : hi) = mid;
+    }
+    if (Cat != nullptr) *Cat = static_cast<float>(C(lo));
+    return static_cast<float>(lo);
+}
+
+// UG-32(d), Appendix 1-4(c) and (d) turned round: the pressure a net thickness t carries,
+//   ellipsoidal, P = 2 S E t / (K D + 0.2 t) on the inside diameter D (corroded, or new), or
+//     P = 2 S E t / (K Do - 2 t (K - 0.1)) on the outside diameter of a head given by it;
+//   torispherical, P = 2 S E t / (L M + 0.2 t) with L = R + c, r + c (corroded) or R, r (new)
+//     and M = (3 + sqrt(L / r)) / 4.
+float ug32Pressure(const Call& k, float S, float E, float t, bool corroded) {
+    const CoverWork& w = k.w;
+    if (!(S > 0.f) || !(E > 0.f) || !(t > 0.f)) return 0.f;
+    const float SE2 = 2.f * S * E;
+    float den = 0.f;
+    if (k.is(Shape::Ellipsoidal)) {
+        const float ratio = w.shape > 0.f ? w.shape : 2.f;
+        const float K = (2.f + ratio * ratio) / 6.f;
+        const float D = corroded ? w.Di : k.insideD;
+        if (k.insideD > 0.f && D > 0.f)
+            den = K * D + 0.2f * t;
+        else if (w.Do > 0.f)
+            den = K * w.Do - 2.f * t * (K - 0.1f);
+    } else if (k.is(Shape::Torispherical)) {
+        const float add = corroded ? w.c : 0.f;
+        const float L = w.R + add, r = w.r + add;
+        if (!(L > 0.f) || !(r > 0.f)) return 0.f;
+        den = L * (3.f + std::sqrt(L / r)) / 4.f + 0.2f * t;
+    }
+    return den > 0.f ? SE2 * t / den : 0.f;
+}
+
+// The ASME rules that set the thickness of a formed head or flat cover, each turned round at
+// the head's thickness t less what the design added to it (the allowances c, the extra
+// allowance and a_x when corroded; the pipe under-tolerance and the cladding's uncredited
+// share always): the smallest of their pressures, so that a thickness the rules accept
+// carries the design pressure. Hot and corroded with S, new and cold with Sc; the rule that
+// gives it goes to `rule`.
+float asmeRulesPressure(Call& k, bool corroded, long& rule) {
+    CoverWork& w = k.w;
+    Engine& e = k.e;
+    const float S = corroded ? w.S : w.Sc;
+    const float taken = w.u + k.claddingShare() + (corroded ? w.c + k.extra + w.ax : w.ax);
+    const float t = w.t - taken;
+    rule = headrule::None;
+    float best = 0.f;
+    const auto take = [&](float p, long r) {
+        if (p > 0.f && (best == 0.f || p < best)) {
+            best = p;
+            rule = r;
+        }
+    };
+    if (!(t > 0.f) || !(S > 0.f)) return 0.f;
+    if (k.is(Shape::Flat)) {
+        float C = 0.f;
+        const float p34 = ug34Pressure(k, S, w.E, t, ug34Diameter(k, corroded), corroded, &C);
+        take(p34, headrule::Ug34);
+        if (corroded) {
+            w.mawpC = C;
+            w.ug34P = p34;
+        }
+        take(weldedFlatEndPressure(e, k.comp, t, S, 0.f, corroded), headrule::WeldedFlatEnd);
+        return best;
+    }
+    const bool elliptical = k.is(Shape::Ellipsoidal);
+    // On the outside diameter the form of Appendix 1-4(c) is UG-32(d) on the inside diameter
+    // of the head as built, which the record and the page give.
+    take(ug32Pressure(k, S, w.E, t, corroded), elliptical ? headrule::Ug32d : headrule::Ug32e);
+    // The inside diameter the end formulas take: the given one (corroded or new), else that
+    // of the outside diameter less the wall.
+    const float credit = w.cladOption == code::kCladdingNoCredit ? w.tcl : w.c;
+    const float Dip = k.insideD > 0.f ? (corroded ? w.Di : k.insideD)
+                                      : w.Do - 2.f * w.t + (corroded ? 2.f * credit : 0.f);
+    take(equivalentEndPressure(e, t, Dip, S, w.E, w.shape, k.type, w.R, w.r),
+         headrule::EquivalentEnd);
+    if (!elliptical) {
+        // The crown, knuckle and chart check of the torispherical passes, on the thickness
+        // they took (t less c and the extra allowance) and the radii with c; seeded with the
+        // crown pressure so that the search reaches the pressure the head carries.
+        const float tc = corroded ? w.t - w.c - k.extra : w.t - w.u - k.claddingShare();
+        const float add = corroded ? w.c : 0.f;
+        float Rc = w.R + add, rc = w.r + add, Di = corroded ? w.Di : k.insideD;
+        float p = Rc + 0.5f * tc > 0.f ? 2.f * S * w.E * tc / (Rc + 0.5f * tc) : 0.f;
+        EndOutputs out;
+        if (tc > 0.f && p > 0.f)
+            ENDTHK(e, {.P = tc,
+                       .Do = w.Do,
+                       .Di = Di,
+                       .f = S,
+                       .z = w.E,
+                       .c = add,
+                       .shape = w.shape,
+                       .type = endtype::PressureMode,
+                       .extra = corroded ? k.extra : 0.f,
+                       .fs = w.Ssh,
+                       .R = Rc,
+                       .r = rc,
+                       .result = p,
+                       .out = out,
+                       .ax = w.ax});
+        take(p, headrule::KnuckleCheck);
+    }
+    return best;
+}
+
+bool asmeOwnRules(const Call& k) {
+    return k.asme() &&
+           (k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical) || k.is(Shape::Flat));
+}
+
+// The maximum allowable pressure of the head at thickness t, hot and corroded, by the formula
+// of its shape; the radii of a torispherical head (and M) are those of that thickness.
 float hotMawp(Call& k, float t) {
     CoverWork& w = k.w;
     if (k.is(Shape::Torispherical)) trialRadii(k, t);
@@ -739,10 +932,6 @@ float hotMawp(Call& k, float t) {
     // the corroded cylinder, its thickness less every allowance the design added).
     if (k.enFlatEnd())
         return weldedFlatEndPressure(k.e, k.comp, t - w.c - k.extra - w.ax, w.S, w.Ssh, true);
-    // An ASME flat cover carries what UG-34 gives its thickness less every allowance the
-    // design added, on the corroded d.
-    if (k.asmeFlatCover())
-        return ug34Pressure(k, w.S, w.E, t - w.c - k.extra - w.ax, ug34Diameter(k, true));
     float p = 0.f;
     MAWPCO(k.e, {.shape = code::real(static_cast<Shape>(k.type)),
                  .S = w.S,
@@ -759,61 +948,54 @@ float hotMawp(Call& k, float t) {
     return p;
 }
 
-// Under the ASME rules a designed formed head carries its design pressure by its own
-// maximum allowable pressure: while that is below P the thickness grows by the length step.
-void holdOwnMawp(Call& k) {
-    CoverWork& w = k.w;
-    // No wall is possible (the no-wall value): nothing to grow.
-    if (!k.asme() || k.givenT > 0.f || w.pipe || !(k.P > 0.f) || !(w.t > 0.f) ||
-        !(w.t < noWallThickness(k.e)) ||
-        !(k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical)))
-        return;
-    for (int steps = 0; steps < kTrialStop; ++steps) {
-        const float p = hotMawp(k, w.t);
-        // No wall of this head holds a pressure (no diameter): nothing to grow toward.
-        if (!(p > 0.f) || !(p < k.P)) return;
-        w.t += k.step();
-    }
-    status(k.e, k.comp, "the head's own MAWP stays below the design pressure");
-}
-
 void pressures(Call& k) {
     CoverWork& w = k.w;
     Engine& e = k.e;
     const bool noCredit = w.cladOption == code::kCladdingNoCredit && w.tcl > 0.f;
     const float tn = noCredit ? w.t - w.tcl : w.t;
-    w.mawp = hotMawp(k, w.t);
-    const float M0 = k.is(Shape::Torispherical) && w.r > 0.f
-                         ? (3.f + std::sqrt(w.R / w.r)) / 4.f
-                         : 0.f;
-    const float shape = code::real(static_cast<Shape>(k.type));
-    const float DoM = k.outsideD > 0.f ? w.Do : 0.f;
-    const float DiNew = k.insideD > 0.f ? k.insideD : 0.f;
-    MAWPCO(e, {.shape = shape,
-               .S = w.Sc,
-               .E = w.E,
-               .t = tn,
-               .Do = DoM,
-               .Di = DiNew,
-               .K = w.shape,
-               .a9 = w.R + w.t,
-               .R = w.R,
-               .a11 = M0,
-               .r = w.r,
-               .P = w.map});
-    if (k.enFlatEnd()) {
-        // New and cold: the new cylinder, the end's and the shell's cold stresses.
-        const long cyl = k.comp - 3;
-        const float shellMaterial =
-            cyl >= 1 && cyl <= slot::kCount ? e.master.M(col::Material, cyl) : 0.f;
-        const float shellCold =
-            w.Ssh > 0.f && shellMaterial > 0.f
-                ? propWord1(e, propcode::AllowableStress, shellMaterial, w.Tc)
-                : 0.f;
-        w.map = weldedFlatEndPressure(e, k.comp, tn, w.Sc, shellCold, false);
+    if (asmeOwnRules(k)) {
+        // Under the ASME rules a head carries what the rules of its thickness give it.
+        flatFactorCylinder(k);
+        if (k.is(Shape::Torispherical)) trialRadii(k, w.t);
+        long coldRule = 0;
+        w.mawp = asmeRulesPressure(k, true, w.mawpRule);
+        w.map = asmeRulesPressure(k, false, coldRule);
+    } else {
+        w.mawp = hotMawp(k, w.t);
+        const bool formedEnd = k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical);
+        w.mawpRule = k.enFlatEnd() ? headrule::WeldedFlatEnd
+                     : formedEnd   ? headrule::ShapeForms
+                                   : headrule::Other;
+        const float M0 = k.is(Shape::Torispherical) && w.r > 0.f
+                             ? (3.f + std::sqrt(w.R / w.r)) / 4.f
+                             : 0.f;
+        const float shape = code::real(static_cast<Shape>(k.type));
+        const float DoM = k.outsideD > 0.f ? w.Do : 0.f;
+        const float DiNew = k.insideD > 0.f ? k.insideD : 0.f;
+        MAWPCO(e, {.shape = shape,
+                   .S = w.Sc,
+                   .E = w.E,
+                   .t = tn,
+                   .Do = DoM,
+                   .Di = DiNew,
+                   .K = w.shape,
+                   .a9 = w.R + w.t,
+                   .R = w.R,
+                   .a11 = M0,
+                   .r = w.r,
+                   .P = w.map});
+        if (k.enFlatEnd()) {
+            // New and cold: the new cylinder, the end's and the shell's cold stresses.
+            const long cyl = k.comp - 3;
+            const float shellMaterial =
+                cyl >= 1 && cyl <= slot::kCount ? e.master.M(col::Material, cyl) : 0.f;
+            const float shellCold =
+                w.Ssh > 0.f && shellMaterial > 0.f
+                    ? propWord1(e, propcode::AllowableStress, shellMaterial, w.Tc)
+                    : 0.f;
+            w.map = weldedFlatEndPressure(e, k.comp, tn, w.Sc, shellCold, false);
+        }
     }
-    // New and cold: UG-34 on the new d.
-    if (k.asmeFlatCover()) w.map = ug34Pressure(k, w.Sc, w.E, tn, ug34Diameter(k, false));
     MAWP(e, static_cast<float>(k.comp), k.T, w.S, w.mawp, w.Tc, w.Sc, w.map);
     if (k.insideD > 0.f) w.Do = k.insideD + 2.f * w.t;
     // A flat cover has no bore of its own: an ASME one keeps the corroded d it was designed on.
@@ -833,7 +1015,54 @@ void pressures(Call& k) {
         k.e.master.M(cells::cover::HeadActualThk, k.comp) = w.t;
         EndOutputs out;
         w.treq = endThickness(k, w.E, k.type, w.Do, w.Di, out);
-        keepRuvozOutputs(k, out);
+        keepEndOutputs(k, out);
+    }
+}
+
+// The rule that set the thickness, with the thickness, factor and length it took (the ASME
+// rule's K and D, M and L, or C and d).
+void thicknessRule(Call& k) {
+    CoverWork& w = k.w;
+    w.rule = headrule::Other;
+    w.ruleT = w.treq;
+    if (k.is(Shape::Flat)) {
+        const float t34 = ug34Thickness(k, w.E);
+        w.rule = k.asme() && t34 >= w.tEnd ? headrule::Ug34 : headrule::WeldedFlatEnd;
+        w.ruleT = k.asme() ? std::max(t34, w.tEnd) : w.tEnd;
+        if (k.asme()) {
+            w.ruleFactor = ug34Factor(k);
+            w.ruleLength = ug34Diameter(k, true);
+        }
+        return;
+    }
+    if (!k.is(Shape::Ellipsoidal) && !k.is(Shape::Torispherical)) return;
+    w.rule = headrule::EquivalentEnd;
+    // The torispherical passes keep the end formulas' thickness as the required one.
+    w.ruleT = w.tEnd > 0.f ? w.tEnd : w.treq;
+    if (k.is(Shape::Ellipsoidal) && k.ruvoz()) w.ruleT = w.treq;
+    if (!k.asme()) return;
+    const bool elliptical = k.is(Shape::Ellipsoidal);
+    // The ellipsoidal head designed on its outside diameter is rated, and reported, on the
+    // corroded inside diameter as built (the same rule at the same thickness).
+    const float D = w.Di > 0.f ? w.Di : 0.f;
+    const float t32 = elliptical ? ug32Thickness(k, w.E, D) : ug32Thickness(k, w.E);
+    if (elliptical) {
+        const float ratio = w.shape > 0.f ? w.shape : 2.f;
+        w.ruleFactor = (2.f + ratio * ratio) / 6.f;
+        w.ruleLength = D > 0.f ? D : w.Do;
+    } else {
+        w.ruleLength = w.R + w.c;
+        const float r = w.r + w.c;
+        w.ruleFactor = r > 0.f ? (3.f + std::sqrt(w.ruleLength / r)) / 4.f : 0.f;
+    }
+    if (t32 >= w.tEnd) {
+        w.rule = elliptical ? (D > 0.f ? headrule::Ug32d : headrule::App14cOutside)
+                            : headrule::Ug32e;
+        w.ruleT = t32;
+    }
+    if (!elliptical && w.tCheck > w.ruleT + kCloseEnough) {
+        w.rule = headrule::KnuckleCheck;
+        w.ruleT = w.tCheck;
     }
 }
 
@@ -879,6 +1108,21 @@ void record(Call& k) {
         k.r1(EndEs) = w.es;
     }
     if (k.weldedFlatEnd()) k.r1(ShellStress) = w.Ssh;
+    // The rule of the thickness and of the MAWP; the equivalent torispherical end of formed
+    // heads under every code.
+    k.r3(r3::Rule) = static_cast<float>(w.rule);
+    k.r3(r3::RuleThickness) = w.ruleT;
+    k.r3(r3::RuleFactor) = w.ruleFactor;
+    k.r3(r3::RuleLength) = w.ruleLength;
+    k.r3(r3::MawpRule) = static_cast<float>(w.mawpRule);
+    k.r3(r3::Ug34Factor) = w.mawpC;
+    k.r3(r3::Ug34Pressure) = w.ug34P;
+    if (k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical)) {
+        k.r3(r3::EquivalentEs) = w.es;
+        k.r3(r3::EquivalentEy) = w.ey;
+        k.r3(r3::EquivalentEb) = w.eb;
+        k.r3(r3::EquivalentBeta) = w.beta;
+    }
     // Radii for buckling.
     float Rb = w.R, rb = w.r;
     if (tori) {
@@ -1133,12 +1377,12 @@ void V_VCOVX(Engine& e, const HeadWallArgs& a) {
                 torisphericalPasses(k);
             else
                 rounding(k);
-            holdOwnMawp(k);
         }
         if (actualThickness(k) == Next::Restart) continue;
         break;
     }
     pressures(k);
+    thicknessRule(k);
     record(k);
     thinHead(k);
     shellPartMinimum(k);

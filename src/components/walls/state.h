@@ -77,6 +77,22 @@ struct CoverWork {
     float mawp = 0.f, map = 0.f;
     std::int64_t sizeIndex = 0;
     int replacements = 0;
+    // Words 2 to 5 of the material data after the allowable-stress look-up (the strength
+    // values and their factors under the RUVOZ rules); zeros when the stress was given.
+    std::array<float, 4> matWords{};
+    // The thickness the torispherical knuckle and chart check reached (before the end rules
+    // raised it), and the rules that set the thickness and the MAWP (headrule codes).
+    float tCheck = 0.f;
+    long rule = 0, mawpRule = 0;
+    float ruleT = 0.f, ruleFactor = 0.f, ruleLength = 0.f;
+    float ug34P = 0.f, mawpC = 0.f;  // UG-34's pressure of a flat cover and its C there
+    // UG-34's C = 0.33 m of a flat cover, m = tr / ts of the cylinder it is welded into, at
+    // the pressure the cover is rated at: whether C follows m, the opening factor f, and the
+    // cylinder's radii (0: not its formula's), stresses, efficiency E2 and walls ts, hot and
+    // corroded or new and cold.
+    bool cFollows = false;
+    float cOpening = 1.f, cylRo = 0.f, cylRiHot = 0.f, cylRiNew = 0.f, cylS = 0.f, cylSc = 0.f;
+    float cylE2 = 1.f, cylTsHot = 0.f, cylTsNew = 0.f;
 };
 
 // The values of a flat end welded to its cylinder that the report's formula page of a front

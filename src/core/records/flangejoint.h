@@ -385,10 +385,13 @@ inline constexpr long CoverAmbientAllowable = 153;  //   the same at ambient tem
 inline constexpr long CoverModulus = 154;           //   modulus, 10^6 stress units
 inline constexpr long CoverThickness = 155;         //   given thickness
 inline constexpr long BackingAllowable = 157;       // backing flange: given allowable
-inline constexpr long CylinderWeldTerm2 = 263;      // required-thickness term of the side-2 weld
-inline constexpr long CylinderWeldDepth2 = 264;     // weld depth b of the side-2 weld
-inline constexpr long CylinderWeldTerm1 = 213;      // the same of the side-1 cylinder
-inline constexpr long CylinderWeldDepth1 = 214;
+// Words 43 and 44 of the cylinder records: the under-tolerance (or extra) allowance, and the
+// required thickness less its allowances, the tr of a corner-joint weld (UW-13.2), which
+// the weld rule also takes as its weld depth b.
+inline constexpr long CylinderTolerance2 = 263;     // side-2 cylinder: under-tolerance allowance
+inline constexpr long CylinderNetRequired2 = 264;   //   required thickness less allowances
+inline constexpr long CylinderTolerance1 = 213;     // the same of the side-1 cylinder
+inline constexpr long CylinderNetRequired1 = 214;
 inline constexpr long CoverData161 = 161;          // cover data of design code 1 (161-163),
                                                    //   kept in XFL words 59, 76 and 79
 }  // namespace cw

@@ -50,6 +50,7 @@ inline constexpr long Reaction1 = 70;         // G of side 1's gasket
 inline constexpr long Reaction2 = 69;         // G of side 2's gasket
 inline constexpr long LooseFirst = 53;        // 53-61: HD, HT, hD, hT, MD, MT, Mo, design
 inline constexpr long LooseLast = 61;         //   moment, design moment per diameter
+inline constexpr long HubTangentialMean = 52;  // (SH + ST) / 2 of the hub method
 inline constexpr long LooseInsideDiameter = 73;  // B of the loose-flange thickness check
 }  // namespace part
 
@@ -61,6 +62,7 @@ inline constexpr long HubSmallEnd = 17;      // g0
 inline constexpr long GasketReaction = 18;   // G
 inline constexpr long HubLengthWord = 19;    // length of part word 74
 inline constexpr long HubLever = 20;         // R
+inline constexpr long HubTangentialMean = 128;  // (SH + ST) / 2, hub flanges only
 inline constexpr long Category = 22;         // 2 loose, 5 and 6 split-ring flanges
 inline constexpr long Corrosion = 8;
 inline constexpr long PlateReactionCopy = 147;  // record word 100, side 1, when above 0
@@ -100,20 +102,21 @@ inline constexpr std::array<PartCopy, 46> kPartCopies{{
 struct JointCopy {
     long block, source;
 };
-inline constexpr std::array<JointCopy, 10> kJointCopies{{
-    {13, 294}, {16, 7}, {21, 275}, {41, 34}, {44, 280},
-    {45, 10},  {46, 9}, {47, 50},  {48, 17}, {49, 18},
+inline constexpr std::array<JointCopy, 9> kJointCopies{{
+    {13, 294}, {16, 7}, {21, 275}, {44, 280}, {45, 10},
+    {46, 9},   {47, 50}, {48, 17}, {49, 18},
 }};
 
 // A block word from the record word of the printed side: side 1 / side 2 (0: none).
 struct SideCopy {
     long block, side1, side2;
 };
-inline constexpr std::array<SideCopy, 40> kSideCopies{{
+// The pass-partition rib of the side's own gasket: its length (39) and effective width (41).
+inline constexpr std::array<SideCopy, 41> kSideCopies{{
     {4, 261, 262},   {5, 265, 266},   {6, 269, 270},   {7, 267, 268},   {8, 271, 272},
     {9, 273, 274},   {10, 13, 12},    {11, 15, 14},    {20, 276, 277},  {22, 38, 39},
     {32, 278, 279},  {33, 8, 82},     {34, 11, 83},    {35, 48, 84},    {36, 94, 95},
-    {37, 96, 97},    {38, 92, 93},    {39, 32, 0},     {40, 49, 86},    {42, 52, 75},
+    {37, 96, 97},    {38, 92, 93},    {39, 32, 385},   {40, 49, 86},    {41, 34, 384},    {42, 52, 75},
     {43, 53, 87},    {63, 88, 89},    {65, 90, 91},    {70, 98, 99},    {122, 13, 12},
     {124, 13, 12},   {126, 13, 12},   {146, 13, 12},   {127, 3, 1},     {144, 31, 43},
     {352, 60, 303},  {353, 61, 304},  {354, 301, 307}, {355, 63, 306},  {358, 302, 308},
@@ -257,7 +260,7 @@ constexpr Field Ruv(long w, std::string_view t, Unit u = Unit::Stress) {
 inline constexpr Field kGeneral[] = {
     Str(5, "E00A0300"), {6, "E00A1100", Unit::Temperature},
     {7, "E00A0300", Unit::Stress, FloatingHeadOnly}, Len(8),
-    Ruv(358, "E00A8200"), Len(9), Ruv(355, "E00A8200"), Ruv(354, "E00A8200"),
+    Ruv(358, "E00A8200"), Len(9, "E00A8200", OrDash), Ruv(355, "E00A8200"), Ruv(354, "E00A8200"),
     Ruv(353, "E00L8200", Unit::None), Ruv(352, "E00L8200", Unit::None), Str(10), Str(11),
     Len(12), Len(13, "E00A8200", OrDash), Len(14), Len(15, "E00A8200", OrDash), Len(16),
     Len(17, "E00A8200", OrDash), Len(18), Len(19, "E00A8200", OrDash), Len(20, "E00A8200", OrDash),
@@ -265,7 +268,8 @@ inline constexpr Field kGeneral[] = {
 };
 // Page 20: the gasket (after its material name), then the bolting (after theirs).
 inline constexpr Field kGasket[] = {
-    Len(33), Len(34), Len(35), Num(36, "F00L8300"), Str(37), Len(38), Len(39), Len(40), Len(41),
+    Len(33), Len(34), Len(35, "E00A8200", OrDash), Num(36, "F00L8300"), Str(37), Len(38),
+    Len(39, "E00A8200", OrDash), Len(40), Len(41, "E00A8200", OrDash),
 };
 inline constexpr Field kBolting[] = {
     Len(45), Num(46, "F00L0000"), Ruv(362, "E00A8200"), {47, "E00A8200", Unit::Area},
@@ -289,7 +293,7 @@ inline constexpr Field kLooseHtArms[] = {Len(343), Len(89)};
 // Pages 23 and 38.
 inline constexpr Field kMoments[] = {
     Mom(91), Mom(92), Mom(93), Mom(94), Mom(95), Mom(96), Mom(97),
-    {98, "E00A3300", Unit::Moment, PerMoment | PerDiameter}, Num(99, "E00L3300"),
+    {98, "E00A0200", Unit::Moment, PerMoment | PerDiameter}, Num(99, "E00L3300"),
 };
 inline constexpr Field kLooseMoments[] = {
     Mom(344), Mom(92), Mom(345), Mom(346), Mom(95), Mom(96), Mom(347),
@@ -304,6 +308,7 @@ inline constexpr Field kStresses[] = {
     Num(114, "F00L8800"), Num(115, "F00L8800"), Num(116, "F00L8800"), Num(117, "F00L8800"),
     Num(118, "F00L8800"),
     Str(119), Str(120), Str(121), Str(122), Str(123), Str(124), Str(125), Str(126),
+    {HubTangentialMean, "E00A0200", Unit::Stress, OrDash}, Str(126),
 };
 // Page 25.
 inline constexpr Field kLooseThickness[] = {
@@ -353,18 +358,27 @@ inline constexpr Field kRingPartMoments[] = {
     Num(261, "E00L4400"), Num(262, "F00L8400"), Num(263, "E00L8200"), Mom(264), Len(265), Mom(266), Len(267),
 };
 inline constexpr Field kRingPartLastMoments[] = {Mom(268), Len(269), Mom(270), Len(271)};
-// Page 32 (after its heading).
+// Page 32 (after its heading), the loose ring of a lap joint: its lever arm hG, A, K = A/B',
+// its inside diameter B', Y, the ring load W, the moment per inside diameter M/B', the
+// required and the ring's thickness (the ring's stress against its allowable follows).
+inline constexpr long RingPartMomentPerDiameter = 284;
+inline constexpr long RingPartY = 282;
+inline constexpr long RingPartThickness = 286;
+inline constexpr long RingPartAllowable = 301;
 inline constexpr Field kRingPartData[] = {
-    Len(280, "F00A8200"), Len(12, "F00A8200"), Num(281, "F00L8800"), Len(351, "F00A8200"),
-    Num(282, "F00L8800"), Mom(283), Mom(284), Len(285), Len(286),
+    Len(280, "F00A8200"), Len(12, "F00A8200"), Num(281, "F00L8800"), Len(302, "F00A8200"),
+    Num(282, "F00L8800"), Frc(283),
+    {RingPartMomentPerDiameter, "E00A0000", Unit::Moment, PerMoment | PerDiameter}, Len(285),
+    Len(286),
 };
-// Page 34 (after the ring material's name; the backing ring's type code follows).
+// Page 34 (after the ring material's name), the loose ring of a lap joint: design pressure
+// and temperature, the strengths and factors of the RUVOZ rules, the allowable, A, B', C,
+// the ring's load diameter G and its thickness.
 inline constexpr Field kRingMaterial[] = {
-    Str(5, "E00A1400"), {6, "E00A1100", Unit::Temperature},
-    {7, "E00A1400", Unit::Stress, FloatingHeadOnly}, Ruv(358, "E00A8200"), Len(300),
+    Str(5, "E00A1400"), {6, "E00A1100", Unit::Temperature}, Ruv(358, "E00A8200"),
     Ruv(355, "E00A8200"), Ruv(354, "E00A8200"), Ruv(353, "E00L8200", Unit::None),
     Ruv(352, "E00L8200", Unit::None),
-    Str(301), Str(298), Len(12), Len(302), Len(16), Len(303), Len(304),
+    Str(301), Len(12), Len(302), Len(16), Len(303), Len(304),
 };
 // Page 35 (after the material's name): up to the gasket diameter, then the rest.
 inline constexpr Field kAdditionalMaterial[] = {

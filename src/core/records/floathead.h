@@ -247,8 +247,32 @@ inline constexpr long DishThrust = 316;          // 316-319: thrust stress under
 inline constexpr long DishThrustShell = 317;     //   bending stress under P and Ps
 inline constexpr long DishBending = 318;
 inline constexpr long DishBendingShell = 319;
+inline constexpr long DishMo = 320;              // operating moment Mo = MD + MG + MT
+inline constexpr long DishTSeating = 321;        // flange ring: T that the gasket seating needs
+inline constexpr long DishTOperating = 322;      //   T that the operating case needs
+inline constexpr long DishTShell = 323;          //   T that the shell-side pressure needs
+inline constexpr long RingCorrosion = 324;       // backing ring allowance, both faces (the
+                                                 //   inside floating head step writes it)
+inline constexpr long RingShellMoment = 325;     // backing ring: M'_r under shell-side pressure
+inline constexpr long RingT3 = 326;              // backing ring: T3 by shell-side pressure
+inline constexpr long RingSecondLoad = 327;      // backing ring: W'' = ((Wm2'/Sa + Ab)/2) Sa
+inline constexpr long RingSecondMoment = 328;    // backing ring: W'' hG_r
 
 }  // namespace kalvo::fhrec
+
+namespace kalvo::fhring {
+// The thickness of a split backing ring that carries its moment: the ring `t` less its lip
+// or seat `lip` (the part that fits the tubesheet) and, corroded, less its allowance `c`
+// on both faces; a ring with a lip (not bevelled) may take the allowance of its lip face
+// from the lip: t - max(lip, c/2) - c/2. Of two rings (`second` the second ring's
+// thickness, above 0) the thinner, counted twice.
+inline float strength(float t, float lip, float c, bool bevelled, bool corroded, float second) {
+    float net = t - lip - (corroded ? c : 0.f);
+    if (!bevelled && corroded) net = t - (lip > c / 2.f ? lip : c / 2.f) - c / 2.f;
+    if (second > 0.f) return 2.f * (net < second ? net : second);
+    return net;
+}
+}  // namespace kalvo::fhring
 
 // The records the inside floating head step stores: the floating head record under the
 // flange's key, and under the cover's key the cover list (words 1 to 50), the cover's

@@ -4,6 +4,8 @@
 // stated; record r, word w is CompRecIn word 100 (r - 1) + w). A word may mean one thing in
 // a cylinder record and another in a head record; the names say which record they read.
 
+#include "core/headrec.h"
+
 namespace kalvo::prsrec {
 
 // Every record.
@@ -51,6 +53,23 @@ inline constexpr long InsideHeight = 29;   // ellipsoidal: inside height hi; not
 inline constexpr long CrownRadius = 34;    // crown radius R
 inline constexpr long KnuckleRadius = 35;  // knuckle radius r
 inline constexpr long CrownThk = 36;       // thickness against the crown membrane stress es
+
+// Heads and covers: the maximum allowable pressure, and the rules that set the thickness and
+// the pressure (record 3: the head design's rule words).
+inline constexpr long HeadMawp = 7;  // maximum allowable pressure, hot and corroded
+inline constexpr long kRecordThree = 200;
+inline constexpr long Rule = kRecordThree + headrec::r3::Rule;  // headrule code of the
+                                                                //   thickness rule
+inline constexpr long RuleThickness = kRecordThree + headrec::r3::RuleThickness;
+inline constexpr long RuleFactor = kRecordThree + headrec::r3::RuleFactor;  // K, M or C
+inline constexpr long RuleLength = kRecordThree + headrec::r3::RuleLength;  // D, L or d
+inline constexpr long EquivalentEs = kRecordThree + headrec::r3::EquivalentEs;
+inline constexpr long EquivalentEy = kRecordThree + headrec::r3::EquivalentEy;
+inline constexpr long EquivalentEb = kRecordThree + headrec::r3::EquivalentEb;
+inline constexpr long EquivalentBeta = kRecordThree + headrec::r3::EquivalentBeta;
+inline constexpr long MawpRule = kRecordThree + headrec::r3::MawpRule;
+inline constexpr long Ug34Factor = kRecordThree + headrec::r3::Ug34Factor;
+inline constexpr long Ug34Pressure = kRecordThree + headrec::r3::Ug34Pressure;
 
 // Flat end welded to a cylinder.
 inline constexpr long ShellStress = 37;  // design stress of the adjoining shell

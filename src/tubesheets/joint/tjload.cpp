@@ -229,29 +229,31 @@ void JointLoads::run() {
     const float full = finite(At * Sa);
     put(jw::FullLoad, full);
 
-    // Allowable loads by table entry.
+    // Allowable loads by table entry. The factor of each entry is the one its load is formed
+    // from, so that a table prints load = factor x At Sa: fr of the plain entries 1 to 4;
+    // fr fy fe fT of the expanded entries, raised to the weld's 0.55 and 0.70 for the welded
+    // and expanded entries 5 to 7; at most 1 (the load at most At Sa).
     for (long n = 1; n <= jw::kEntries; ++n) {
         const float fr1 = kFrUntested[n - 1], fr2 = kFrTested[n - 1];
-        float w1 = 0.f, w2 = 0.f;
-        if (n <= 4) {
-            w1 = full * fr1;
-            w2 = full * fr2;
-        } else if (n <= 7) {
-            const float f1 = std::max(fr1 * fy * fe * fT, kFloorUntested);
-            const float f2 = std::max(fr2 * fy * fe * fT, kFloorTested);
-            w1 = std::min(full * f1, full);
-            w2 = std::min(full * f2, full);
-        } else {
-            w1 = std::min(full * fr1 * fy * fe * fT, full);
-            w2 = std::min(full * fr2 * fy * fe * fT, full);
+        float f1 = fr1, f2 = fr2;
+        if (n > 4) {
+            f1 = fr1 * fy * fe * fT;
+            f2 = fr2 * fy * fe * fT;
+            if (n <= 7) {
+                f1 = std::max(f1, kFloorUntested);
+                f2 = std::max(f2, kFloorTested);
+            }
+            f1 = std::min(finite(f1), 1.f);
+            f2 = std::min(finite(f2), 1.f);
         }
+        const float w1 = full * f1, w2 = full * f2;
         const auto i = static_cast<std::size_t>(n - 1);
-        a_.frUntested[i] = fr1;
-        a_.frTested[i] = fr2;
+        a_.frUntested[i] = f1;
+        a_.frTested[i] = f2;
         a_.loadUntested[i] = finite(w1);
         a_.loadTested[i] = finite(w2);
-        put(jw::FrUntested(n), fr1);
-        put(jw::FrTested(n), fr2);
+        put(jw::FrUntested(n), f1);
+        put(jw::FrTested(n), f2);
         put(jw::LoadUntested(n), w1);
         put(jw::LoadTested(n), w2);
     }

@@ -14,8 +14,8 @@
 #include "core/records/ruvozfix.h"
 #include "core/words.h"
 #include "engine.h"
-#include "run/hostcalls.h"
 #include "tubesheets/ruvoz/chartfit.h"
+#include "tubesheets/ruvoz/comparison.h"
 #include "tubesheets/ruvoz/fixed.h"
 
 namespace kalvo {
@@ -98,10 +98,10 @@ float LoadCase::guarded(float a, float b, Divisor kind, const char* what) {
     if (b != 0.f && std::isfinite(a / b)) return a / b;
     if (!(s_.divisorsReported & kind)) {
         s_.divisorsReported |= kind;
-        hostStatusLine(e_, kStatusLevel,
-                       std::string("RUVOZ fixed tubesheet: ") + what +
-                           " has a zero divisor in load case " + std::to_string(c_) +
-                           "; the value is taken as 0");
+        ruvozStatusLine(e_, kStatusLevel,
+                        std::string("RUVOZ fixed tubesheet: ") + what +
+                            " has a zero divisor in load case " + std::to_string(c_) +
+                            "; the value is taken as 0");
     }
     return 0.f;
 }
@@ -188,10 +188,10 @@ void LoadCase::joint(float h) {
     if (!known) {
         if (!s_.jointTypeReported) {
             s_.jointTypeReported = true;
-            hostStatusLine(e_, kStatusLevel,
-                           "RUVOZ fixed tubesheet: tube-to-tubesheet joint type " +
-                               std::to_string(type) +
-                               " has no joint allowable; the joint check is skipped");
+            ruvozStatusLine(e_, kStatusLevel,
+                            "RUVOZ fixed tubesheet: tube-to-tubesheet joint type " +
+                                std::to_string(type) +
+                                " has no joint allowable; the joint check is skipped");
         }
         return;
     }

@@ -23,10 +23,10 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
-#include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "run/results.h"
+#include "tubesheets/ruvoz/comparison.h"
 #include "tubesheets/ruvoz/fixed.h"
 
 namespace kalvo {
@@ -117,8 +117,8 @@ class Control {
     float step() const { return e_.run.rc(rc::LengthStep); }
     const char* side() const { return s_.k == 1.f ? "front" : "rear"; }
     void statusLine(const std::string& text) {
-        hostStatusLine(e_, kStatusLevel,
-                       std::string("RUVOZ fixed tubesheet, ") + side() + ": " + text);
+        ruvozStatusLine(e_, kStatusLevel,
+                        std::string("RUVOZ fixed tubesheet, ") + side() + ": " + text);
     }
     bool anyCheckFailed() const {
         return std::any_of(s_.checkFlags.begin(), s_.checkFlags.end(),
@@ -198,7 +198,7 @@ void Control::caseLoop(long p) {
             tscfixCase(e_, h_, p, c);
             if (!anyCheckFailed()) break;
             if (given()) {
-                PUTMSG(e_, code::msgno::RuvozFixThin, msg::Warning);
+                if (!ruvozComparison(e_)) PUTMSG(e_, code::msgno::RuvozFixThin, msg::Warning);
                 A(ra::PassGivenTooThin + p) = 1.f;
                 break;
             }
@@ -230,7 +230,7 @@ bool Control::mayRaise(float next) const {
 
 void Control::stopRaises(long c) {
     s_.raisesStopped = true;
-    PUTMSG(e_, code::msgno::RuvozFixThin, msg::Warning);
+    if (!ruvozComparison(e_)) PUTMSG(e_, code::msgno::RuvozFixThin, msg::Warning);
     std::string failing;
     for (std::size_t f = 0; f < s_.checkFlags.size(); ++f)
         if (s_.checkFlags[f] != 0.f)

@@ -17,9 +17,9 @@
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/textutil.h"
+#include "tubesheets/ruvoz/comparison.h"
 #include "tubesheets/ruvoz/fixed.h"
 #include "tubesheets/uhx/bellows.h"
 
@@ -70,7 +70,7 @@ class SetUp {
         PROP(e_, code, material, t, 0.f, 0.f);
         return mp(matword::PropValue);
     }
-    void statusLine(const std::string& text) { hostStatusLine(e_, kStatusLevel, text); }
+    void statusLine(const std::string& text) { ruvozStatusLine(e_, kStatusLevel, text); }
     const char* side() const { return k_ == 1.f ? "front" : "rear"; }
 
     void entry();

@@ -18,9 +18,9 @@
 #include "core/records/ruvozfix.h"
 #include "core/words.h"
 #include "engine.h"
-#include "run/hostcalls.h"
 #include "run/numeric.h"
 #include "tubesheets/ruvoz/chartfit.h"
+#include "tubesheets/ruvoz/comparison.h"
 #include "tubesheets/ruvoz/fixed.h"
 #include "tubesheets/ruvoz/ruvoz_charts.h"
 #include "tubesheets/ruvoz/ruvoz_formulas.h"
@@ -111,11 +111,11 @@ void Terms::chartMissing(float number, float c) {
     if (reported_) return;
     reported_ = true;
     // Every evaluation of every pass meets the same missing chart value: once per run.
-    hostStatusLineOnce(e_, kStatusLevel,
-                   "RUVOZ fixed tubesheet: chart " + std::to_string(static_cast<int>(number)) +
-                       ", curve " + std::to_string(c) +
-                       ", has no value here; the edge-load values of this evaluation are not "
-                       "available");
+    ruvozStatusLineOnce(e_, kStatusLevel,
+                        "RUVOZ fixed tubesheet: chart " + std::to_string(static_cast<int>(number)) +
+                            ", curve " + std::to_string(c) +
+                            ", has no value here; the edge-load values of this evaluation are not "
+                            "available");
 }
 
 void Terms::plate(float& h) {
@@ -299,9 +299,9 @@ void Terms::effectiveConstants(float h) {
         t_.pitchStar = pitch / std::sqrt(rest);
     } else {
         t_.pitchStar = pitch;
-        hostStatusLine(e_, kStatusLevel,
-                       "RUVOZ fixed tubesheet: the untubed lane leaves no effective pitch within "
-                       "the outer tube limit; the tube pitch is used");
+        ruvozStatusLine(e_, kStatusLevel,
+                        "RUVOZ fixed tubesheet: the untubed lane leaves no effective pitch within "
+                        "the outer tube limit; the tube pitch is used");
     }
     const float dstar = getB(rb::HoleDiameter);
     t_.ligamentStar = quot(t_.pitchStar - dstar, t_.pitchStar);

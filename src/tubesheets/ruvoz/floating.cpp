@@ -25,9 +25,9 @@
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "run/hostcalls.h"
 #include "run/numeric.h"
 #include "tubesheets/ruvoz/chartfit.h"
+#include "tubesheets/ruvoz/comparison.h"
 #include "tubesheets/ruvoz/floating.h"
 #include "tubesheets/ruvoz/ruvoz_charts.h"
 #include "tubesheets/ruvoz/ruvoz_formulas.h"
@@ -83,7 +83,7 @@ class Floating {
         prop(propcode::GeneralData, material, 0.f);
         return mp(matword::PropPoisson);
     }
-    void status(const std::string& text) { hostStatusLine(e_, kStatusLevel, " TSCFLT - " + text); }
+    void status(const std::string& text) { ruvozStatusLine(e_, kStatusLevel, " TSCFLT - " + text); }
     float chart(float number, float x, float c);
 
     void setUp();
@@ -120,9 +120,9 @@ float Floating::chart(float number, float x, float c) {
     if (flag.missing) {
         // Each design of the floating tubesheet meets it again: once per run.
         if (!chartReported_)
-            hostStatusLineOnce(e_, kStatusLevel,
-                               " TSCFLT - chart " + std::to_string(static_cast<int>(number)) +
-                                   " has no data: the chart method is left out");
+            ruvozStatusLineOnce(e_, kStatusLevel,
+                                " TSCFLT - chart " + std::to_string(static_cast<int>(number)) +
+                                    " has no data: the chart method is left out");
         chartReported_ = true;
         return 0.f;
     }
@@ -626,7 +626,10 @@ void Floating::required() {
 
 // The copies of the record that do not depend on the design.
 void Floating::finish() {
-    const float factor = in(in::UnitSystem) == 3.f ? 0.09807f : 0.1f;
+    // The entered pressures in the calculation's stress unit: bar and kgf/cm2 to N/mm2; a
+    // US job enters them in psi already (0.1 made 150 psi read 15 psi).
+    const float units = in(in::UnitSystem);
+    const float factor = units == 3.f ? 0.09807f : units == 2.f ? 0.1f : 1.f;
     A(r::EnteredShellPressure) = W(wk::ShellDesignPressure) * factor;
     A(r::EnteredTubePressure) = W(wk::TubeDesignPressure) * factor;
     A(r::ShellVacuum) = W(wk::ShellVacuum);
@@ -739,7 +742,7 @@ void Floating::run() {
 void TSCFLT(Engine& e) {
     if (e.run.rc(rc::CurrentComponent) != kFrontTubesheet &&
         e.run.rc(rc::CurrentComponent) != kRearTubesheet) {
-        hostStatusLine(e, kStatusLevel, " TSCFLT - current component is not a tubesheet");
+        ruvozStatusLine(e, kStatusLevel, " TSCFLT - current component is not a tubesheet");
         return;
     }
     Floating(e).run();

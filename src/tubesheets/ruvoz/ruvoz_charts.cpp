@@ -10,8 +10,8 @@
 
 #include "core/words.h"
 #include "engine.h"
-#include "run/hostcalls.h"
 #include "run/numeric.h"
+#include "tubesheets/ruvoz/comparison.h"
 #include "tubesheets/ruvoz/ruvoz_chartdata.h"
 
 namespace kalvo {
@@ -158,17 +158,18 @@ float TSCHRT(Engine& e, float chart, float x, float c) {
     const CurveLookup r = CRVFAM(ruvozChart(k), ruvozChartMode(k), c, x);
     // Both lines come on every lookup of the chart: each text once per run, with its count.
     if (r.linearStart)
-        hostStatusLineOnce(e, kStatusLevel,
-                       format("TSCHRT: chart %lld read with a linear abscissa between its "
-                              "first point at 0 and its second point",
-                              static_cast<long long>(k)));
+        ruvozStatusLineOnce(e, kStatusLevel,
+                            format("TSCHRT: chart %lld read with a linear abscissa between its "
+                                   "first point at 0 and its second point",
+                                   static_cast<long long>(k)));
     if (r.missing) {
         flag.missing = true;
         flag.chart = chart;
         flag.curve = r.missingParameter;
-        hostStatusLineOnce(e, kStatusLevel,
-                       format("TSCHRT: chart data missing: chart %lld, curve %g",
-                              static_cast<long long>(k), static_cast<double>(r.missingParameter)));
+        ruvozStatusLineOnce(
+            e, kStatusLevel,
+            format("TSCHRT: chart data missing: chart %lld, curve %g", static_cast<long long>(k),
+                   static_cast<double>(r.missingParameter)));
         return 0.f;
     }
     return r.value;

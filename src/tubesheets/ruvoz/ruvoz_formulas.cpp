@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "run/hostcalls.h"
+#include "tubesheets/ruvoz/comparison.h"
 
 namespace kalvo {
 namespace {
@@ -83,8 +83,8 @@ void plateAlone(UTubePlateArgs& a) {
 }
 
 void refuse(Engine& e, const char* routine, const std::string& why) {
-    hostStatusLine(e, kStatusLevel,
-                   std::string(routine) + ": " + why + "; moments and thicknesses set to 0");
+    ruvozStatusLine(e, kStatusLevel,
+                    std::string(routine) + ": " + why + "; moments and thicknesses set to 0");
 }
 
 }  // namespace

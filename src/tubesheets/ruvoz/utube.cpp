@@ -25,9 +25,9 @@
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/numeric.h"
+#include "tubesheets/ruvoz/comparison.h"
 #include "tubesheets/ruvoz/ruvoz_formulas.h"
 #include "tubesheets/uhx/uhx.h"
 
@@ -71,8 +71,11 @@ class UTube {
     void answerWords(long first) {
         for (long i = 0; i < 3; ++i) R(first + i) = mp(matword::AllowableAnswer2 + i);
     }
-    void status(const std::string& text) {
-        hostStatusLine(e_, kStatusLevel, "TSCUTB: " + text);
+    void status(const std::string& text) { ruvozStatusLine(e_, kStatusLevel, "TSCUTB: " + text); }
+    // A failed check's warning; none when the RUVOZ rules are only compared with the
+    // design code's (their checks are not in the report).
+    void warn(std::int64_t number) {
+        if (!ruvozComparison(e_)) PUTMSG(e_, number, msg::Warning);
     }
     // a / b, 0 (with one status log line for the call) where b is 0 or the quotient is not
     // finite.
@@ -389,8 +392,7 @@ void UTube::plateBending() {
     const float h = R(r::CheckThickness);
     R(r::BendingStress) = quot(6.f * mmax, muStar_ * (h - hg1_) * (h - hg1_));
     R(r::BendingLimit) = 2.f * s_;
-    if (R(r::BendingStress) > R(r::BendingLimit))
-        PUTMSG(e_, code::msgno::RuvozUTubeBending, msg::Warning);
+    if (R(r::BendingStress) > R(r::BendingLimit)) warn(code::msgno::RuvozUTubeBending);
 }
 
 void UTube::shellAndChannel() {
@@ -423,7 +425,7 @@ void UTube::shellAndChannel() {
             R(c.membrane + k) = sm;
             R(c.bending + k) = sb;
             R(c.stress + k) = std::max(std::fabs(sm - sb + pk), std::fabs(sm + sb));
-            if (R(c.stress + k) > R(c.limit)) PUTMSG(e_, c.message, msg::Warning);
+            if (R(c.stress + k) > R(c.limit)) warn(c.message);
         }
     }
 }
@@ -448,8 +450,7 @@ void UTube::cylinder1() {
         R(r::CaseCylMembrane + k) = sm;
         R(r::CaseCylBending + k) = sb;
         R(r::CaseCylStress + k) = std::max(std::fabs(sm - sb + p1), std::fabs(sm + sb));
-        if (R(r::CaseCylStress + k) > R(r::CylLimit))
-            PUTMSG(e_, code::msgno::RuvozUTubeCylinder, msg::Warning);
+        if (R(r::CaseCylStress + k) > R(r::CylLimit)) warn(code::msgno::RuvozUTubeCylinder);
     }
 }
 

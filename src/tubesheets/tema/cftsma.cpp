@@ -24,6 +24,7 @@
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/messages.h"
+#include "tubesheets/ruvoz/comparison.h"
 #include "tubesheets/ruvoz/fixed.h"
 #include "tubesheets/tema/steps.h"
 
@@ -70,9 +71,11 @@ class RuvozDriver {
 
     float governingThickness() const { return finite(e_.store.in(ruvozfix::b::GoverningThickness)); }
 
-    // The warnings of the failed checks, front first.
+    // The warnings of the failed checks, front first; none when the RUVOZ rules are only
+    // compared with the design code's (their checks are not in the report).
     void warnings() {
         namespace mn = code::msgno;
+        if (ruvozComparison(e_)) return;
         const bool first = e_.store.out(rv::CaseFlag) == 1.f;
         // Flag index (into Checks) and message, in the order they are posted.
         struct Row { std::size_t flag; std::int64_t number; };

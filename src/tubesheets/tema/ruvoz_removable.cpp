@@ -30,9 +30,9 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
-#include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/textutil.h"
+#include "tubesheets/ruvoz/comparison.h"
 #include "tubesheets/tema/removable.h"
 #include "tubesheets/tema/steps.h"
 
@@ -101,7 +101,10 @@ class RuvozRemovable {
     static void takeCode(float& code, float ruvoz) {
         if (ruvoz > 0.f) code = ruvoz;
     }
+    // The warnings of failed checks; none when the RUVOZ rules are only compared with the
+    // design code's (their checks are not in the report).
     void messages(float check, float moment) {
+        if (ruvozComparison(e_)) return;
         if (check > 0.f) PUTMSG(e_, code::msgno::RuvozTshCheck, msg::Warning);
         if (moment > 0.f) PUTMSG(e_, code::msgno::RuvozTshMoment, msg::Warning);
     }
@@ -315,9 +318,9 @@ void RuvozRemovable::run(float frontThk, float shellAllow, float tubeCorr, float
                 earlierFace = out(res::Face);
                 continue;
             }
-            hostStatusLine(e_, 1,
-                           " V_CRTSMA - floating tubesheet still above the stationary one after " +
-                               std::to_string(kMaxPasses) + " passes");
+            ruvozStatusLine(e_, 1,
+                            " V_CRTSMA - floating tubesheet still above the stationary one after " +
+                                std::to_string(kMaxPasses) + " passes");
         }
         write(ruvozrb::kFloatingKey);
         rearRuvoz = out(res::Thickness);

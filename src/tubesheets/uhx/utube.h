@@ -86,11 +86,12 @@ void utubeStateGeometry(Engine& e, UTubeArgs& a, long s);
 // stresses and the check tables.
 void utubeLoadCase(Engine& e, UTubeArgs& a, long s, long n);
 
-// The allowable pressures of a U-tube tubesheet from the largest moment M of its cases,
-// each where the bending stress 6 M / (mu* (h - groove)^2) of the check reaches its
-// allowable: the MAWP (corroded, at T) at the reported thickness ha less the corroded groove
-// hg', the MAP (new, at Ta) at ha plus both allowances less the full groove hg of the new
-// plate. `valid` is false when there is no moment, ligament or section under a groove;
+// The allowable pressures of a U-tube tubesheet, each where the bending stress
+// 6 M / (mu* (h - groove)^2) of the check reaches its allowable: the MAWP (corroded, at T)
+// from the largest moment and mu* of the corroded plate at the reported thickness ha less
+// the corroded groove hg', the MAP (new, at Ta) from those of the new plate (its own
+// expansion depth ratio rho = l_tx / h in mu*) at ha plus both allowances less the full
+// groove hg. `valid` is false when there is no moment, ligament or section under a groove;
 // both pressures are then 0.
 struct UTubeAllowablePressures {
     float mawp = 0.f, map = 0.f;
@@ -98,14 +99,16 @@ struct UTubeAllowablePressures {
 };
 struct UTubePlateSection {
     float pressure;        // the pressure the moment was found at (word 31)
-    float moment;          // the largest M of the cases
-    float muStar;          // mu* of the governing state
+    float moment;          // the largest M of the cases, corroded plate
+    float muStar;          // mu* of the corroded plate
     float ha;              // the reported thickness, without allowances
     float grooveCorroded;  // hg'
     float allowances;      // ct + cs
     float grooveNew;       // hg = hgt + hgs
     float allowHot;        // 2 S at T
     float allowCold;       // 2 S at Ta
+    float momentNew;       // the largest M of the cases, new plate
+    float muStarNew;       // mu* of the new plate
 };
 UTubeAllowablePressures utubeAllowablePressures(const UTubePlateSection& p);
 

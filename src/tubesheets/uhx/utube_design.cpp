@@ -85,6 +85,11 @@ class Design {
     void post(std::int64_t number, std::int64_t kind, float v1 = 0.f, float v2 = 0.f);
     long cases() const { return s_.testRun ? kTestRunCases : kLoadCases; }
     bool counts(long n) const { return !s_.differential || n == kDiffCase; }
+    // A thickness the plate of state s needs, as the corroded plate it stands for: the new
+    // plate (state 2) carries both allowances.
+    float corrodedEquivalent(long s, float h) const {
+        return s == 2 && h > 0.f ? h - (s_.ct + s_.cs) : h;
+    }
 
     void shellTerms(long s, long n, float h);
     void channelTerms(long s, long n, float h);
@@ -99,7 +104,7 @@ class Design {
     Next decision();
     void raiseReset();
     Next resultStage();
-    void allowablePressures(float ha, long govState);
+    void allowablePressures(float ha);
     void finalStage();
 
     Engine& e_;
@@ -290,6 +295,7 @@ void Design::loadCase(long s, long n) {
     W(ut::EStarRatio) = ec.eRatio;
     W(ut::NuStar) = ec.nu;
     W(ut::HOverP) = ec.hOverP;
+    s_.stateConstants[static_cast<std::size_t>(s == 2 ? 1 : 0)] = {ec.hOverP, ec.eRatio, ec.nu};
     const float Estar = W(ut::TsE) * ec.eRatio;
     float F1 = 0.f;  // (1 - nu*)/E*
     if (Estar > 0.f) {
@@ -377,12 +383,16 @@ void Design::loadCase(long s, long n) {
         const float hb = std::sqrt(6.f * M / (twoS * muStar)) + hg;
         C(ut::HReqBend, s, n) = hb;
         float& stateMax = W(ut::pairWord(ut::TsReqThk, s));
-        if (hb > s_.hControl) {
-            s_.hControl = hb;
+        // The control thickness is a corroded plate: what the new plate of state 2 needs
+        // counts less the allowances that plate carries.
+        const float hbCorroded = corrodedEquivalent(s, hb);
+        if (hbCorroded > s_.hControl) {
+            s_.hControl = hbCorroded;
             s_.govCase = n, s_.govState = s, s_.govSet = kPressureSet;
         }
         stateMax = std::max(stateMax, hb);
-        s_.hControl = std::max(W(ut::pairWord(ut::TsReqThk, 1)), W(ut::pairWord(ut::TsReqThk, 2)));
+        s_.hControl = std::max(W(ut::pairWord(ut::TsReqThk, 1)),
+                               corrodedEquivalent(2, W(ut::pairWord(ut::TsReqThk, 2))));
     }
     W(ut::GovLCase) = static_cast<float>(s_.govCase);
     W(ut::GovCondLc) = static_cast<float>(s_.govState);
@@ -391,6 +401,7 @@ void Design::loadCase(long s, long n) {
         s_.maxM = std::max(s_.maxM, M);
     else if (n == kDiffCase)
         s_.maxM = M;
+    s_.stateMaxM[static_cast<std::size_t>(s == 2 ? 1 : 0)] = s_.maxM;
 
     C(ut::TauCase, s, n) = h > 0.f ? 1.f / (4.f * mu) * (DoShear / h) * absDP : 0.f;
     shellStresses(s, n, h, Do, F1, Mp, dP);
@@ -540,19 +551,21 @@ Next Design::afterPass() {
 
 // ---- The result stage ----
 
-// Allowable pressures from the largest moment at the reported thickness ha, with the
-// groove taken out of the section as the bending check takes it.
-void Design::allowablePressures(float ha, long govState) {
+// Allowable pressures from the largest moments at the reported thickness ha, with the
+// groove taken out of the section as the bending check takes it: the MAWP of the corroded
+// plate (state 1), the MAP of the new plate (state 2, its own rho in mu*).
+void Design::allowablePressures(float ha) {
     const UTubeAllowablePressures p = utubeAllowablePressures(
-        {W(ut::MaxPressure), s_.maxM, W(ut::pairWord(ut::MuStar, govState)), ha,
-         W(ut::GrooveEff), s_.ct + s_.cs, W(ut::GrooveSum), W(ut::TsBendAllow),
-         2.f * W(ut::TsSAmbient)});
+        {W(ut::MaxPressure), s_.stateMaxM[0], W(ut::pairWord(ut::MuStar, 1)), ha, W(ut::GrooveEff),
+         s_.ct + s_.cs, W(ut::GrooveSum), W(ut::TsBendAllow), 2.f * W(ut::TsSAmbient),
+         s_.stateMaxM[1], W(ut::pairWord(ut::MuStar, 2))});
     W(ut::MawpCorroded) = p.mawp;
     W(ut::MawpNewAmbient) = p.map;
     if (!p.valid)
         statusLine("V_UTSHT: no moment or section for the allowable pressures (M " +
-                   std::to_string(s_.maxM) + ", ha " + std::to_string(ha) + ", hg' " +
-                   std::to_string(W(ut::GrooveEff)) + "); no MAWP from the tubesheet");
+                   std::to_string(s_.stateMaxM[0]) + " / " + std::to_string(s_.stateMaxM[1]) +
+                   ", ha " + std::to_string(ha) + ", hg' " + std::to_string(W(ut::GrooveEff)) +
+                   "); no MAWP from the tubesheet");
 }
 
 Next Design::resultStage() {
@@ -577,7 +590,7 @@ Next Design::resultStage() {
     for (long s = 1; s <= ut::kStates; ++s)
         for (long j = 1; j <= ut::kPressureSets; ++j)
             for (long n = 1; n <= ut::kLoadCases; ++n) {
-                const float v = W(ut::caseWord(ut::HReqBend, s, j, n));
+                const float v = corrodedEquivalent(s, W(ut::caseWord(ut::HReqBend, s, j, n)));
                 if (v > largest) {
                     largest = v;
                     W(ut::GovBendPressureSet) = static_cast<float>(j);
@@ -597,9 +610,12 @@ Next Design::resultStage() {
     if (rule == 2) ha = tema;
     if (s_.checkMode) ha = W(ut::GivenThkNet);
     if (!(s_.U > 0.f) || !(s_.V > 0.f)) W(ut::MaxPressure) = std::fabs(s_.U) + std::fabs(s_.V);
-    allowablePressures(ha, govState);
+    allowablePressures(ha);
 
-    float thickness = s_.method == 1 ? W(ut::pairWord(ut::StateH, govState)) : s_.h;
+    // The result is a corroded thickness: the h of the new plate, when that governs, less
+    // the allowances it carries.
+    float thickness =
+        s_.method == 1 ? corrodedEquivalent(govState, W(ut::pairWord(ut::StateH, govState))) : s_.h;
     if (toInt(a_(utarg::ResultSwitch)) != 0)
         thickness = s_.h;
     else
@@ -639,7 +655,15 @@ Next Design::resultStage() {
         DSKIO(e_, compstore::Write, compstore::FromOut, kRecords, slot::FrontTshValues, status);
     }
 
-    // The keys of each result stage.
+    // The keys of each result stage; the effective constants are those of the governing
+    // state's plate, as its mu* is (the last case computed belongs to the new plate).
+    const UTubeRunState::PlateConstants& pc =
+        s_.stateConstants[static_cast<std::size_t>(govState - 1)];
+    if (pc.eRatio > 0.f) {
+        W(ut::HOverP) = pc.hOverP;
+        W(ut::EStarRatio) = pc.eRatio;
+        W(ut::NuStar) = pc.nu;
+    }
     const float muGov = W(ut::pairWord(ut::MuStar, govState));
     WriteResultReal(e_, "TubSh_xMuStar", muGov);
     WriteResultReal(e_, "TubSh_xNuStar", W(ut::NuStar));
@@ -733,6 +757,7 @@ UTubeEnd Design::run() {
     s_.shellReduced = s_.channelReduced = s_.shellRerun = s_.channelRerun = false;
     s_.shellDropped = s_.channelDropped = s_.finalStep = false;
     s_.govCase = s_.govState = s_.govSet = 0;
+    s_.stateConstants = {};
     s_.bandRaises = s_.channelRaises = s_.passes = 0;
     s_.noStiffnessLogged = s_.noSectionLogged = false;
     bool restart = true;
@@ -771,9 +796,11 @@ UTubeAllowablePressures utubeAllowablePressures(const UTubePlateSection& p) {
     UTubeAllowablePressures r;
     const float hot = p.ha - p.grooveCorroded;
     const float cold = p.ha + p.allowances - p.grooveNew;
-    if (!(p.moment > 0.f) || !(p.muStar > 0.f) || !(hot > 0.f) || !(cold > 0.f)) return r;
+    if (!(p.moment > 0.f) || !(p.muStar > 0.f) || !(p.momentNew > 0.f) || !(p.muStarNew > 0.f) ||
+        !(hot > 0.f) || !(cold > 0.f))
+        return r;
     const float sigmaHot = 6.f * p.moment / (p.muStar * hot * hot);
-    const float sigmaCold = 6.f * p.moment / (p.muStar * cold * cold);
+    const float sigmaCold = 6.f * p.momentNew / (p.muStarNew * cold * cold);
     if (!(sigmaHot > 0.f) || !(sigmaCold > 0.f) || !std::isfinite(sigmaHot) ||
         !std::isfinite(sigmaCold))
         return r;

@@ -154,6 +154,7 @@ void UTube::switches() {
                 W(ut::caseWord(ut::HReqShear, s, j, n)) = 0.f;
     W(ut::ChanThickened) = 0.f;
     s_.maxM = s_.hControl = 0.f;
+    s_.stateMaxM = {};
     W(ut::pairWord(ut::TsReqThk, 1)) = W(ut::pairWord(ut::TsReqThk, 2)) = 0.f;
     s_.shellYield = s_.channelYield = false;
 
@@ -478,10 +479,17 @@ void UTube::state(long s) {
 void UTube::plateGeometry(long s) {
     const float dt = a_(utarg::TubeDiameter), tt = a_(utarg::TubeWall), p = a_(utarg::Pitch);
     const float h = s_.h;
-    // Expansion depth of the tubes in the front tubesheet.
+    // Expansion depth of the tubes in the front tubesheet, rho = l_tx / h of the plate of
+    // the state (UHX-11.5.1): the corroded plate loses its shell-side allowance off the
+    // unexpanded length at the shell face, the new plate (state 2) keeps that length whole,
+    // as the fixed and floating analyses take their new plates.
     const float saved = rcw(rc::CurrentComponent);
+    float& condition = m_.M(ts::FrontTshCondition);
+    const float savedCondition = condition;
     rcw(rc::CurrentComponent) = static_cast<float>(kTshComponent);
+    condition = static_cast<float>(s);
     const ExpansionDepth x = TEXRHO(e_, W(ut::GivenExpRatio), h);
+    condition = savedCondition;
     rcw(rc::CurrentComponent) = saved;
     W(ut::StateRho) = x.rho;
     W(ut::StateExpLen) = x.length;

@@ -35,6 +35,15 @@ struct UTubeRunState {
     // Tubesheet allowances, tube data and the running values of a pass.
     float ct = 0.f, cs = 0.f;
     float h = 0.f, hControl = 0.f, maxM = 0.f;
+    // The largest moment of each state (1 corroded, 2 new) in the pass last computed: the
+    // MAWP takes the corroded plate's, the MAP the new plate's.
+    std::array<float, 2> stateMaxM{};
+    // The effective constants of each state's plate (h/p, E*/E, nu*), which the result
+    // stage hands on for the governing state.
+    struct PlateConstants {
+        float hOverP = 0.f, eRatio = 0.f, nu = 0.f;
+    };
+    std::array<PlateConstants, 2> stateConstants{};
     float shellDoubled = 0.f, channelDoubled = 0.f;
     float modulusFactor = 1e6f;
 

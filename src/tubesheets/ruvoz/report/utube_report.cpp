@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cmath>
 #include <span>
 #include <string>
@@ -175,13 +176,18 @@ struct StrengthWords {
     long rounded;
 };
 
-void strengthRows(Page& p, const StrengthWords& d) {
+// `net` replaces the record's net thickness word where the report forms it itself.
+void strengthRows(Page& p, const StrengthWords& d, std::optional<float> net = std::nullopt) {
     p.alternating("E00L2200", "E00L3300", d.lookups);
     p.unit(kStress).words("E00L2200", d.allowables);
     p.alternating("E00L3300", "E00L2200", d.tubeLookups);
     for (const long n : d.sideAllowables) p.unit(kStress).words("E00L2200", {n});
     p.unit(kStress).words("E00L0000", d.moduli).words("E00L2200", d.poissons);
-    p.joined("E00A8200", d.thicknesses, kLength).words("E00L8200", d.net);
+    p.joined("E00A8200", d.thicknesses, kLength);
+    if (net)
+        p.value("E00L8200", *net).words("E00L8200", {d.net[1], d.net[2]});
+    else
+        p.words("E00L8200", d.net);
     p.joined("E00A8200", {d.rounded}, kLength);
 }
 
@@ -309,6 +315,18 @@ void RTSCSL(Engine& e, std::string_view pageCode, std::int64_t component) {
         RTSCFL(e, pageCode, component);
 }
 
+// The net thickness of the floating-head method's plate: the confirmed thickness of a design
+// run (word 183), else, for a run that checked a given thickness (which leaves word 183 as
+// it found it), that thickness (word 77) less the two allowances; 0 when neither is there.
+float floatingNetThickness(const Engine& e) {
+    const float confirmed = e.store.in(res::Thickness);
+    if (confirmed > 0.f) return confirmed;
+    const float checked = e.store.in(res::Required);
+    if (!(checked > 0.f)) return 0.f;
+    return std::max(checked - e.store.in(f::TshShellAllowance) - e.store.in(f::TshTubeAllowance),
+                    0.f);
+}
+
 void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
     // The labels are chosen afresh at every call: an unknown code prints blanks, never the
     // label of the tubesheet printed before.
@@ -332,7 +350,10 @@ void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
         p.text("W00L24", CompName(e, static_cast<int>(tubesheet)));
         dataRows(e, p, kFloatingData);
     });
-    page(false, "V_CO0122", [&](Page& p) { strengthRows(p, kFloatingStrengths); });
+    // The net thickness the pages print: formed from the checked thickness where the record
+    // keeps no confirmed one (a page of 0 thicknesses told nothing).
+    const float net = floatingNetThickness(e);
+    page(false, "V_CO0122", [&](Page& p) { strengthRows(p, kFloatingStrengths, net); });
     page(false, "V_CO0123", [&](Page& p) {
         p.text("W00L02", label).joined("E00A2200", {f::OuterLimit, f::Diameter}, kLength);
         for (const long n :
@@ -343,11 +364,12 @@ void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
             p.orDash(n, false);
     });
     page(true, "V_CO0124", [&](Page& p) {
-        p.joined("E00A8200", {res::Thickness}, kLength);
+        p.positiveOrDash("E00A8200", net, kLength);
         p.unit(kStress).cases("E00L2200", f::CasePsCopy);
         p.unit(kStress).cases("E00L2200", f::CasePtCopy);
         p.unit(kStress).cases("E00L2200", f::CaseDp);
-        p.unit(kLength).thrice("E00L2200", res::Thickness);
+        // The thickness each pressure case was evaluated at.
+        p.unit(kLength).cases("E00L2200", f::CaseThickness);
     });
     page(false, "V_CO0125", [&](Page& p) {
         p.unit(kStress).cases("E00L2200", f::Bending);
@@ -387,7 +409,7 @@ void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
         });
     }
     page(true, "V_CO0130", [&](Page& p) {
-        p.joined("E00A8200", {res::Thickness}, kLength).text("W00L02", label);
+        p.positiveOrDash("E00A8200", net, kLength).text("W00L02", label);
         p.joined("E00A8200", {f::ShellID, f::ChannelID}, kLength);
         p.words("E00L0000", {f::ShellModulus, f::ChannelModulus});
         p.joined("E00A8200", {f::ShellWall, f::ChannelWall}, kLength);
@@ -419,8 +441,9 @@ void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
     page(true, "V_CO0132", [](Page&) {});
     page(true, "V_CO0072", [&](Page& p) {
         p.joined("E00A0000", {f::ModulusCopy, f::TubeModulusCopy}, kStress);
-        p.joined("E00A8200", {res::Thickness, f::TubeOD, f::LaneWidth, f::TubeWall,
-                              f::ExpansionLength, f::Pitch},
+        // The plate of the effective constants: e' = (e' / p) p, as its ratio h / p prints.
+        p.positiveOrDash("E00A8200", p.w(f::ThicknessOverPitch) * p.w(f::Pitch), kLength);
+        p.joined("E00A8200", {f::TubeOD, f::LaneWidth, f::TubeWall, f::ExpansionLength, f::Pitch},
                  kLength);
         p.words("E00L4400", {f::HOverP});
         p.joined("E00A8200", {f::OuterLimit}, kLength);
