@@ -426,6 +426,15 @@ TEST(Prop, TheInstallationsBoltingNonFerrousAndYieldData) {
         {6, 1109.f, 70.f, 0.f, 1, 38000.f, 0.05f, "room temperature: the specified minimum"},
         {6, 1109.f, 141.f, 0.f, 1, 36092.4f, 0.1f,
          "grid 141 F between 104 F (38.00) and 149 F (35.68): 38 - 2.32 x 37 / 45"},
+        {6, 1109.f, 638.f, 0.f, 1, 28454.f, 0.1f,
+         "grid 638 F, past the six values before word 191: between 617 F (28.86) and 662 F "
+         "(27.99): 28.86 - 0.87 x 21 / 45"},
+        {6, 1103.f, 567.f, 0.f, 1, 29686.7f, 0.1f,
+         "the lug default, SA-516 70: grid 567 F between 527 F (30.46) and 572 F (29.59): "
+         "30.46 - 0.87 x 40 / 45"},
+        {6, 1109.f, 922.f, 0.f, 1, 23660.f, 0.1f,
+         "the grid's last value, 922 F between 887 F (24.22) and 932 F (23.50): "
+         "24.22 - 0.72 x 35 / 45"},
         {1, 1109.f, 0.f, 0.f, 16, 100.f, 0.f, "P-No. 1: code 100"},
         {1, 1501.f, 0.f, 0.f, 16, 3200.f, 0.f, "P-No. 32: code 3200"},
         {1, 1509.f, 0.f, 0.f, 16, 5100.f, 0.f, "P-No. 51: code 5100"},
