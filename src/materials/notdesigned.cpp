@@ -30,7 +30,12 @@ bool ReportComponentsNotDesigned(Engine& e, std::string_view pageCode) {
             if (rows > 0) page.show(kPage);
             page.start();
         }
-        page.text("W00L24", s == 0 ? kNoComponent : trimRight(CompName(e, static_cast<int>(s))))
+        // A look-up slot of a design (the bellows ring's, 129) has no name of its own: the
+        // row then names it by its number.
+        std::string name = s == 0 ? std::string(kNoComponent)
+                                  : std::string(trimRight(CompName(e, static_cast<int>(s))));
+        if (name.empty()) name = "component " + std::to_string(s);
+        page.text("W00L24", name)
             .integer("I00L", toInt(v.material))
             .text("W00L37", propertyName(v.property))
             .value("E00L1100", v.temperature)
