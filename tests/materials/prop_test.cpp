@@ -432,6 +432,9 @@ TEST(Prop, TheInstallationsBoltingNonFerrousAndYieldData) {
         {6, 1103.f, 567.f, 0.f, 1, 29686.7f, 0.1f,
          "the lug default, SA-516 70: grid 567 F between 527 F (30.46) and 572 F (29.59): "
          "30.46 - 0.87 x 40 / 45"},
+        {6, 1240.f, 392.f, 0.f, 1, 20836.f, 0.1f,
+         "SA-240 304 at 200 C = 392 F, Table Y-1: grid 350 F (22.4 + 20.7) / 2 = 21.55, "
+         "400 F 20.7: 21.55 - 0.85 x 42 / 50 (143.7 N/mm2)"},
         {6, 1109.f, 922.f, 0.f, 1, 23660.f, 0.1f,
          "the grid's last value, 922 F between 887 F (24.22) and 932 F (23.50): "
          "24.22 - 0.72 x 35 / 45"},
