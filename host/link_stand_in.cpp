@@ -21,6 +21,7 @@ int kalvo_start_program(int, const char*, const char*, const char*, const char*,
 int kalvo_run_command(const char*) { return 0; }
 int kalvo_clear_temp_files(void) { return 0; }
 int kalvo_delete_matching_files(const char*, const char*) { return 0; }
+int kalvo_files_left(void) { return 0; }
 void kalvo_make_time_stamp(char*) {}
 void kalvo_sibling_product_present(int*) {}
 int kalvo_read_host_setting(const char*, const char*, char*) { return 0; }

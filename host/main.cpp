@@ -5,7 +5,9 @@
 // Nothing is created, emptied or removed before every option and path has been checked:
 // a refused command line leaves every file as it was.
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -174,15 +176,19 @@ class HeldFile {
     // 0 held; EWOULDBLOCK another run holds it; else the errno of the open. A held file is
     // opened only as itself: a symbolic link planted under its name is refused (ELOOP),
     // and so is anything but a regular file (a FIFO, a device: EINVAL), which is never
-    // written to.
+    // written to, and a file of more than one name (a hard link: EMLINK), which may be a
+    // file anywhere on the disk.
     int hold(const fs::path& p) {
         fd_ = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (fd_ < 0) return errno;
         struct stat st {};
-        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int bad = ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) ? EINVAL
+                        : st.st_nlink > 1                              ? EMLINK
+                                                                       : 0;
+        if (bad != 0) {
             ::close(fd_);
             fd_ = -1;
-            return EINVAL;
+            return bad;
         }
         if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
@@ -213,6 +219,98 @@ class HeldFile {
     int fd_ = -1;
     fs::path path_;
 };
+
+// ---- SIGINT and SIGTERM: the folders of this process's own are not left behind ----
+
+// The folders a signal that ends the process removes with what they hold: the run's private
+// temporary folder and the folder an output is made in. Their paths are copied while the
+// signals are blocked, and the handler uses nothing but calls that are safe in a signal
+// handler (open, getdents64, unlinkat, rmdir, close); it then ends the process by the same
+// signal, as if no handler had been there.
+enum CleanupSlot { kRunTemp = 0, kStagedOutput = 1, kCleanupSlots = 2 };
+char gCleanupFolder[kCleanupSlots][PATH_MAX];
+
+void emptyAndRemoveFolder(const char* folder) {
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) {
+        alignas(struct dirent64) char buf[4096];
+        // Entries removed while the folder is read may hide others: read it again until a
+        // pass removes nothing (a few passes at most).
+        for (int pass = 0; pass < 64; ++pass) {
+            bool removed = false;
+            ::lseek(fd, 0, SEEK_SET);
+            for (ssize_t n; (n = ::getdents64(fd, buf, sizeof buf)) > 0;) {
+                for (ssize_t at = 0; at < n;) {
+                    const auto* d = reinterpret_cast<const struct dirent64*>(buf + at);
+                    at += d->d_reclen;
+                    const char* name = d->d_name;
+                    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+                    if (::unlinkat(fd, name, 0) == 0) removed = true;
+                }
+            }
+            if (!removed) break;
+        }
+        ::close(fd);
+    }
+    ::rmdir(folder);
+}
+
+void onEndingSignal(int sig) {
+    for (const char* folder : gCleanupFolder)
+        if (folder[0] != '\0') emptyAndRemoveFolder(folder);
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);  // delivered once the handler returns: the process ends by the signal
+}
+
+// Sets (or, with an empty path, clears) what a slot removes when a signal ends the process.
+void removeOnSignal(CleanupSlot slot, const std::string& folder) {
+    sigset_t all, previous;
+    sigfillset(&all);
+    ::sigprocmask(SIG_BLOCK, &all, &previous);
+    char* to = gCleanupFolder[slot];
+    if (folder.size() < PATH_MAX) std::memcpy(to, folder.c_str(), folder.size() + 1);
+    else to[0] = '\0';
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+// A folder made from PATTERN (mkdtemp) and, when SLOT is given, set to be removed by an
+// ending signal in the same step: the signals are blocked in between, so a signal never
+// finds the folder made and not yet known. Empty with errno set when none could be made.
+std::string makeFolder(const std::string& pattern, std::optional<CleanupSlot> slot) {
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    sigset_t all, previous;
+    sigfillset(&all);
+    ::sigprocmask(SIG_BLOCK, &all, &previous);
+    std::string made;
+    if (::mkdtemp(buf.data()) != nullptr) {
+        made = buf.data();
+        if (slot) {
+            char* to = gCleanupFolder[*slot];
+            if (made.size() < PATH_MAX) std::memcpy(to, made.c_str(), made.size() + 1);
+            else to[0] = '\0';
+        }
+    }
+    const int err = errno;
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    errno = err;
+    return made;
+}
+
+void installEndingSignals() {
+    struct sigaction action {};
+    action.sa_handler = onEndingSignal;
+    sigemptyset(&action.sa_mask);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sig, &action, nullptr);
+}
+
+// Why an image of width x height pixels is not made, or nothing: more pixels than the
+// library makes an image of (some 400 MB of memory), which would take minutes to draw.
+std::optional<std::string> imageTooLarge(long long width, long long height) {
+    if (width * height <= KALVO_MOST_IMAGE_PIXELS) return std::nullopt;
+    return "--width x --height is " + std::to_string(width * height) + " pixels, more than an image may have (" +
+           std::to_string(KALVO_MOST_IMAGE_PIXELS) + ")";
+}
 
 // Standard output that could not be written (a full disk, a closed pipe) is an error.
 bool stdoutWritten() {
@@ -267,9 +365,10 @@ std::optional<std::string> sameFileRefusal(const std::vector<RoleFile>& inputs,
 
 // ---- Outputs of print and plain: made whole beside the target, then put in its place ----
 
-// Why an output made from the report may not go to `target`, or nothing when it may: it
-// makes or replaces only a regular file other than the report itself; a symbolic link, a
-// folder, a device or a FIFO under the name is left as it is.
+// Why an output may not go to `target`, or nothing when it may: it makes or replaces only
+// a regular file of one name other than the report itself; a symbolic link, a folder, a
+// device, a FIFO or a file with a second name (a hard link, which may be a file anywhere)
+// under the name is left as it is.
 std::optional<std::string> outputRefusal(const fs::path& target, const fs::path& report) {
     if (target.filename().empty()) return "names no file";
     struct stat st {};
@@ -278,6 +377,7 @@ std::optional<std::string> outputRefusal(const fs::path& target, const fs::path&
     if (S_ISLNK(st.st_mode)) return "is a symbolic link";
     if (S_ISDIR(st.st_mode)) return "is a folder";
     if (!S_ISREG(st.st_mode)) return "is not a regular file";
+    if (st.st_nlink > 1) return "has more than one link (a hard link)";
     struct stat r {};
     if (::stat(report.c_str(), &r) == 0 && r.st_dev == st.st_dev && r.st_ino == st.st_ino)
         return "is the report itself";
@@ -291,17 +391,15 @@ std::optional<std::string> outputRefusal(const fs::path& target, const fs::path&
 class StagedOutput {
   public:
     explicit StagedOutput(const fs::path& target) : target_(target) {
-        std::string pattern = (target.parent_path() / ".kalvo-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (::mkdtemp(buf.data()) != nullptr) folder_ = buf.data();
-        else error_ = std::strerror(errno);
+        folder_ = makeFolder((target.parent_path() / ".kalvo-XXXXXX").string(), kStagedOutput);
+        if (folder_.empty()) error_ = std::strerror(errno);
     }
     StagedOutput(const StagedOutput&) = delete;
     StagedOutput& operator=(const StagedOutput&) = delete;
     ~StagedOutput() {
         std::error_code ec;
         if (!folder_.empty()) fs::remove_all(folder_, ec);
+        removeOnSignal(kStagedOutput, {});
     }
     // Why no folder could be made, or empty.
     const std::string& error() const { return error_; }
@@ -426,6 +524,14 @@ int runJob(const Options& o) {
                                           "; nothing written");
     if (const auto clash = sameFileRefusal({{"the job file", job}}, outputs))
         return refuse(kUsage, jobName + ": " + *clash + "; nothing written");
+    // The report and the drawing collection of an earlier run are removed before the run,
+    // and the engine makes them afresh: only a regular file of one name is removed so; a
+    // folder, a FIFO, a device, a symbolic link or a hard link under the name is refused and
+    // left as it is, as the results file and the log are.
+    for (std::size_t k = 2; k < outputs.size(); ++k)
+        if (const auto why = outputRefusal(outputs[k].path, {}))
+            return refuse(kFileFailed, jobName + ": cannot write " + outputs[k].path.string() + ": it " +
+                                           *why + "; nothing written");
 
     // Every check passed: from here on files are made. The results file and the log are
     // held for the run, and emptied only once held: the engine appends to the results file,
@@ -440,6 +546,7 @@ int runJob(const Options& o) {
         if (err != 0) {
             const std::string why = err == ELOOP    ? "it is a symbolic link"
                                     : err == EINVAL ? "it is not a regular file"
+                                    : err == EMLINK ? "it has more than one link (a hard link)"
                                                     : std::strerror(err);
             return refuse(kFileFailed, jobName + ": cannot open " + path.string() + ": " + why);
         }
@@ -451,12 +558,13 @@ int runJob(const Options& o) {
     if (ownTemp) {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = withSlash(base && *base ? base : "/tmp") + "kalvo-XXXXXX";
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (::mkdtemp(buf.data()) == nullptr)
+        // A run ended by a signal leaves no folder of scratch files behind.
+        const std::string made =
+            makeFolder(pattern, o.keepTemp ? std::nullopt : std::optional<CleanupSlot>(kRunTemp));
+        if (made.empty())
             return refuse(kFileFailed, jobName + ": cannot make a temporary folder " + pattern +
                                            ": " + std::strerror(errno));
-        temp = buf.data();
+        temp = made;
     } else {
         const int err = tempHeld.hold(temp / (".kalvo-" + runId + ".lock"));
         if (err == EWOULDBLOCK)
@@ -465,6 +573,7 @@ int runJob(const Options& o) {
         if (err != 0) {
             const std::string why = err == ELOOP    ? "its lock file is a link"
                                     : err == EINVAL ? "its lock file is not a regular file"
+                                    : err == EMLINK ? "its lock file has more than one link"
                                                     : std::strerror(err);
             return refuse(kFileFailed, jobName + ": cannot lock the temporary folder " +
                                            temp.string() + ": " + why);
@@ -473,6 +582,7 @@ int runJob(const Options& o) {
 
     if (!resultsHeld.empty() || !logHeld.empty()) {
         if (ownTemp) fs::remove_all(temp, ec);
+        removeOnSignal(kRunTemp, {});
         return refuse(kFileFailed, jobName + ": cannot empty the results file or the log");
     }
     // The report and the drawing collection of an earlier run of this identifier would
@@ -530,6 +640,7 @@ int runJob(const Options& o) {
                      logPath.c_str());
 
     if (ownTemp && !o.keepTemp) fs::remove_all(temp, ec);
+    removeOnSignal(kRunTemp, {});
     tempHeld.release(true);
     if (!ownTemp || o.keepTemp) std::printf("Temporary files: %s\n", temp.c_str());
     if (!o.quiet) {
@@ -637,15 +748,24 @@ int runClean(const CleanOptions& o) {
     host.abi_version = KALVO_HOST_ABI;
     host.status_log = onDrawingStatusLog;
     kalvo_set_host(&host);
-    int deleted = -1;
+    int deleted = -1, left = 0;
     if (kalvo_set_paths(withSlash(install.string()).c_str(), job.c_str(), runId.c_str()) ==
-        KALVO_UTIL_DONE)
+        KALVO_UTIL_DONE) {
         deleted = kalvo_clear_temp_files();
+        left = kalvo_files_left();
+    }
     kalvo_set_host(nullptr);
     if (deleted < 0) return refuse(kUsage, "clean: refused; nothing deleted");
     std::printf("Run %s: %d temporary file%s deleted\n", runId.c_str(), deleted,
                 deleted == 1 ? "" : "s");
-    return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
+    if (!stdoutWritten()) return refuse(kUsage, "standard output could not be written");
+    // Files of the run that stay (a folder this user may not write) are not a clean folder.
+    if (left < 0)
+        return refuse(kFileFailed, "clean: a folder of the run could not be read; its temporary files may remain");
+    if (left > 0)
+        return refuse(kFileFailed, "clean: " + std::to_string(left) + " temporary file" + (left == 1 ? "" : "s") +
+                                       " of run " + runId + " could not be deleted");
+    return kDone;
 }
 
 // ---- kalvo screen: a report page on the text screen ----
@@ -660,6 +780,8 @@ struct ScreenOptions {
 // in the terminal; the status log goes to standard error.
 int runScreen(const ScreenOptions& o) {
     if (o.png.empty() == !o.ansi) return refuse(kUsage, "screen: give either --png OUT.png or --ansi");
+    if (!o.png.empty())
+        if (const auto why = imageTooLarge(o.width, o.height)) return refuse(kUsage, "screen: " + *why, true);
     std::error_code ec;
     std::optional<StagedOutput> staged;
     fs::path png;
@@ -729,8 +851,10 @@ int runScreen(const ScreenOptions& o) {
 
 // ---- kalvo print: the report file printed to a PDF document ----
 
-// The most copies a print makes.
+// The most copies a print makes, and the most pages (the report's pages of the range times
+// the copies): a text page of the PDF takes about a kilobyte.
 constexpr int kMostCopies = 999;
+constexpr long kMostPrintedPages = 10000;
 
 struct PrintCommand {
     std::string report, out, pages, paper = "a4", install;
@@ -815,6 +939,9 @@ int runPrint(const PrintCommand& c) {
     sigaction(SIGINT, &previous, nullptr);
     kalvo_screen_close();  // the drawing libraries' caches are released before the host ends
     kalvo_set_host(nullptr);
+    if (printed == -2)
+        return refuse(kUsage, "print: the print would make more than " + std::to_string(kMostPrintedPages) +
+                                  " pages (the report's pages in --pages times --copies); nothing written", true);
     if (printed != 0)
         return refuse(kFileFailed, "print: the PDF could not be written whole: " + out.string() + "; nothing written");
     if (!staged.written()) return refuse(kNotRun, "print: no PDF written");
@@ -840,6 +967,7 @@ int runPreview(const PreviewCommand& c) {
         return refuse(kFileFailed, "preview: the report file is not found: " + c.report);
     if (c.width < 1 || c.height < 1 || c.width > 32767 || c.height > 32767)
         return refuse(kUsage, "preview: --width and --height are 1 to 32767 pixels", true);
+    if (const auto why = imageTooLarge(c.width, c.height)) return refuse(kUsage, "preview: " + *why, true);
     const fs::path install = c.install.empty() ? defaultInstall() : fs::absolute(nativePath(c.install), ec);
     const fs::path png = fs::absolute(nativePath(c.png), ec);
     if (ec) return refuse(kFileFailed, "preview: the image could not be written: " + c.png);
@@ -909,6 +1037,7 @@ int main(int argc, char** argv) {
     // A file that grows beyond the process's file size limit fails its write (which every
     // writer checks and reports) instead of ending the process with half its outputs.
     ::signal(SIGXFSZ, SIG_IGN);
+    installEndingSignals();
     CLI::App app{kDescription, "kalvo"};
     app.set_help_flag("-h,--help", "Show this text and exit");
     app.set_version_flag("-V,--version", std::string("kalvo ") + KALVO_VERSION,

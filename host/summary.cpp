@@ -181,7 +181,7 @@ std::string summaryText(const std::vector<RunMessage>& messages, const MessageTe
                plural(count["Warning"], "Warning") + ", " + plural(count["Limit"], "Limit") +
                ", " + plural(count["Suggestion"], "Suggestion") + ", " +
                plural(count["Note"], "Note") + "\n";
-    for (const char* kind : {"Error", "Warning"}) {
+    for (const char* kind : {"Error", "Warning", "Limit", "Suggestion", "Note"}) {
         if (errorsOnly && std::string(kind) != "Error") continue;
         for (const RunMessage& m : messages)
             if (m.kind == kind) out += "  " + messageLine(m, t) + "\n";

@@ -1,8 +1,9 @@
 #pragma once
 // The message summary that `kalvo run` prints at the end of a run: the message lines of the
-// run's results file (left as the engine wrote them), counted by kind, and each Error and
-// Warning with the name of its component (the installation's vocabulary) and the text of its
-// number (the installation's message catalogue) with its two values.
+// run's results file (left as the engine wrote them), counted by kind, and every message,
+// grouped by kind (Errors, Warnings, Limits, Suggestions, Notes), with the name of its
+// component (the installation's vocabulary) and the text of its number (the installation's
+// message catalogue) with its two values.
 
 #include <filesystem>
 #include <map>
@@ -37,8 +38,9 @@ MessageTexts loadMessageTexts(const std::filesystem::path& install);
 // installation".
 std::string messageLine(const RunMessage& m, const MessageTexts& t);
 
-// The summary: a line of counts, then each Error and Warning; with errorsOnly the Errors alone,
-// without the counts.
+// The summary: a line of counts, then every message, the Errors first, then the Warnings,
+// Limits, Suggestions and Notes, each kind in the order the run posted them; with errorsOnly
+// the Errors alone, without the counts.
 std::string summaryText(const std::vector<RunMessage>& messages, const MessageTexts& t,
                         bool errorsOnly);
 

@@ -156,6 +156,11 @@ int kalvo_run_command(const char* line);
  * nothing. Returns the number of files deleted, -1 when refused. */
 int kalvo_clear_temp_files(void);
 int kalvo_delete_matching_files(const char* folder, const char* pattern);
+/* kalvo_files_left: after kalvo_clear_temp_files or kalvo_delete_matching_files, the number
+ * of the files it was to delete that it could not delete (a folder the process may not
+ * write), or -1 when it could not read a folder; 0 when every one went. The status log
+ * names the folder and the reason. */
+int kalvo_files_left(void);
 
 /* Writes the lowest 24 bits of the current time (seconds since 1970) as six upper-case
  * hexadecimal digits and a NUL into BUFFER (at least 7 characters). */
@@ -167,11 +172,16 @@ void kalvo_make_time_stamp(char* buffer);
 void kalvo_sibling_product_present(int* out);
 int kalvo_read_host_setting(const char* section, const char* value_name, char* buffer);
 
+/* The most pixels of an image the library makes (the screen's, the preview window's): 100
+ * megapixels, some 400 MB of memory at 4 bytes a pixel. A larger image is not made. */
+#define KALVO_MOST_IMAGE_PIXELS 100000000LL
+
 /* The text screen: 80 columns by 25 rows of report text drawn on an image of the host's
  * client size (the window's canvas), with a terminal view of the same screen.
- * kalvo_screen_set_metrics: the client size in pixels (at least 80 x 25) and the face names
+ * kalvo_screen_set_metrics: the client size in pixels (at least 80 x 25, each at most 32767,
+ * at most KALVO_MOST_IMAGE_PIXELS in all) and the face names
  * of the text font and of the field font (NULL: "Arial"; the field font is bold), both one
- * cell high; a white image of that size is made. KALVO_UTIL_REFUSED for a smaller size,
+ * cell high; a white image of that size is made. KALVO_UTIL_REFUSED for another size,
  * KALVO_UTIL_FAILED when the image cannot be made (the status log says why: the drawing
  * library, libkalvo_drawing.so in the folder of this library, which is opened the first
  * time a drawing is asked for, may be missing).
@@ -210,7 +220,8 @@ void kalvo_screen_close(void);
  * a first page above the last is refused ("Incorrect setup for the printer."). Messages go
  * to the host's text line and the status log, titled "Print". A PDF with no report page is
  * not kept. Returns 0, or -1 when the PDF could not be written whole (a full disk): it is
- * then not kept either.
+ * then not kept either; -2 when the print would make more than 10000 pages (the report's
+ * pages of the range times the copies): nothing is made, and the status log says so.
  * kalvo_cancel_print: asks the print in hand to stop (any thread, a signal handler too):
  * the page being drawn is the last, "Print job has been canceled by user." is said once and
  * the PDF is closed. */
@@ -229,7 +240,7 @@ void kalvo_cancel_print(void);
  * kalvo_preview_load: 1 when a page was stored, else 0 (a missing report: "File not found"
  * in the status log). kalvo_preview_draw_sheet: sheet SHEET (from 0) drawn into a white,
  * outlined window of WIDTH x HEIGHT pixels saved as the PNG file PNG; 0, or -1 when the
- * image cannot be made. A sheet below 0 or beyond the pages read draws a white window,
+ * image cannot be made (also one of more than KALVO_MOST_IMAGE_PIXELS). A sheet below 0 or beyond the pages read draws a white window,
  * says so in the status log and returns 1. kalvo_preview_copy_sheet: the sheet as an SVG picture of
  * 14960 x 19964 units written to the clipboard file; 0, or -1 (nothing written) for a sheet
  * not in the store or a file that cannot be written. kalvo_set_clipboard_file: the file that

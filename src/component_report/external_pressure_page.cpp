@@ -51,9 +51,9 @@ constexpr std::array<FormulaText, 7> kFormulas = {{
 // none ("-").
 enum class Rules { Ruvoz, Asme, Other };
 Rules rulesOf(const Engine& e) {
-    const float spec = e.master.M(cells::general::DesignCodeSpec);
-    if (code::is(spec, code::DesignCode::Ruvoz)) return Rules::Ruvoz;
-    if (code::is(spec, code::DesignCode::Asme)) return Rules::Asme;
+    const float designCode = e.master.M(cells::general::DesignCodeSpec);
+    if (code::is(designCode, code::DesignCode::Ruvoz)) return Rules::Ruvoz;
+    if (code::is(designCode, code::DesignCode::Asme)) return Rules::Asme;
     return Rules::Other;
 }
 constexpr std::string_view kNoClause = "-";

@@ -411,6 +411,19 @@ inline constexpr std::int64_t InputOutOfRange = 3013;  // Warning: a given value
                                                       //   range any exchanger can have is
                                                       //   not taken; the default stands
                                                       //   (input id, value)
+inline constexpr std::int64_t FlatCoverKindNotTaken = 3071;  // Warning: a head A or L takes a
+                                                             //   flat bolted cover; the cover
+                                                             //   kind given is not taken (value
+                                                             //   1 the kind)
+inline constexpr std::int64_t WrcCurvesMissing = 3072;  // Warning: the WRC 107 curves a nozzle
+                                                        //   needs are not in the installation:
+                                                        //   no local stresses
+inline constexpr std::int64_t ShellMeanMetalTempTaken = 3073;  // Note: fixed tubesheets
+                                                               //   without a shell-side mean
+                                                               //   metal temperature take the
+                                                               //   shell-side design
+                                                               //   temperature (value 1)
+inline constexpr std::int64_t TubeMeanMetalTempTaken = 3074;  // Note: the same, tube side
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {

@@ -146,6 +146,10 @@ __attribute__((visibility("default"))) int kalvo_clear_temp_files(void) {
     return guarded([](kalvo::Engine& e) { return kalvo::ClearTempFiles(e); }, -1);
 }
 
+__attribute__((visibility("default"))) int kalvo_files_left(void) {
+    return guarded([](kalvo::Engine& e) { return e.hostui.filesLeft; }, -1);
+}
+
 __attribute__((visibility("default"))) int kalvo_delete_matching_files(const char* folder,
                                                                        const char* pattern) {
     return guarded(

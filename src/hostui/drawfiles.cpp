@@ -116,13 +116,16 @@ bool notAFile(const std::string& path) {
 
 // Why a file of the work folder may not be written, or nothing when it may: an output is
 // made or replaced only as a regular file of the folder, never through a symbolic link
-// planted under its name (which would lead out of the folder) and never over a device, a
-// FIFO or a folder.
+// planted under its name (which would lead out of the folder), never over a device, a FIFO
+// or a folder, and never through a hard link (a file of more than one name, which may be a
+// file outside the folder).
+constexpr std::string_view kHardLink = "has more than one link (a hard link)";
 std::optional<std::string> outputRefusal(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
     if (S_ISLNK(st.st_mode)) return "is a symbolic link";
     if (!S_ISREG(st.st_mode)) return "is not a regular file";
+    if (st.st_nlink > 1) return std::string(kHardLink);
     return std::nullopt;
 }
 
@@ -140,7 +143,8 @@ bool sameFile(const std::string& a, const std::string& b) {
 bool refusedOutput(Engine& e, const std::string& path, const std::string& source) {
     const auto name = [](const std::string& p) { return shown(std::string_view(p).substr(p.find_last_of('/') + 1)); };
     auto why = outputRefusal(path);
-    if (!why)
+    // A hard link of an input is named as that input: the more telling reason.
+    if (!why || *why == kHardLink)
         for (const std::string& input : {source, e.run.support.jobPath})
             if (!input.empty() && sameFile(path, input)) {
                 why = "is the same file as " + std::string(input == source ? "the source" : "the job file") +
@@ -168,7 +172,8 @@ class DrawingTarget {
         fd_ = ::open(path.c_str(), mode, 0666);
         if (fd_ < 0) return false;
         struct stat st {};
-        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || (!append && ::ftruncate(fd_, 0) != 0)) {
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1 ||
+            (!append && ::ftruncate(fd_, 0) != 0)) {
             ::close(fd_);
             fd_ = -1;
             return false;
@@ -415,9 +420,13 @@ DrawingOutcome DrawingToMetafile(Engine& e, std::string_view drawing, std::strin
     const auto folder = workFolder(e, {drawing, metafile});
     if (!folder) return DrawingOutcome::Refused;
     const std::string to = *folder + std::string(metafile);
-    if (refusedOutput(e, to, *folder + std::string(drawing))) return DrawingOutcome::Refused;
+    const std::string from = *folder + std::string(drawing);
+    // A FIFO (or a device, or a folder) holds no drawing and is not read: a read would wait
+    // for a writer that never comes.
+    if (notAFile(from)) return DrawingOutcome::NothingToWrite;
+    if (refusedOutput(e, to, from)) return DrawingOutcome::Refused;
     DrawingDescriptor d;
-    if (LoadDrawing(e, d, *folder + std::string(drawing), 1) != 1 || d.records.empty()) {
+    if (LoadDrawing(e, d, from, 1) != 1 || d.records.empty()) {
         FreeDrawing(d);
         return DrawingOutcome::NothingToWrite;
     }

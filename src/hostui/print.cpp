@@ -107,6 +107,21 @@ bool printPass(Engine& e, std::FILE* f, std::string_view report) {
     return true;
 }
 
+// The pages one pass prints: the report's pages within the page range, read as a pass reads
+// them; -1 when the report cannot be opened.
+long pagesOfAPass(std::string_view report, int first, int last, bool fixedFace) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(std::string(report).c_str(), "rb"), &std::fclose);
+    if (!f) return -1;
+    ReportPageReader reader(f.get(), report, fixedFace);
+    ReportPage page;
+    long pages = 0;
+    for (int running = 1; reader.next(page); ++running) {
+        if (running >= first && running <= last) ++pages;
+        if (page.last || running >= last) break;
+    }
+    return pages;
+}
+
 std::string pdfPathOf(std::string_view report) {
     std::string path(report);
     const std::size_t slash = path.find_last_of("/\\");
@@ -169,6 +184,7 @@ int PrintJobStep(Engine& e, std::string_view step, int sectionPage, int runningP
             return 0;
         }
         const GfxSize sheet = SheetSize(s.paper, s.pagesPerSheet == 2);
+        s.margin = print::kSheetMargin;
         s.pagesDrawn = 0;
         s.sheetUsed = false;
         if (s.makeTarget) {
@@ -252,6 +268,17 @@ int PrintReportFile(Engine& e, std::string_view report, std::string_view pdf, co
     if (std::filesystem::equivalent(std::filesystem::path(std::string(report)), std::filesystem::path(s.pdfPath), ec)) {
         e.platform.host.log(1, "Print: " + s.pdfPath + " is the report itself; nothing printed");
         return 0;
+    }
+    // A print is bounded: the pages of a pass times the copies.
+    const int copies = s.useDefault ? 1 : s.copies;
+    const int first = s.useDefault ? 1 : s.firstPage, last = s.useDefault ? 1000 : s.lastPage;
+    if (const long pages = pagesOfAPass(report, first, last, s.faceMode == 1); pages > 0 && copies > 0 &&
+                                                          pages * copies > print::kMostPrintedPages) {
+        e.platform.host.log(1, "Print: " + std::to_string(pages) + " pages x " + std::to_string(copies) +
+                                   " copies make " + std::to_string(pages * copies) +
+                                   " pages, more than a print makes (" +
+                                   std::to_string(print::kMostPrintedPages) + "); nothing printed");
+        return print::kTooManyPages;
     }
     // 0, or -1 when the document could not be written whole (and was not kept).
     const auto ended = [&s] { return s.pdfFailed ? -1 : 0; };

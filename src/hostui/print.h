@@ -36,6 +36,16 @@ struct PrintOptions {
 namespace print {
 inline constexpr int kUnitsPerInch = 600;
 inline constexpr std::string_view kDocumentTitle = "VMOR Output";
+// The printable area of a sheet: 1/2 in in from every edge (12.7 mm), inside what printers
+// of A4 and Letter sheets print (their unprinted edge is some 4 to 6.4 mm) with a margin to
+// spare. A report page is laid out in it, never at the sheet's edge.
+inline constexpr int kSheetMargin = kUnitsPerInch / 2;
+// The most pages one print makes (the report pages of the range times the copies): a text
+// page of the document takes about a kilobyte, so a print stays within some ten megabytes
+// and seconds. A larger print is refused before anything is made.
+inline constexpr long kMostPrintedPages = 10000;
+// PrintReportFile's result for a print refused as larger than kMostPrintedPages.
+inline constexpr int kTooManyPages = -2;
 }  // namespace print
 
 // The sheet in target units: A4 4960 x 7015, Letter 5100 x 6600, turned for landscape.
@@ -45,7 +55,9 @@ int ReadPagesPerSheet(Engine& e);
 
 // PrintReportFile: prints the report into the PDF `pdf` (empty: the report's path with
 // ".pdf" in place of its extension). 0, or -1 when the PDF could not be written whole (a
-// full disk): it is then deleted, so that no cut document stands for the report.
+// full disk): it is then deleted, so that no cut document stands for the report;
+// print::kTooManyPages, with a status-log line, when the print would make more than
+// print::kMostPrintedPages pages (nothing is made).
 int PrintReportFile(Engine& e, std::string_view report, std::string_view pdf, const PrintOptions& o);
 // CancelPrint: the cancel request (any thread); the next page step ends the job.
 void CancelPrint(Engine& e);

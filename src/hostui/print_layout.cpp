@@ -199,8 +199,16 @@ GfxSize GetTargetSize(const PrintState& s, DeviceContext& dc) {
         const GfxRect r = dc.clientRect();
         return {r.right - r.left, r.bottom - r.top};
     }
-    return dc.targetSize();
+    const GfxSize sheet = dc.targetSize();
+    return {std::max(sheet.cx - 2 * s.margin, 1), std::max(sheet.cy - 2 * s.margin, 1)};
 }
+
+namespace {
+// The corner of the printable area on the target: the margin in from the sheet's corner.
+GfxPoint printableOrigin(const PrintState& s) {
+    return s.targetKind == 1 ? GfxPoint{0, 0} : GfxPoint{s.margin, s.margin};
+}
+}  // namespace
 
 void PrintPageBody(Engine& e, DeviceContext& dc, int lines) {
     PrintState& s = e.hostui.print;
@@ -294,10 +302,11 @@ void SetSheetMapping(Engine& e, DeviceContext& dc, int sectionPage) {
         ext = {W / 2, H / 2};
         org = {(W / 2) * (n % 2), (n % 4) / 2 * (H / 2)};
     }
+    const GfxPoint corner = printableOrigin(s);
     dc.setAnisotropicMapping();
     dc.setWindowOrigin(0, 0);
     dc.setWindowExtent(s.cw * kWidth, s.ch * PrintState::kLines);
-    dc.setViewportOrigin(org.x, org.y);
+    dc.setViewportOrigin(corner.x + org.x, corner.y + org.y);
     dc.setViewportExtent(ext.cx, ext.cy);
 }
 
@@ -307,15 +316,19 @@ void DrawSheetFrame(Engine& e, DeviceContext& dc) {
     dc.setTransparentBackground();
     const GfxSize size = GetTargetSize(s, dc);
     const int W = size.cx, H = size.cy;
+    const GfxPoint corner = printableOrigin(s);
     dc.setAnisotropicMapping();
     dc.setWindowOrigin(0, 0);
     dc.setWindowExtent(W, H);
-    dc.setViewportOrigin(0, 0);
+    dc.setViewportOrigin(corner.x, corner.y);
     dc.setViewportExtent(W, H);
     const Pen pen = dc.pen();
     const Brush brush = dc.brush();
     dc.setPen(kBlackPen);
     dc.setBrush({BrushStyle::Null, kWhite});
+    // The frame's right edge lies beyond the printable area, which cuts it off as a printer
+    // does.
+    if (s.targetKind != 1) dc.setClipRect({corner.x, corner.y, corner.x + W, corner.y + H});
     const double sx = W / 160.0;
     const auto X = [&](int n) { return static_cast<std::int32_t>(n * sx); };
     if (s.pagesPerSheet == 2) {
@@ -330,6 +343,7 @@ void DrawSheetFrame(Engine& e, DeviceContext& dc) {
         line(dc, X(80), Y(2), X(80), Y(122));
         line(dc, X(5), H / 2, X(166), H / 2);
     }
+    if (s.targetKind != 1) dc.clearClip();
     dc.setPen(pen);
     dc.setBrush(brush);
 }
@@ -343,15 +357,16 @@ void PrintPicture(Engine& e, PictureEntry& entry, DeviceContext& dc, int section
     // The scale W / (80 cw) and H / (62 ch), halved for the pages of a sheet of two or four;
     // products first, so that whole results stay whole.
     std::int64_t dx = std::int64_t{s.cw} * kWidth, dy = std::int64_t{s.ch} * PrintState::kLines;
-    std::int64_t ox = 0, oy = 0;
+    const GfxPoint corner = printableOrigin(s);
+    std::int64_t ox = corner.x, oy = corner.y;
     const int n = std::max(sectionPage, 1);
     if (s.pagesPerSheet == 2 || s.pagesPerSheet == 4) {
         dx *= 2;
-        if (n % 2 == 0) ox = W / 2;
+        if (n % 2 == 0) ox += W / 2;
     }
     if (s.pagesPerSheet == 4) {
         dy *= 2;
-        if ((n - 1) % 4 / 2 == 1) oy = H / 2;
+        if ((n - 1) % 4 / 2 == 1) oy += H / 2;
     }
     const auto fx = [&](std::int32_t v) {
         return planeCoord(std::floor(static_cast<double>(v * W) / static_cast<double>(dx)) + static_cast<double>(ox));

@@ -38,7 +38,9 @@ void CreatePrintFonts(Engine& e, DeviceContext& dc);
 // PrintCellToPoint: ((p mod 80) + column offset) x cw, (p div 80 + row offset) x ch.
 GfxPoint PrintCellToPoint(const PrintState& s, int p);
 
-// GetTargetSize: kind 0 the target's whole size in device units, kind 1 its client area.
+// GetTargetSize: kind 0 the printable area of the sheet (the target's size less the margin
+// on every side) in device units, kind 1 the window's client area. The pages, the frame and
+// the pictures are placed from the printable area's corner, the margin in from the sheet's.
 GfxSize GetTargetSize(const PrintState& s, DeviceContext& dc);
 
 // PrintPageBody: the page's text and lines (its first `lines` lines) in the normal font and

@@ -318,6 +318,12 @@ bool SetScreenMetrics(Engine& e, const ScreenMetrics& m) {
                                    " pixels is not 80 x 25 to 32767 x 32767; metrics not taken");
         return false;
     }
+    if (std::int64_t{m.width} * m.height > kMostImagePixels) {
+        e.platform.host.log(1, "Text screen: a client of " + std::to_string(m.width) + " x " +
+                                   std::to_string(m.height) + " pixels is more than " +
+                                   std::to_string(kMostImagePixels) + " pixels; metrics not taken");
+        return false;
+    }
     ScreenState& s = e.hostui.screen;
     s.metrics = m;
     s.cw = m.width / kWidth;

@@ -62,6 +62,10 @@ struct PrintState {
     std::string faceName = "Arial";
     int charsPerLine = 80;
     int targetKind = 0;  // 0 the printer (the PDF), 1 a window's client area
+    // The printer's printable area: the sheet less this margin on every side, in target
+    // units (0 for a window). The pages are laid out inside it, as a printer's device
+    // origin is the corner of its printable area.
+    int margin = 0;
     DeviceContext* referenceDc = nullptr;  // measures texts the target cannot
     Font headingFont{}, boldFont{}, normalFont{};
     bool fontsMade = false;
@@ -114,6 +118,9 @@ struct HostUiState {
     ScreenState screen;
     PrintState print;
     PreviewState preview;
+    // Files the latest deletion of temporary files found and could not delete (-1: a folder
+    // it could not read).
+    int filesLeft = 0;
 };
 
 }  // namespace kalvo

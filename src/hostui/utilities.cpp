@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -92,20 +93,30 @@ pid_t spawn(const std::string& path, std::vector<char*>& argv, bool detached) {
 }
 
 // Deletes the regular files of folder whose names the test accepts; the number deleted.
-// Entries are not followed: a symbolic link or a subfolder is never deleted, and a file
-// that cannot be deleted is passed over.
+// Entries are not followed: a symbolic link or a subfolder is never deleted. A file that
+// cannot be deleted (a folder the process may not write) is counted in the files left
+// (e.hostui.filesLeft, -1 for a folder that cannot be read), with a status-log line naming
+// the folder and why.
 template <class Accept>
 int deleteFilesOf(Engine& e, const std::string& folder, Accept&& accept) {
     if (folder.empty()) {
         statusLine(e, "Temporary files: no folder set up; nothing deleted");
         return 0;
     }
+    const auto unreadable = [&](int err) {
+        if (err == ENOENT) return 0;  // no folder, no files
+        e.hostui.filesLeft = -1;
+        statusLine(e, "Temporary files: the folder " + printable(folder) + " could not be read (" +
+                          std::strerror(err) + "); nothing deleted there");
+        return 0;
+    };
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return 0;
+    if (dirFd < 0) return unreadable(errno);
     DIR* dir = ::fdopendir(dirFd);
     if (dir == nullptr) {
+        const int err = errno;
         ::close(dirFd);
-        return 0;
+        return unreadable(err);
     }
     // The names are gathered first: a folder changed while it is read may show an entry
     // twice or not at all.
@@ -119,10 +130,21 @@ int deleteFilesOf(Engine& e, const std::string& folder, Accept&& accept) {
         if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
             names.emplace_back(name);
     }
-    int deleted = 0;
-    for (const std::string& name : names)
-        if (::unlinkat(dirFd, name.c_str(), 0) == 0) ++deleted;
+    int deleted = 0, left = 0, why = 0;
+    for (const std::string& name : names) {
+        if (::unlinkat(dirFd, name.c_str(), 0) == 0) {
+            ++deleted;
+        } else if (errno != ENOENT) {
+            ++left;
+            why = errno;
+        }
+    }
     ::closedir(dir);
+    if (left > 0) {
+        if (e.hostui.filesLeft >= 0) e.hostui.filesLeft += left;
+        statusLine(e, "Temporary files: " + std::to_string(left) + " file" + (left == 1 ? "" : "s") + " of " +
+                          printable(folder) + " could not be deleted (" + std::strerror(why) + ")");
+    }
     return deleted;
 }
 
@@ -208,6 +230,7 @@ bool matchesFilePattern(std::string_view pattern, std::string_view name) {
 }
 
 int DeleteMatchingFiles(Engine& e, std::string_view folder, std::string_view pattern) {
+    e.hostui.filesLeft = 0;
     if (folder.empty()) {
         statusLine(e, "Delete files: no folder given; nothing deleted");
         return -1;
@@ -226,6 +249,7 @@ int DeleteMatchingFiles(Engine& e, std::string_view folder, std::string_view pat
 }
 
 int ClearTempFiles(Engine& e) {
+    e.hostui.filesLeft = 0;
     e.platform.host.outputDone();
     const std::string& id = e.run.support.runId;
     if (id.empty()) {

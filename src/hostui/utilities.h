@@ -57,6 +57,9 @@ int DeleteMatchingFiles(Engine& e, std::string_view folder, std::string_view pat
 // the work folder (identifier + ".XML"). Only those names: files of other runs whose
 // identifier begins with this one are kept. An empty run identifier deletes nothing (with
 // a status-log line). Returns the number of files deleted.
+// Both keep in e.hostui.filesLeft how many of the files they were to delete are still there
+// (a folder the process may not write), -1 when a folder could not be read, with a
+// status-log line each.
 int ClearTempFiles(Engine& e);
 
 // The time stamp of a calendar time: its lowest 24 bits as six upper-case hexadecimal

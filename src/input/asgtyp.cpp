@@ -16,6 +16,7 @@
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "run/messages.h"
 
 namespace kalvo {
 
@@ -59,6 +60,18 @@ void put(MasterArray& m, MasterCell head, MasterCell cover, const HeadCodes& c) 
     if (c.cover) m.M(cover) = *c.cover;
 }
 
+// A channel with a removable flat cover (head A or L) takes a flat bolted cover whatever
+// cover kind the job gives: another kind given is not taken, and the run says so for the
+// cover (value 1 the kind given).
+void flatCoverTaken(Engine& e, float kindGiven, long cover) {
+    if (!(kindGiven > 0.f) || kindGiven == 1.f) return;
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float was = current;
+    current = static_cast<float>(cover);
+    PUTMSG(e, code::msgno::FlatCoverKindNotTaken, msg::Warning, 0, 0, 0, kindGiven, 0.f);
+    current = was;
+}
+
 }  // namespace
 
 void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwitch,
@@ -68,6 +81,7 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
     using cells::cylinder::FrontHeadType, cells::cylinder::RearHeadType,
         cells::cover::FrontCoverType, cells::cover::RearCoverType, cells::cover::ShellCoverType;
 
+    const float frontKindGiven = frontCoverKind, rearKindGiven = rearCoverKind;
     // Cover kinds in; kind 14 marks the cover.
     if (frontCoverKind == 13.f) frontCoverKind = 3.f;
     if (frontCoverKind == 14.f) m.M(cells::cover::HeadPipeMark, slot::FrontCover) = 14.f;
@@ -81,10 +95,12 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
     if (front == 1.f) {
         frontCoverKind = 1.f;
         put(m, FrontHeadType, FrontCoverType, {11.f, 1.f});
+        flatCoverTaken(e, frontKindGiven, slot::FrontCover);
     }
     if (rear == 1.f) {
         rearCoverKind = 1.f;
         put(m, RearHeadType, RearCoverType, {11.f, 1.f});
+        flatCoverTaken(e, rearKindGiven, slot::RearCover);
     }
     // B.
     if (front == 2.f) {

@@ -376,12 +376,18 @@ class GenSet {
     // Mean metal temperatures and the equal-expansion check.
     void temperatures() {
         if (kindIs(code::ExchangerKind::FixedTubesheets)) {
-            if (m_.M(cells::side::ShellSideMeanMetalTemp) == 0.f)
-                m_.M(cells::side::ShellSideMeanMetalTemp) =
-                    m_.M(cells::side::DesignTemp, slot::ShellSide);
-            if (m_.M(cells::side::TubeSideMeanMetalTemp) == 0.f)
-                m_.M(cells::side::TubeSideMeanMetalTemp) =
-                    m_.M(cells::side::DesignTemp, slot::TubeSide);
+            // A side without a mean metal temperature takes its design temperature, which
+            // the run says in a Note for the front tubesheet (value 1 the temperature taken).
+            const auto taken = [&](float& metal, long side, std::int64_t note) {
+                if (metal != 0.f) return;
+                metal = m_.M(cells::side::DesignTemp, side);
+                component(slot::FrontTubesheet);
+                PUTMSG(e_, note, msg::Note, 0, 0, 0, metal, 0.f);
+            };
+            taken(m_.M(cells::side::ShellSideMeanMetalTemp), slot::ShellSide,
+                  code::msgno::ShellMeanMetalTempTaken);
+            taken(m_.M(cells::side::TubeSideMeanMetalTemp), slot::TubeSide,
+                  code::msgno::TubeMeanMetalTempTaken);
             if (m_.M(cells::general::TubesheetMeanMetalTemp) == 0.f)
                 m_.M(cells::general::TubesheetMeanMetalTemp) =
                     m_.M(cells::general::TubesheetDesignTemp);

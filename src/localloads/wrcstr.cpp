@@ -651,6 +651,12 @@ void WRCRUN(Engine& e, WrcInput& b, long K, const WrcFactorRoutines& f) {
     std::int64_t outOfRange = 0;
     WRCSTR(e, b, K, outOfRange, 0.f, f);
     if (outOfRange != 1) return;
+    // Curves the installation does not hold are no geometry outside the method: the run
+    // says which it is.
+    if (e.localLoads.wrcCurveDataMissing) {
+        PUTMSG(e, code::msgno::WrcCurvesMissing, msg::Warning);
+        return;
+    }
     const float fitted = e.master.M(cells::nozzle::WrcFittedCurves);
     if (fitted == 1.f) PUTMSG(e, code::msgno::WrcOutOfRangeFitted, msg::Warning);
     if (fitted == 0.f) PUTMSG(e, code::msgno::WrcOutOfRange, msg::Warning);

@@ -160,6 +160,12 @@ void OpenResultsFile(Engine& e, const char* path) {
         notOpened(" is not a regular file");
         return;
     }
+    // A second name (a hard link) would lead the results into a file elsewhere.
+    if (st.st_nlink > 1) {
+        ::close(fd);
+        notOpened(" has more than one link (a hard link)");
+        return;
+    }
     std::FILE* f = ::fdopen(fd, "a");
     if (f == nullptr) ::close(fd);
     e.results.file.reset(f);

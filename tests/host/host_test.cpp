@@ -3,7 +3,10 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -191,6 +195,37 @@ TEST(Host, CleanDeletesTheRunsTemporaryFiles) {
     EXPECT_TRUE(fs::exists(dir.path() / "E1011.XML"));
 }
 
+// A temporary folder this user may not write: the run's files there cannot be deleted, and
+// clean says so (exit 3) instead of reporting a clean folder; the files stay. The superuser
+// writes any folder, so it runs the command as another user.
+TEST(Host, CleanSaysWhenTheFilesCannotBeDeleted) {
+    TempDir dir, temp;
+    fs::copy_file(kExample, dir.path() / "E101.VMT");
+    const fs::path locked = temp.path() / "locked";
+    fs::create_directory(locked);
+    for (const char* n : {"E101  53.TMP", "E101.VQX"}) test::writeFile(locked / n, "x");
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(temp.path(), fs::perms::all);
+    fs::permissions(locked, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    std::vector<std::string> args = {"clean", "--job", dir.str() + "E101.VMT", "--temp", locked.string()};
+    test::ProcessResult r;
+    if (::geteuid() == 0) {
+        args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", KALVO_BIN});
+        r = runProgram("/usr/bin/setpriv", args);
+    } else {
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+        r = runProgram(KALVO_BIN, args);
+    }
+    EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+    EXPECT_NE(r.err.find("kalvo: clean: 2 temporary files of run E101 could not be deleted"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("could not be deleted (Permission denied)"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(locked / "E101  53.TMP"));
+    EXPECT_TRUE(fs::exists(locked / "E101.VQX"));
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
 TEST(Host, ScreenShowsAPageAsAnImageOrInTheTerminal) {
     TempDir dir;
     auto r = runProgram(KALVO_BIN, {"screen", "--page", "G_MA0016", "--ansi"});
@@ -329,6 +364,100 @@ TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("Temporary files: " + base.str() + "kalvo-"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Results:"), std::string::npos) << r.out;
+}
+
+// The program started in the background with its output thrown away and TMPDIR set; its
+// process id.
+pid_t startKalvo(const std::vector<std::string>& args, const fs::path& tmpdir) {
+    std::vector<std::string> env;
+    for (char** v = environ; *v != nullptr; ++v)
+        if (std::strncmp(*v, "TMPDIR=", 7) != 0) env.emplace_back(*v);
+    env.push_back("TMPDIR=" + tmpdir.string());
+    std::vector<char*> envp, argv{const_cast<char*>(KALVO_BIN)};
+    for (auto& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> a = args;
+    for (auto& v : a) argv.push_back(v.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, KALVO_BIN, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// A folder of `under` whose name begins with `prefix` (and that holds a file, when asked), or
+// none.
+std::optional<fs::path> busyFolder(const fs::path& under, const std::string& prefix, bool withFiles) {
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(under, ec))
+        if (f.path().filename().string().rfind(prefix, 0) == 0 && fs::is_directory(f.path(), ec) &&
+            (!withFiles || !fs::is_empty(f.path(), ec)))
+            return f.path();
+    return std::nullopt;
+}
+
+// A command ended by SIGTERM or SIGINT while its folder of work holds files leaves no folder
+// of its own behind: a run its private temporary folder with the scratch files, a preview
+// the folder its image is made in beside the target. The process still ends by the signal.
+// A command that ends before the signal reaches it is started again (a few times at most).
+TEST(Host, ASignalThatEndsACommandLeavesNoFolderOfItsOwn) {
+    TempDir dir, base;
+    fs::copy_file(std::string(KALVO_SOURCE_DIR) + "/examples/E103.VMT", dir.path() / "E103.VMT");
+    ASSERT_EQ(runProgram(KALVO_BIN, {"run", dir.str() + "E103.VMT", "--quiet"}).exitCode, 0);
+    // The preview reads a copy: a run ended by a signal keeps no report of its own.
+    fs::copy_file(dir.path() / "E103.VMO", dir.path() / "P.VMO");
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        fs::path watched;  // where the folder of work appears
+        const char* prefix;
+        bool withFiles;  // signalled once the folder holds a file
+        int signal;
+    };
+    const Case cases[] = {
+        {"run, SIGTERM", {"run", dir.str() + "E103.VMT", "--quiet"}, base.path(), "kalvo-", true, SIGTERM},
+        {"run, SIGINT", {"run", dir.str() + "E103.VMT", "--quiet"}, base.path(), "kalvo-", true, SIGINT},
+        {"preview, SIGTERM",
+         {"preview", dir.str() + "P.VMO", "--png", dir.str() + "P.png", "--width", "6000", "--height", "6000"},
+         dir.path(),
+         ".kalvo-",
+         false,
+         SIGTERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool signalled = false;
+        for (int attempt = 0; attempt < 5 && !signalled; ++attempt) {
+            const pid_t pid = startKalvo(c.args, base.path());
+            ASSERT_GT(pid, 0);
+            bool sent = false;
+            for (int wait = 0; wait < 20000 && !sent; ++wait) {
+                if (busyFolder(c.watched, c.prefix, c.withFiles)) {
+                    ::kill(pid, c.signal);
+                    sent = true;
+                } else {
+                    int status = 0;
+                    if (::waitpid(pid, &status, WNOHANG) == pid) break;  // ended first
+                    ::usleep(500);
+                }
+            }
+            if (!sent) continue;
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            if (WIFEXITED(status)) continue;  // it had ended its work before the signal came
+            ASSERT_TRUE(WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), c.signal);
+            signalled = true;
+            std::error_code ec;
+            for (const auto& f : fs::directory_iterator(c.watched, ec))
+                EXPECT_NE(f.path().filename().string().rfind(c.prefix, 0), 0u) << f.path();
+        }
+        EXPECT_TRUE(signalled) << "the command always ended before the signal reached it";
+    }
 }
 
 TEST(Host, MissingStandardDataExitsThree) {
@@ -580,7 +709,7 @@ TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
                                                 "kalvo_start_program", "kalvo_run_command",
                                                 "kalvo_clear_temp_files",
                                                 "kalvo_delete_matching_files",
-                                                "kalvo_make_time_stamp",
+                                                "kalvo_files_left", "kalvo_make_time_stamp",
                                                 "kalvo_sibling_product_present",
                                                 "kalvo_read_host_setting",
                                                 // the text screen

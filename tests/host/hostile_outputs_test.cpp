@@ -228,6 +228,67 @@ TEST(HostileOutputs, PrintCopiesAreBounded) {
     EXPECT_TRUE(fs::exists(dir.path() / "R.pdf"));
 }
 
+// A drawing source that is a FIFO nobody writes to holds no drawing and is not read: convert,
+// append and metafile end at once with "no drawing there" (exit 2) instead of waiting.
+TEST(HostileOutputs, ADrawingSourceThatIsAFifoIsNotWaitedOn) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"convert", "PIPE"}, {"append", "PIPE.VMD", "BOOK.VFD"}, {"metafile", "PIPE.VMD", "PLAN.WMF"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0]);
+        TempDir dir;
+        ASSERT_EQ(::mkfifo((dir.path() / "PIPE.VMD").c_str(), 0600), 0);
+        std::vector<std::string> args = {"drawing"};
+        args.insert(args.end(), command.begin(), command.end());
+        args.insert(args.end(), {"--job", (dir.path() / "J.VMT").string()});
+        const auto r = kalvo(args);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_NE(r.err.find("no drawing there"), std::string::npos) << r.err;
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"PIPE.VMD"}) << "nothing written";
+    }
+}
+
+// An image of the screen or of a preview sheet has at most 100,000,000 pixels (10000 x 10000):
+// the largest sizes the options take (32767 x 32767, 10001 x 10000) are a usage error that
+// says the limit, at once and without a file.
+TEST(HostileOutputs, AnImageHasAtMostAHundredMegapixels) {
+    TempDir dir;
+    const fs::path report = dir.path() / "R.VMO";
+    writeFile(report, onePageReport());
+    for (const auto& [w, h] : {std::pair{"32767", "32767"}, std::pair{"10001", "10000"}}) {
+        SCOPED_TRACE(std::string(w) + " x " + h);
+        for (bool preview : {true, false}) {
+            const auto r = preview ? kalvo({"preview", report.string(), "--png", (dir.path() / "P.png").string(),
+                                            "--width", w, "--height", h})
+                                   : kalvo({"screen", "--page", "G_MA0016", "--png", (dir.path() / "S.png").string(),
+                                            "--width", w, "--height", h});
+            EXPECT_EQ(r.exitCode, 1) << r.err;
+            EXPECT_NE(r.err.find("more than an image may have (100000000)"), std::string::npos) << r.err;
+        }
+    }
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"R.VMO"});
+}
+
+// A print makes at most 10000 pages, the report's pages in the range times the copies: 11
+// pages x 910 copies = 10010 is a usage error that says the limit and writes nothing; pages
+// 2 to 3 of the same report x 999 copies = 1998 pages are printed.
+TEST(HostileOutputs, APrintMakesAtMostTenThousandPages) {
+    TempDir dir;
+    const fs::path report = dir.path() / "R.VMO";
+    std::string text;
+    for (int page = 1; page <= 11; ++page) {
+        std::string line = "PAGE " + std::to_string(page);
+        line.resize(79, ' ');
+        text += line + " \t1" + std::string(80, '}') + "\r\n";
+    }
+    writeFile(report, text);
+    const auto r = kalvo({"print", report.string(), "--copies", "910"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("more than 10000 pages"), std::string::npos) << r.err;
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"R.VMO"});
+    const auto two = kalvo({"print", report.string(), "--pages", "2-3", "--copies", "999"});
+    EXPECT_EQ(two.exitCode, 0) << two.err << "2 pages x 999 copies = 1998 pages";
+}
+
 // The values file of the screen is a regular file of at most a value line (2000 bytes): a
 // link to a device that never ends, a FIFO nobody writes to and a file one byte too large
 // are refused (exit 3, the reason on standard error); a file of 2000 bytes is shown.
@@ -267,7 +328,7 @@ TEST(HostileOutputs, TheScreenValuesFileIsARegularFileOfAValueLine) {
 // on; the command is refused (exit 1) with a status-log line saying why, and the file the
 // link leads to stays as it was (or is not made).
 TEST(HostileOutputs, DrawingOutputsAreNeverWrittenThroughALink) {
-    enum class Plant { LinkToNothing, LinkToAFile, Fifo };
+    enum class Plant { LinkToNothing, LinkToAFile, Fifo, HardLink };
     struct Case {
         std::vector<std::string> args;
         const char* output;
@@ -279,6 +340,10 @@ TEST(HostileOutputs, DrawingOutputsAreNeverWrittenThroughALink) {
         {{"wrap", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", Plant::LinkToNothing},
         {{"metafile", "LINES.VMD", "PLAN.WMF"}, "PLAN.WMF", Plant::LinkToAFile},
         {{"append", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", Plant::Fifo},
+        {{"convert", "LINES"}, "LINES.VFD", Plant::HardLink},
+        {{"append", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", Plant::HardLink},
+        {{"wrap", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", Plant::HardLink},
+        {{"metafile", "LINES.VMD", "PLAN.WMF"}, "PLAN.WMF", Plant::HardLink},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.output);
@@ -289,6 +354,9 @@ TEST(HostileOutputs, DrawingOutputsAreNeverWrittenThroughALink) {
         const fs::path outside = root.path() / "outside.bin";
         if (c.plant == Plant::Fifo) {
             ASSERT_EQ(::mkfifo((job / c.output).c_str(), 0600), 0);
+        } else if (c.plant == Plant::HardLink) {
+            writeFile(outside, "outside\n");
+            fs::create_hard_link(outside, job / c.output);
         } else {
             if (c.plant == Plant::LinkToAFile) writeFile(outside, "outside\n");
             fs::create_symlink(outside, job / c.output);
@@ -298,11 +366,12 @@ TEST(HostileOutputs, DrawingOutputsAreNeverWrittenThroughALink) {
         args.insert(args.end(), {"--job", (job / "J.VMT").string()});
         const auto r = kalvo(args);
         EXPECT_EQ(r.exitCode, 1) << r.err;
-        EXPECT_NE(r.err.find(std::string("Drawing output \"") + c.output + "\" " +
-                             (c.plant == Plant::Fifo ? "is not a regular file" : "is a symbolic link")),
-                  std::string::npos)
+        const char* why = c.plant == Plant::Fifo       ? "is not a regular file"
+                          : c.plant == Plant::HardLink ? "has more than one link (a hard link)"
+                                                       : "is a symbolic link";
+        EXPECT_NE(r.err.find(std::string("Drawing output \"") + c.output + "\" " + why), std::string::npos)
             << r.err;
-        if (c.plant == Plant::LinkToAFile) {
+        if (c.plant == Plant::LinkToAFile || c.plant == Plant::HardLink) {
             EXPECT_EQ(readFile(outside), "outside\n");
         } else {
             EXPECT_FALSE(fs::exists(outside)) << "nothing made through the link";
@@ -314,27 +383,92 @@ TEST(HostileOutputs, DrawingOutputsAreNeverWrittenThroughALink) {
 // out of it) or by a FIFO: the run is refused (exit 3) and says why; nothing is made or
 // changed where the link leads.
 TEST(HostileOutputs, ARunNeverWritesItsResultsOrLogThroughALink) {
+    enum class Plant { Link, Fifo, HardLink };
     for (const char* which : {"--results", "--log"}) {
-        for (bool fifo : {false, true}) {
-            SCOPED_TRACE(std::string(which) + (fifo ? ", a FIFO" : ", a link"));
+        for (Plant plant : {Plant::Link, Plant::Fifo, Plant::HardLink}) {
+            SCOPED_TRACE(std::string(which) + (plant == Plant::Fifo   ? ", a FIFO"
+                                               : plant == Plant::Link ? ", a link"
+                                                                      : ", a hard link"));
             TempDir root;
             const fs::path job = root.path() / "job";
             fs::create_directories(job / "tmp");
             fs::copy_file(std::string(KALVO_SOURCE_DIR) + "/examples/E101.VMT", job / "E101.VMT");
             const fs::path named = job / "OUT.TXT";
             const fs::path outside = root.path() / "outside.txt";
-            if (fifo)
+            if (plant == Plant::Fifo) {
                 ASSERT_EQ(::mkfifo(named.c_str(), 0600), 0);
-            else
+            } else if (plant == Plant::Link) {
                 fs::create_symlink(outside, named);
+            } else {
+                writeFile(outside, "outside\n");
+                fs::create_hard_link(outside, named);
+            }
             const auto r = kalvo({"run", (job / "E101.VMT").string(), "--temp", (job / "tmp").string(),
                                   which, named.string()});
             EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
-            EXPECT_NE(r.err.find(fifo ? "it is not a regular file" : "it is a symbolic link"),
+            EXPECT_NE(r.err.find(plant == Plant::Fifo   ? "it is not a regular file"
+                                 : plant == Plant::Link ? "it is a symbolic link"
+                                                        : "it has more than one link (a hard link)"),
                       std::string::npos)
                 << r.err;
-            EXPECT_FALSE(fs::exists(outside)) << "nothing made through the link";
+            if (plant == Plant::HardLink) {
+                EXPECT_EQ(readFile(outside), "outside\n") << "the file outside is not written";
+            } else {
+                EXPECT_FALSE(fs::exists(outside)) << "nothing made through the link";
+            }
         }
+    }
+}
+
+// Every output of a run follows one rule: the report (<run id>.VMO, or .RTF with --rtf) and
+// the drawing collection (<run id>.VFD) of the job's folder, and the scratch files of a
+// --temp folder, are made or replaced only as regular files of one name. A folder, a FIFO,
+// a symbolic link or a hard link to a file outside under such a name refuses the run (exit
+// 3), which names the file; what stood there stays, and the file outside is not written.
+TEST(HostileOutputs, EveryOutputOfARunIsARegularFileOfOneName) {
+    enum class Plant { Folder, Fifo, Link, HardLink };
+    struct Case {
+        const char* name;  // in the job's folder, or with a leading "tmp/" in --temp
+        Plant plant;
+        std::vector<std::string> more;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"E101.VMO", Plant::Folder, {}, "E101.VMO: it is a folder"},
+        {"E101.VMO", Plant::Fifo, {}, "E101.VMO: it is not a regular file"},
+        {"E101.VMO", Plant::Link, {}, "E101.VMO: it is a symbolic link"},
+        {"E101.VMO", Plant::HardLink, {}, "E101.VMO: it has more than one link (a hard link)"},
+        {"E101.RTF", Plant::Link, {"--rtf"}, "E101.RTF: it is a symbolic link"},
+        {"E101.RTF", Plant::HardLink, {"--rtf"}, "E101.RTF: it has more than one link (a hard link)"},
+        {"E101.VFD", Plant::Fifo, {}, "E101.VFD: it is not a regular file"},
+        {"E101.VFD", Plant::HardLink, {}, "E101.VFD: it has more than one link (a hard link)"},
+        {"tmp/E101  53.TMP", Plant::HardLink, {}, "file could not be opened or written whole: "},
+        {"tmp/E101  63.TMP", Plant::HardLink, {}, "file could not be opened or written whole: "},
+        {"tmp/E101  67.TMP", Plant::HardLink, {}, "file could not be opened or written whole: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir root;
+        const fs::path job = root.path() / "job";
+        fs::create_directories(job / "tmp");
+        fs::copy_file(std::string(KALVO_SOURCE_DIR) + "/examples/E101.VMT", job / "E101.VMT");
+        const fs::path named = job / c.name, outside = root.path() / "outside.txt";
+        writeFile(outside, "outside\n");
+        switch (c.plant) {
+            case Plant::Folder: fs::create_directory(named); break;
+            case Plant::Fifo: ASSERT_EQ(::mkfifo(named.c_str(), 0600), 0); break;
+            case Plant::Link: fs::create_symlink(outside, named); break;
+            case Plant::HardLink: fs::create_hard_link(outside, named); break;
+        }
+        const auto kind = fs::symlink_status(named).type();
+        std::vector<std::string> args = {"run", (job / "E101.VMT").string(), "--temp", (job / "tmp").string()};
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        const auto r = kalvo(args);
+        EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(named.filename().string()), std::string::npos) << r.err;
+        EXPECT_EQ(fs::symlink_status(named).type(), kind) << "what stood there stays";
+        EXPECT_EQ(readFile(outside), "outside\n") << "the file outside is not written";
     }
 }
 

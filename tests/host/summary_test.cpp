@@ -32,7 +32,10 @@ void writeInstall(const fs::path& root, bool german) {
     test::writeFile(root / "DAT" / "LAN" / "MESSAGES.ENG",
                     "108|material {1} has no data in the installation\n"
                     "203|the thickness given, {2}, is below the required thickness {1}\n"
-                    "141|the tube wall is half the tube outside diameter or more\n");
+                    "141|the tube wall is half the tube outside diameter or more\n"
+                    "523|the external-pressure chart {1} has no value for these conditions\n"
+                    "773|the {1} edition is in use\n"
+                    "2009|a nozzle has a size and no location\n");
     if (german)
         test::writeFile(root / "DAT" / "LAN" / "MESSAGES.GER",
                         "108|Werkstoff {1} hat keine Daten\n");
@@ -86,19 +89,26 @@ TEST(MessageSummary, ALineNamesTheKindNumberComponentAndTextWithItsValues) {
     }
 }
 
-TEST(MessageSummary, CountsEveryKindAndListsErrorsThenWarnings) {
+// Every message is listed, grouped by kind in the order Errors, Warnings, Limits,
+// Suggestions, Notes, and within a kind in the order the run posted them.
+TEST(MessageSummary, CountsAndListsEveryKindErrorsFirst) {
     TempDir dir;
     writeInstall(dir.path(), false);
     const MessageTexts t = host::loadMessageTexts(dir.path());
     const std::vector<RunMessage> m = {{"Note", 773, 0, 1998, 0},
                                        {"Warning", 203, 1, 0.25, 0.125},
-                                       {"Limit", 523, 38, 0, 0},
+                                       {"Limit", 523, 38, 2, 0},
+                                       {"Suggestion", 2009, 0, 0, 0},
                                        {"Error", 141, 38, 0, 0},
                                        {"Note", 924, 1, 0, 0}};
     EXPECT_EQ(host::summaryText(m, t, false),
-              "Messages: 1 Error, 1 Warning, 1 Limit, 0 Suggestions, 2 Notes\n"
+              "Messages: 1 Error, 1 Warning, 1 Limit, 1 Suggestion, 2 Notes\n"
               "  Error 141, Tubes: the tube wall is half the tube outside diameter or more\n"
-              "  Warning 203, Shell: the thickness given, 0.125, is below the required thickness 0.25\n");
+              "  Warning 203, Shell: the thickness given, 0.125, is below the required thickness 0.25\n"
+              "  Limit 523, Tubes: the external-pressure chart 2 has no value for these conditions\n"
+              "  Suggestion 2009, the unit: a nozzle has a size and no location\n"
+              "  Note 773, the unit: the 1998 edition is in use\n"
+              "  Note 924, Shell: no text in the installation's message catalogue (values 0, 0)\n");
     EXPECT_EQ(host::summaryText(m, t, true),
               "  Error 141, Tubes: the tube wall is half the tube outside diameter or more\n")
         << "quiet: the Errors alone";

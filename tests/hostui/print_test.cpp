@@ -305,6 +305,46 @@ TEST_F(Printing, WordsValuesRulesAndBoxLinesOfAPage) {
     EXPECT_TRUE(has("lineTo 248,165"));
 }
 
+// A printed page lies inside the printable area of the sheet, 1/2 in (300 units at 600 to
+// the inch) in from every edge: its 80 x 62 cells map onto the area, from the area's corner.
+// A4 portrait 4960 x 7015: area 4960 - 600 = 4360 by 7015 - 600 = 6415 at (300, 300).
+// Letter 5100 x 6600: 4500 by 6000. Two per sheet on A4 landscape 7015 x 4960: area 6415 by
+// 4360, each page half of it, 6415 / 2 = 3207 (whole units), page 2 from 300 + 3207 = 3507;
+// the frame, whose right edge lies past the area, is drawn clipped to it: (300, 300) to
+// (300 + 6415, 300 + 4360) = (6715, 4660).
+TEST_F(Printing, EveryPageLiesInsideThePrintableAreaOfTheSheet) {
+    record();
+    const std::string path = report("R.VMO", pagesReport(2));
+    const auto has = [&](const std::string& call) {
+        return std::find(recorded.begin(), recorded.end(), call) != recorded.end();
+    };
+    struct Case {
+        std::string output;
+        Paper paper;
+        std::vector<std::string> calls;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", Paper::A4, {"viewportOrg 300,300", "viewportExt 4360,6415"}, "A4, one page to a sheet"},
+        {"", Paper::Letter, {"viewportOrg 300,300", "viewportExt 4500,6000"}, "Letter, one page to a sheet"},
+        {"2 per 1",
+         Paper::A4,
+         {"viewportOrg 300,300", "viewportOrg 3507,300", "viewportExt 3207,4360", "clip 300,300,6715,4660"},
+         "A4 landscape, two pages to a sheet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        settings(c.output);
+        PrintOptions o;
+        o.useDefault = false;
+        o.lastPage = 2;
+        o.paper = c.paper;
+        EXPECT_EQ(PrintReportFile(e, path, "", o), 0);
+        for (const std::string& call : c.calls) EXPECT_TRUE(has(call)) << call;
+        EXPECT_FALSE(has("viewportOrg 0,0")) << "no page at the sheet's corner";
+    }
+}
+
 TEST_F(Printing, PagesSheetsAndPdfPages) {
     struct Case {
         std::string output;

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "support/files.h"
@@ -154,6 +157,45 @@ TEST(MessageCatalogue, EveryPostedNumberHasAText) {
     for (const auto& [n, where] : scan.numbers)
         if (!catalogue.texts.count(n)) missing += "\n  " + std::to_string(n) + " (posted at " + where + ")";
     EXPECT_TRUE(missing.empty()) << "message numbers without a text in data/lan/MESSAGES.ENG:"
+                                 << missing;
+}
+
+// The message numbers named in src/core (the constants of every msgno namespace there), with
+// their names, read from the headers with comments taken out.
+std::map<long, std::string> namedMessageNumbers(const fs::path& core) {
+    std::map<long, std::string> named;
+    const std::regex opening(R"(namespace\s+[\w:]*msgno\s*\{)");
+    const std::regex constant(R"((\w+)\s*=\s*(\d+)\s*[,;])");
+    for (const auto& entry : fs::recursive_directory_iterator(core)) {
+        if (entry.path().extension() != ".h") continue;
+        std::string text;
+        std::istringstream in(test::readFile(entry.path()));
+        for (std::string line; std::getline(in, line);) text += line.substr(0, line.find("//")) + "\n";
+        for (std::sregex_iterator it(text.begin(), text.end(), opening), end; it != end; ++it) {
+            std::size_t at = static_cast<std::size_t>(it->position() + it->length());
+            const std::size_t close = text.find('}', at);
+            const std::string block = text.substr(at, close - at);
+            for (std::sregex_iterator c(block.begin(), block.end(), constant); c != end; ++c)
+                named.emplace(std::stol((*c)[2]), entry.path().filename().string() + ": " + (*c)[1].str());
+        }
+    }
+    return named;
+}
+
+// Every message number that src/core names has a text in the catalogue, whatever routine
+// posts it (a wrapper of PUTMSG that the scan above does not follow, a member routine of a
+// step among them): the run's summary prints it with its words.
+TEST(MessageCatalogue, EveryNamedMessageNumberHasAText) {
+    const auto catalogue = databuild::buildMessages(
+        test::readFile(fs::path(KALVO_SOURCE_DIR) / "data" / "lan" / "MESSAGES.ENG"));
+    ASSERT_TRUE(catalogue.ok());
+    const auto named = namedMessageNumbers(fs::path(KALVO_SOURCE_DIR) / "src" / "core");
+    ASSERT_GT(named.size(), 50u) << "the walk stopped reading the headers";
+    ASSERT_TRUE(named.count(881)) << "the inlet-end warning of the shell-side nozzles is named";
+    std::string missing;
+    for (const auto& [n, name] : named)
+        if (!catalogue.texts.count(n)) missing += "\n  " + std::to_string(n) + " (" + name + ")";
+    EXPECT_TRUE(missing.empty()) << "named message numbers without a text in data/lan/MESSAGES.ENG:"
                                  << missing;
 }
 

@@ -15,11 +15,15 @@
 #include <string>
 #include <string_view>
 
+#include "kalvo.h"
 #include "platform/graphics/canvas.h"
 
 namespace kalvo {
 
 enum class DrawingTarget { Png, Pdf, Svg };
+
+// The most pixels of an image canvas: a larger one is not made (4 bytes a pixel).
+inline constexpr std::int64_t kMostImagePixels = KALVO_MOST_IMAGE_PIXELS;
 
 class DrawingCanvas : public DeviceContext {
   public:
@@ -47,8 +51,8 @@ class DrawingCanvas : public DeviceContext {
 };
 
 // A canvas of width x height device units (each 1 to 32767; other sizes give a canvas that
-// is not ok()) written to `path`: a PDF or SVG file is made at once, a PNG image by
-// finish(). The image starts white. The drawing library is loaded on the first call; when it
+// is not ok(), and an image of more than kMostImagePixels none) written to `path`: a PDF or
+// SVG file is made at once, a PNG image by finish(). The image starts white. The drawing library is loaded on the first call; when it
 // cannot be, there is no canvas (null) and `log` says why, at every call.
 std::unique_ptr<DrawingCanvas> openDrawingCanvas(DrawingTarget target, std::int32_t width,
                                                  std::int32_t height, std::string path,

@@ -81,6 +81,12 @@ const Loaded& drawingLibrary() {
 std::unique_ptr<DrawingCanvas> openDrawingCanvas(DrawingTarget target, std::int32_t width,
                                                  std::int32_t height, std::string path,
                                                  double unitsPerInch, DrawingCanvas::StatusLog log) {
+    if (target == DrawingTarget::Png && std::int64_t{width} * height > kMostImagePixels) {
+        if (log)
+            log("An image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is more than " +
+                std::to_string(kMostImagePixels) + " pixels; not made");
+        return nullptr;
+    }
     const Loaded& d = drawingLibrary();
     if (d.library == nullptr) {
         if (log) log("Drawing library not loaded: " + d.failure);

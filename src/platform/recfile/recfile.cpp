@@ -358,6 +358,13 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
         ::close(fd);
         return recstat::NotRegular;
     }
+    // A file the run writes is written only under its own name: one with a second name (a
+    // hard link planted under its name, to a file that may lie anywhere on the disk) would
+    // take the run's records into that other file.
+    if (!readOnly && S_ISREG(st.st_mode) && st.st_nlink > 1) {
+        ::close(fd);
+        return recstat::MoreLinks;
+    }
     // Reads and writes wait again on what is not a regular file (on a regular file the
     // flag changes nothing).
     if (!S_ISREG(st.st_mode)) {

@@ -50,6 +50,8 @@ inline constexpr int NotAFile = EISDIR;      // the path names a folder
 inline constexpr int NotRegular = ENODEV;    // a device, FIFO or socket where a file must be
 inline constexpr int OutsideFolder = EXDEV;  // a link leading out of the file's own folder
 inline constexpr int RoomFull = EFBIG;       // more lines than the unit may hand out
+inline constexpr int MoreLinks = EMLINK;     // a file to be written has more than one name (a
+                                             //   hard link, which may lead anywhere)
 }  // namespace recstat
 
 enum class RecForm { Formatted, Unformatted };
