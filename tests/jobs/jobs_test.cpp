@@ -40,6 +40,8 @@
 //   temp-text FILE BYTE TEXT  the bytes of work file FILE from byte offset BYTE are TEXT
 //   results-line TEXT        the results file has this exact line
 //   results-lacks TEXT       no line of the results file contains TEXT
+//   results-has TEXT         a line of the results file contains TEXT (a message whose last
+//                            value is worked by hand to fewer digits than the file prints)
 //   results-real KEY V TOL   the results file has "KEY,x,0" with |x - V| <= TOL
 //   no-results-key KEY       the results file has no line for KEY
 //   results-list KEY TOL V... the results file has the list KEY ("KEY,0,N" and N element
@@ -740,6 +742,8 @@ TEST(Job, ProducesWhatItsCaseExpects) {
                 << results;
         } else if (c.verb == "results-lacks") {
             EXPECT_EQ(results.find(c.arg), std::string::npos) << results;
+        } else if (c.verb == "results-has") {
+            EXPECT_NE(results.find(c.arg), std::string::npos) << "no results line holds it";
         } else if (c.verb == "report-has") {
             EXPECT_GT(reportCount(c.arg), 0) << "no report line holds it";
         } else if (c.verb == "report-lacks") {

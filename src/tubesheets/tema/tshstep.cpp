@@ -614,9 +614,21 @@ void TSADJD(Engine& e, std::int64_t component) {
     MasterArray& m = e.master;
     const tsh::Selectors s = tsh::selectors(e);
     const bool fixedUnit = s.kind == static_cast<long>(code::ExchangerKind::FixedTubesheets);
+    // A fixed tubesheet extended as a flange (type 1) carries the bolting of the flanges bolted
+    // to it on its extension, so the element joined to it is the flange bolted to it, whose
+    // diameter is the plate's own outside diameter (the type-1 diameter rule: the flange's
+    // outside diameter, or the given one), beyond the bolt circle. The gasket inside the
+    // bolts, the joined element of a plate clamped between flanges, would put the analyses'
+    // outside diameter A inside the plate's own bolt circle.
+    auto extendedFlange = [&](long tubesheet, float& d) {
+        if (fixedUnit && m.M(col::TypeCode, tubesheet) == code::tsh::kTubesheetType1 &&
+            m.M(col::OD, tubesheet) > 0.f)
+            d = m.M(col::OD, tubesheet);
+    };
     if (component == slot::FrontTubesheet) {
         bool found = false;
         float d = tsh::companionDiameter(e, s.kind, found);
+        if (found) extendedFlange(slot::FrontTubesheet, d);
         if (m.M(cells::cylinder::FrontHeadType) == code::tsh::kHeadType35)
             d = m.M(col::OD, slot::FrontHeadFlange), found = true;
         m.M(cells::tubesheet::FrontTshJoinedDiameter) = found ? d : 0.f;
@@ -628,6 +640,7 @@ void TSADJD(Engine& e, std::int64_t component) {
             if (tsh::isLooseRing(m.M(col::TypeCode, f18)) &&
                 m.M(cells::flange::CompanionMark, c32) == 1.f)
                 d += e.run.rc(rc::ThreeEighthsInch);
+            extendedFlange(slot::RearTubesheet, d);
         }
         if (m.M(cells::cylinder::RearHeadType) == code::tsh::kHeadType35)
             d = m.M(col::OD, slot::RearHeadFlange);
