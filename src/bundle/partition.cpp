@@ -101,7 +101,8 @@ void PPLTHK(Engine& e, PlateArgs& a) {
     }
     if (!(a.F > 0.f)) a.F = 1.f;
 
-    // Edge condition: 1-3 one case, anything else the largest of the three.
+    // Edge condition: 1-3 the case whose minimum-plate pressure a plate without a given
+    // pressure difference takes; anything else the smallest of the three.
     const float codeCell = e.master.M(cells::bundle::PlateEdgeCode, a.slot);
     const long code = codeCell >= 1.f && codeCell < 4.f ? static_cast<long>(codeCell) : 0;
     const float t0 = a.thickness;
@@ -239,7 +240,10 @@ void PPLTHK(Engine& e, PlateArgs& a) {
         long governing = tk[0] > tk[1] ? 1 : 2;
         if (tk[2] > tk[governing - 1]) governing = 3;
         rec(pp::Governing) = static_cast<float>(governing);
-        a.required = code > 0 ? tk[code - 1] : tk[governing - 1];
+        // The plate must hold in every edge case: the case asking the largest thickness
+        // governs, whichever case the edge code names (that code sets only the pressure a
+        // plate without a given pressure difference is rated for).
+        a.required = tk[governing - 1];
         if (!(a.required > t) || roundings >= kMaxRoundings) break;
         if (t0 > 0.f && t0 < a.required && a.required > t + kRaiseTolerance) {
             const float current = e.run.rc(rc::CurrentComponent);

@@ -184,34 +184,10 @@ class FlangePages {
     }
 
     void run() {
-        const bool printAll = code_ == "DO ";
-        const long count = static_cast<long>(list_.size());
-        int counter = 0;
-        long position = 1;
-        // A layer that pages back and forth without end is cut off after this many pages.
-        for (int sent = 0; sent < pageline::kMaxPagesPerCall; ++sent) {
-            const long number = list_[static_cast<std::size_t>(position - 1)];
-            bool broken = false;
-            if (printAll) {
-                if (++counter > kPagesPerReportPage) counter = 1;
-                broken = counter == 1;
-                if (broken) NEWPAG(e_, 1, -2);
-            }
-            if (!broken && (number == pg::RingMaterial || number == pg::AdditionalMaterial)) {
-                NEWPAG(e_, 1, -2);
-                counter = 1;
-            }
-            const char reply = send(number, position, count);
-            if (reply == '7') {
-                if (position == 1) return;
-                --position;
-            } else if (reply == '8' || printAll) {
-                if (position == count) return;
-                ++position;
-            } else {
-                return;
-            }
-        }
+        pageline::walkPageList(
+            e_, code_, list_, kPagesPerReportPage,
+            [](long n) { return n == pg::RingMaterial || n == pg::AdditionalMaterial; },
+            [this](long n, long position, long count) { return send(n, position, count); });
     }
 
   private:

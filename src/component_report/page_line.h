@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine.h"
 #include "report/linewriters.h"
+#include "report/pagegateway.h"
 #include "report/pageline.h"
 #include "report/vocab.h"
 
@@ -50,6 +52,43 @@ class NozzlePage : public BasicPageLine<NozzlePage> {
 // The walkers of the nozzle pages stop after this many pages in one call: a reply that keeps
 // paging back and forth is capped.
 inline constexpr int kMaxPagesPerCall = 1000;
+
+// Walks a component's list of pages. Under "DO " every page is printed in turn, `perSheet` to a
+// report page; otherwise the reply of each page pages back ('7'), forward ('8') or ends the
+// walk. A page for which `opensSheet(number)` holds begins a report page of its own. `send`
+// builds page `number` at list position `position` (1-based) of `count` and gives the reply.
+template <class OpensSheet, class Send>
+void walkPageList(Engine& e, std::string_view code3, const std::vector<long>& list, int perSheet,
+                  OpensSheet opensSheet, Send send) {
+    if (list.empty()) return;
+    const bool all = printsAll(code3);
+    const long count = static_cast<long>(list.size());
+    int counter = 0;
+    long position = 1;
+    for (int sent = 0; sent < kMaxPagesPerCall; ++sent) {
+        const long number = list[static_cast<std::size_t>(position - 1)];
+        bool broken = false;
+        if (all) {
+            if (++counter > perSheet) counter = 1;
+            broken = counter == 1;
+            if (broken) NEWPAG(e, 1, -2);
+        }
+        if (!broken && opensSheet(number)) {
+            NEWPAG(e, 1, -2);
+            counter = 1;
+        }
+        const char reply = send(number, position, count);
+        if (reply == '7') {
+            if (position == 1) return;
+            --position;
+        } else if (reply == '8' || all) {
+            if (position == count) return;
+            ++position;
+        } else {
+            return;
+        }
+    }
+}
 
 // The radiography text of a component page: the 24-character entry int(code + 19) of the
 // third section of the report vocabulary (codes 1 to 3 give entries 20 to 22); a code whose

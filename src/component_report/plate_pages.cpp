@@ -63,11 +63,11 @@ float pressureScale(const Engine& e) {
     return 1.f;
 }
 
-// The governing case of the plate, from the master array or else from the record; 0 when
-// neither names one of the three cases.
-long governingCase(const Engine& e, long component) {
-    long k = toInt(e.master.M(cells::bundle::PlateEdgeCode, component));
-    if (k <= 0) k = toInt(e.store.in(pp::Governing));
+// The governing case of the plate: the case asking the largest thickness, as the plate
+// design recorded it; 0 when the record names none of the three cases. The edge code does
+// not name it: a plate sized for one case alone could be too thin for another.
+long governingCase(const Engine& e) {
+    const long k = toInt(e.store.in(pp::Governing));
     return k >= 1 && k <= pp::Cases ? k : 0;
 }
 
@@ -79,7 +79,7 @@ void platePage(Engine& e, std::string_view code, long component) {
     PROP(e, propcode::Name, m.M(col::Material, component), temperature,
          m.M(col::Thickness, component), 0.f);
     const std::string material(e.materials.matProp.text.view());
-    const long mark = governingCase(e, component);
+    const long mark = governingCase(e);
     PageLine page(e, code, SecondLine::Held);
     page.start()
         .text("W01L20", readPlateName(e, component))

@@ -139,14 +139,17 @@ TEST_F(Partition, NoPressureKeepsTheMinimum) {
     EXPECT_NEAR(a.p, 26.238f, 2e-3f);
     EXPECT_FLOAT_EQ(a.thickness, 0.375f);
     EXPECT_NEAR(a.required, 0.375f, 1e-5f);
-    // Edge code 2 takes the pressure of case 2, 37.704.
+    // Edge code 2 takes the pressure of case 2, 18.75 / 0.4973 = 37.704; case 3 asks more at
+    // it and governs: t(3) = c + (0.375 - c) sqrt(0.7146 / 0.4973) = 0.125 + 0.25 x 1.198733
+    // = 0.424683, rounded up to 1/16 in: 0.4375.
     fresh();
     e().master.M(cells::bundle::PlateEdgeCode, 44) = 2.f;
     a = plate(0.f);
     PPLTHK(e(), a);
     EXPECT_NEAR(word(pp::Pressure), 37.704f, 2e-3f);
-    EXPECT_NEAR(a.required, 0.375f, 1e-5f);
-    EXPECT_FLOAT_EQ(a.thickness, 0.375f);
+    EXPECT_NEAR(a.required, 0.424683f, 1e-4f);
+    EXPECT_FLOAT_EQ(word(pp::Governing), 3.f);
+    EXPECT_FLOAT_EQ(a.thickness, 0.4375f);
 }
 
 struct CoefficientCase {

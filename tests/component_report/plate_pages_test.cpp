@@ -96,8 +96,9 @@ TEST_F(PlatePages, LastPlateMarksCaseAndAddsFlowArea) {
     test::expectMarkersMatchFields(e(), log_);
 }
 
-// The pressure scale and the mark from the master array (column 21 before word 31); a case
-// number beyond the three rows marks none.
+// The pressure scale and the mark of the governing case, word 31 of the record (the case
+// asking the largest thickness), whatever edge case the master array (column 21) names; a
+// case number beyond the three rows marks none.
 TEST_F(PlatePages, PressureScaleAndCaseMark) {
     struct Row {
         const char* what;
@@ -106,10 +107,11 @@ TEST_F(PlatePages, PressureScaleAndCaseMark) {
     };
     const std::vector<Row> rows = {
         {"SI, pressure given: 1.2 as held", 2.f, 1.f, 0.f, 3.f, 1.2f, {"", "", "*"}},
-        {"metric: 1.2 x 100 = 120, case 2 of the master array", 3.f, 0.f, 2.f, 3.f, 120.f,
-         {"", "*", ""}},
-        {"US: as held, case 4 marks nothing", 1.f, 0.f, 4.f, 1.f, 1.2f, {"", "", ""}},
-        {"no case anywhere", 1.f, 0.f, 0.f, 0.f, 1.2f, {"", "", ""}},
+        {"metric: 1.2 x 100 = 120, edge case 2, case 3 governs", 3.f, 0.f, 2.f, 3.f, 120.f,
+         {"", "", "*"}},
+        {"US: as held, edge case 4, case 1 governs", 1.f, 0.f, 4.f, 1.f, 1.2f, {"*", "", ""}},
+        {"no governing case: none marked", 1.f, 0.f, 2.f, 0.f, 1.2f, {"", "", ""}},
+        {"case 4 in the record marks nothing", 1.f, 0.f, 0.f, 4.f, 1.2f, {"", "", ""}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -311,6 +311,10 @@ float endThickness(Call& k, float E, long type, float Do, float Di, EndOutputs& 
                    float* DiBack = nullptr) {
     CoverWork& w = k.w;
     float t = 0.f;
+    // A torispherical end is designed corroded: its crown and knuckle radii grow by c, as the
+    // thickness passes take them.
+    const float grow = type == code::value(Shape::Torispherical) ? w.c : 0.f;
+    float R = w.R + grow, r = w.r + grow;
     ENDTHK(k.e, {.P = k.P,
                  .Do = Do,
                  .Di = Di,
@@ -321,11 +325,17 @@ float endThickness(Call& k, float E, long type, float Do, float Di, EndOutputs& 
                  .type = type,
                  .extra = k.extra,
                  .fs = w.Ssh,
-                 .R = w.R,
-                 .r = w.r,
+                 .R = R,
+                 .r = r,
                  .result = t,
                  .out = out,
                  .ax = w.ax});
+    // An ellipsoidal end keeps the radii of its equivalent torispherical end the formulas
+    // wrote back; a torispherical end keeps its own.
+    if (grow == 0.f) {
+        w.R = R;
+        w.r = r;
+    }
     if (DiBack != nullptr) *DiBack = Di;
     return t;
 }
@@ -663,7 +673,7 @@ void torisphericalPasses(Call& k) {
                  k.claddingShare();
         keepEndOutputs(k, out);
         if (pass == 3) w.tCheck = t;
-        if (k.asme() && (w.tcl > 0.f || out.o16 > 0.f))
+        if ((k.asme() || k.en()) && (w.tcl > 0.f || out.o16 > 0.f))
             t = std::max(t, w.treq);
         const float ruvozT = std::max({out.o16, out.o17, out.o18, out.o19});
         if (pass == 1) w.tsp = k.ruvoz() ? ruvozT : w.treq;
@@ -918,6 +928,27 @@ float asmeRulesPressure(Call& k, bool corroded, long& rule) {
     return best;
 }
 
+// An EN ellipsoidal or torispherical end carries the pressure of the equivalent torispherical
+// end rules that set its thickness (e = max(e_s, e_y, e_b)), at the thickness less what the
+// design added to it, with the radii and inside diameter corroded when `corroded`. Hot and
+// corroded with S, new and cold with Sc.
+float enFormedEndPressure(Call& k, bool corroded) {
+    CoverWork& w = k.w;
+    const float S = corroded ? w.S : w.Sc;
+    const float taken = w.u + k.claddingShare() + (corroded ? w.c + k.extra + w.ax : w.ax);
+    const float t = w.t - taken;
+    if (!(t > 0.f) || !(S > 0.f)) return 0.f;
+    const float credit = w.cladOption == code::kCladdingNoCredit ? w.tcl : w.c;
+    const float Dip = k.insideD > 0.f ? (corroded ? w.Di : k.insideD)
+                                      : w.Do - 2.f * w.t + (corroded ? 2.f * credit : 0.f);
+    const float add = corroded ? w.c : 0.f;
+    return equivalentEndPressure(k.e, t, Dip, S, w.E, w.shape, k.type, w.R + add, w.r + add);
+}
+
+bool enFormedEnd(const Call& k) {
+    return k.en() && (k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical));
+}
+
 bool asmeOwnRules(const Call& k) {
     return k.asme() &&
            (k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical) || k.is(Shape::Flat));
@@ -960,6 +991,11 @@ void pressures(Call& k) {
         long coldRule = 0;
         w.mawp = asmeRulesPressure(k, true, w.mawpRule);
         w.map = asmeRulesPressure(k, false, coldRule);
+    } else if (enFormedEnd(k)) {
+        if (k.is(Shape::Torispherical)) trialRadii(k, w.t);
+        w.mawp = enFormedEndPressure(k, true);
+        w.map = enFormedEndPressure(k, false);
+        w.mawpRule = headrule::EquivalentEnd;
     } else {
         w.mawp = hotMawp(k, w.t);
         const bool formedEnd = k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical);

@@ -28,6 +28,7 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
+#include "run/mawp.h"
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "tubesheets/tema/steps.h"
@@ -69,6 +70,7 @@ class Dbl {
     bool tcGiven_ = false;
     float L_ = 0.f;        // gap width
     float Tm_ = 0.f;
+    float outerTema_[2] = {};  // the outer plates' rounded thicknesses by their own rules
 
     float& D(long w) { return d_.words(w); }
     float ic(long id) const { return finite(e_.input.cell(id)); }
@@ -110,6 +112,7 @@ class Dbl {
     void givenDiameter(float& Di, float& Do);
     void axial(float Do, float Di);
     void tubeStresses();
+    void rateOuterPlates();
     // Raises t_c by the thickness step; false (t_c kept, warning posted) when the limit is
     // not above 0, t_c is given or the raises ran out.
     bool raise(float limit, std::int64_t warning, long& raises);
@@ -264,7 +267,8 @@ void Dbl::thicknesses() {
         if (fixedThk > 0.f) t = fixedThk;
         if (ic(innerGiven[k]) > 0.f) t = ic(innerGiven[k]);
         m_.M(ts::PlateRequired, inner[k]) = t;
-        float u = candidate(outer[k], k + 2) + m_.M(ts::PlateShellAllowance, outer[k]);
+        outerTema_[k] = candidate(outer[k], k + 2);
+        float u = outerTema_[k] + m_.M(ts::PlateShellAllowance, outer[k]);
         if (fixedThk > 0.f && fixedThk > u) u = fixedThk;
         if (ic(outerGiven[k]) > 0.f) u = ic(outerGiven[k]);
         m_.M(ts::PlateRequired, outer[k]) = u;
@@ -441,6 +445,27 @@ void Dbl::end() {
         m_.M(col::Thickness, s) = m_.M(ts::PlateRequired, s);
 }
 
+// Separate outer plates carry the shell-side pressure alone and are sized by their own TEMA
+// thicknesses, tT (rounded, without allowance). They are rated as the inner plates are, by
+// the margin of the plate over tT: P = P0 r with r = (plate - allowance) / tT at the design
+// condition (corroded) and r = plate / tT new at ambient. A plate below tT (r < 1, a given
+// thin plate) takes P0 r^2: the bending thickness grows with the square root of the
+// pressure, so the linear margin would overstate it.
+void Dbl::rateOuterPlates() {
+    const long outer[2] = {slot::FrontSecondPlate, slot::RearSecondPlate};
+    const float p0 = rc(rc::ShellSideCombinedPressure);
+    const auto rated = [p0](float r) { return p0 * (r < 1.f ? r * r : r); };
+    for (int k = 0; k < 2; ++k) {
+        const long s = outer[k];
+        const float tT = outerTema_[k], plate = m_.M(ts::PlateRequired, s);
+        if (!(m_.M(col::Material, s) > 0.f) || !(tT > 0.f) || !(plate > 0.f) || !(p0 > 0.f))
+            continue;
+        const float c = m_.M(ts::PlateShellAllowance, s);
+        MAWP(e_, static_cast<float>(s), m_.M(cells::general::TubesheetDesignTemp), 0.f,
+             finite(rated((plate - c) / tT)), D(db::Ambient), 0.f, finite(rated(plate / tT)));
+    }
+}
+
 void Dbl::run() {
     e_.run.rc(rc::CurrentComponent) = static_cast<float>(ct::kDoubleTshComponent);
     type_ = toInt(m_.M(cells::general::DoubleTubesheetType));
@@ -461,6 +486,7 @@ void Dbl::run() {
         put(db::JoinMaterial, 0.f);
     }
     end();
+    if (type_ == ct::kDblSeparate) rateOuterPlates();
 }
 
 }  // namespace

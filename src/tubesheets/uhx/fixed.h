@@ -112,6 +112,12 @@ enum class FixTshCase { Ready, Skipped, Stopped, ThicknessCap, HingedEnd };
 // test of the divisors from the input (false: stop, nothing of the cases written).
 bool fixedPassStart(Engine& e, FixTshArgs& a);
 
+// The mean coefficients of expansion of an operating case into the tubesheet record (words
+// 49 and 51, per degree): the tube material's at the tube metal temperature, the shell
+// material's at the shell metal temperature; the given coefficients (inputs 1495, 1290)
+// replace them. A material without a value leaves its word as it was.
+void fixedCaseExpansion(Engine& e, const FixTshArgs& a, float tubeMetal, float shellMetal);
+
 // The terms of load case `loadCase` (1 to 13) of variant `variant` (1 or 2) into the
 // tubesheet record, the case arrays and UhxAuxCom.
 FixTshCase fixedCaseTerms(Engine& e, FixTshArgs& a, long variant, long loadCase);

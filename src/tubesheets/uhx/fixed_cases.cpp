@@ -38,6 +38,7 @@
 #include "tubesheets/uhx/kettle.h"
 #include "tubesheets/uhx/kettle_junction.h"
 #include "tubesheets/uhx/uhx.h"
+#include "tubesheets/uhx/uhxprop.h"
 
 namespace kalvo {
 namespace {
@@ -637,20 +638,7 @@ FixTshCase Pass::caseTerms(long k, long n) {
         if (R(rec::TubeSideTemp) == 0.f) R(rec::TubeSideTemp) = Ttm;
         if (R(rec::ShellMetalTemp) == 0.f) R(rec::ShellMetalTemp) = Tsm;
         if (R(rec::ShellSideTemp) == 0.f) R(rec::ShellSideTemp) = Tsm;
-        // The coefficients the TEMA differential-expansion step kept for this operating
-        // case (10^-6 per degree); a case it kept none for (0) leaves the set-up's values.
-        const long entry = n - s_.designCases;
-        const ExpJointCaseCom& kept = e_.expjoints.expJointCases;
-        if (entry >= 1 && entry <= tsfix::kCases) {
-            const float shell = kept.shellExpansion(entry), tube = kept.tubeExpansion(entry);
-            if (std::isfinite(shell) && shell != 0.f)
-                R(rec::ShellMeanExpansion) = shell / kPerMillion;
-            if (std::isfinite(tube) && tube != 0.f) R(rec::TubeMeanExpansion) = tube / kPerMillion;
-        }
-        if (in(in::ShellExpansionGiven) > 0.f)
-            R(rec::ShellMeanExpansion) = in(in::ShellExpansionGiven) / kPerMillion;
-        if (in(in::TubeExpansionGiven) > 0.f)
-            R(rec::TubeMeanExpansion) = in(in::TubeExpansionGiven) / kPerMillion;
+        fixedCaseExpansion(e_, a_, Ttm, Tsm);
         Pt = J(jw::TubePressureBase + n);
         Ps = J(jw::ShellPressureBase + n);
     }
@@ -695,6 +683,19 @@ float fixedShearAllowable(Engine& e, long index, float S) {
 }
 
 bool fixedPassStart(Engine& e, FixTshArgs& a) { return Pass(e, a).start(); }
+
+void fixedCaseExpansion(Engine& e, const FixTshArgs& a, float tubeMetal, float shellMetal) {
+    const InputState& input = e.input;
+    const auto coefficient = [&](long givenId, float material, float temperature, long word) {
+        float alpha = input.cell(givenId);
+        if (!(alpha > 0.f)) alpha = uhxProp(e, propcode::Expansion, material, temperature);
+        if (std::isfinite(alpha) && alpha > 0.f) e.store.out(word) = alpha / kPerMillion;
+    };
+    coefficient(in::TubeExpansionGiven, a(fixarg::TubeMaterial), tubeMetal,
+                uhxfix::rec::TubeMeanExpansion);
+    coefficient(in::ShellExpansionGiven, a(fixarg::ShellMaterial), shellMetal,
+                uhxfix::rec::ShellMeanExpansion);
+}
 
 FixTshCase fixedCaseTerms(Engine& e, FixTshArgs& a, long variant, long loadCase) {
     FixTshState& s = e.uhx.fixed.s;

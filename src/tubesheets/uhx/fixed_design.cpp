@@ -647,6 +647,10 @@ void Design::envelopes() {
 // the flange loads, the configuration letter, the external joint runs and the band length.
 void Design::closing() {
     const bool design = !s_.secondPass;
+    // The operating cases left their own coefficients in the record; the record keeps those
+    // of the metal temperatures it prints (words 155 and 154).
+    if (in(in::GoverningCasePick) == kOn && in(in::RaisedAllowableOption) != kOn)
+        fixedCaseExpansion(e_, a_, R(rec::TubeMetalTemp), R(rec::ShellMetalTemp));
     if (design && c() == slot::FrontTubesheet) {
         float Wt = 0.f;
         for (long k = 1; k <= fl::kVariants; ++k)

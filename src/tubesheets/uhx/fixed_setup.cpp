@@ -684,10 +684,17 @@ void SetUp::tables() {
         if (s_.shellMinPressure != 0.f) sm(4) = Ts;
         pt(1) = ptMax, pt(2) = 0.f, pt(3) = ptMax, pt(4) = s_.tubeMinPressure;
         ps(1) = 0.f, ps(2) = psMax, ps(3) = psMax, ps(4) = s_.shellMinPressure;
+        // Cases 6 and 7 run at the fluid temperature of their side; a fluid temperature the
+        // job does not give is that side's design temperature (Tt, Ts), never 0.
+        const auto fluid = [&](long id, float design) {
+            return in(id) != 0.f || in_.given(id) != 0.f ? in(id) : design;
+        };
+        const float tubeFluid = fluid(in::TubeSideFluidTemp1, Tt);
+        const float shellFluid = fluid(in::ShellSideFluidTemp1, Ts);
         tm(5) = s_.ambient + kAmbientOffset, sm(5) = s_.ambient, pt(5) = 0.f, ps(5) = 0.f;
-        tm(6) = in(in::TubeSideFluidTemp1), sm(6) = s_.ambient;
+        tm(6) = tubeFluid, sm(6) = s_.ambient;
         pt(6) = s_.tableTubePressure, ps(6) = 0.f;
-        tm(7) = in(in::ShellSideFluidTemp1), sm(7) = in(in::ShellSideFluidTemp1);
+        tm(7) = shellFluid, sm(7) = shellFluid;
         pt(7) = 0.f, ps(7) = s_.tableShellPressure;
         tm(8) = Ttm, sm(8) = Tsm, pt(8) = s_.tableTubePressure, ps(8) = s_.tableShellPressure;
         for (long r = 1; r <= jw::kInputRows; ++r) {
@@ -695,6 +702,10 @@ void SetUp::tables() {
             const float p = J(jw::TubePressureInputBase + r), q = J(jw::ShellPressureInputBase + r);
             if (t != 0.f) tm(r + 4) = t;
             if (s != 0.f) sm(r + 4) = s;
+            // Cases 9 to 13 exist only through the user's rows 5 to 9: a row the job leaves
+            // out runs at the operating metal temperatures (those of case 8), not at 0.
+            if (r + 4 > 8 && tm(r + 4) == 0.f) tm(r + 4) = Ttm;
+            if (r + 4 > 8 && sm(r + 4) == 0.f) sm(r + 4) = Tsm;
             if (p != 0.f) pt(r + 4) = p * s_.pressureFactor;
             if (q != 0.f) ps(r + 4) = q * s_.pressureFactor;
         }
