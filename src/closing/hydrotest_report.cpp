@@ -43,8 +43,11 @@ namespace {
 
 using code::SideClass;
 
-constexpr int kRowsPerPage = 15;
-constexpr int kRowFields = 7;
+constexpr int kRowsPerPage = 8;
+// Name, material, side, temperature, two stresses, ratio; the rest of the material's name.
+constexpr int kRowFields = 8;
+// The table's material column, and the row below it that takes the rest of a longer name.
+constexpr std::size_t kMaterialChars = 26, kMaterialRestChars = 55;
 constexpr std::size_t kNameWidth = 24, kMaterialWidth = 40, kSideWidth = 12;
 constexpr float kOn = 2.f;                // inputs whose 2 switches the option on
 constexpr float kBoltPercentDefault = 90.f;
@@ -96,6 +99,24 @@ class HydrotestReport {
     }
 
   private:
+    // A material name in the table's column and the rest of it for the row below: the break
+    // at the last blank within the column, or at its end when the rest would not fit then.
+    struct SplitName {
+        std::string first, rest;
+    };
+    static SplitName splitName(std::string_view name) {
+        name = trimRight(name);
+        if (name.size() <= kMaterialChars) return {std::string(name), {}};
+        std::size_t cut = name.rfind(' ', kMaterialChars);
+        if (cut == std::string_view::npos || cut == 0 ||
+            name.size() - (cut + 1) > kMaterialRestChars)
+            cut = kMaterialChars;
+        const std::string_view first = trimRight(name.substr(0, cut));
+        std::string_view rest = name.substr(cut);
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        return {std::string(first), std::string(rest)};
+    }
+
     float in(long id) const { return e_.input.cell(id); }
     float w(long n) const { return rec_[static_cast<std::size_t>(n - 1)]; }
     float mawp(int array, long s) const { return e_.mawp.at(array, s); }
@@ -226,8 +247,11 @@ class HydrotestReport {
         else if (cls == code::value(SideClass::Tube))
             letter = vocabS(kLetterSection, kTubeLetter).substr(0, 1);
         const float a2 = mawp(mawp::DesignStress, s), a5 = mawp(mawp::AmbientStress, s);
+        // The rich text takes the whole name in its column.
+        const std::string material = materialName(r.named);
+        const SplitName name = rich_ ? SplitName{material, {}} : splitName(material);
         page.text("W00L24", CompName(e_, static_cast<int>(r.named)))
-            .text(rich_ ? "W00L80" : "W00L26", materialName(r.named))
+            .text(rich_ ? "W00L80" : "W00L26", name.first)
             .text("C00L01", letter)
             .value("E00L1100", mawp(mawp::DesignTemp, s))
             .value("E00L0200", a2)
@@ -236,14 +260,19 @@ class HydrotestReport {
             page.text("C00L01", "-");
         else
             page.value("E00L4400", std::max(a5 / a2, 1.f));
+        if (name.rest.empty())
+            page.token("B01");
+        else
+            page.text("W00L55", name.rest);
     }
 
-    // A row of blank fields: name, material, side, temperature, two stresses, ratio.
+    // A row of blank fields: name, material, side, temperature, two stresses, ratio, the rest
+    // of the material's name.
     static void blankRow(PageLine& page) {
         for (int k = 0; k < kRowFields; ++k) page.token("B01");
     }
 
-    // The table, 15 rows a page; shown again from its first page while the page layer asks.
+    // The table, 8 rows a page; shown again from its first page while the page layer asks.
     void table() {
         TestSideClass sides = e_.closing.testSideClass;
         for (long s = slot::FrontTubesheet; s <= slot::FrontTubesheet + 3; ++s)

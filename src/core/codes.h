@@ -433,6 +433,11 @@ inline constexpr std::int64_t ShellMeanMetalTempTaken = 3073;  // Note: fixed tu
                                                                //   shell-side design
                                                                //   temperature (value 1)
 inline constexpr std::int64_t TubeMeanMetalTempTaken = 3074;  // Note: the same, tube side
+inline constexpr std::int64_t TubeFlowAtReturnHead = 3075;  // Warning: a tube-side inlet or
+                                                            //   outlet at the rear end of a
+                                                            //   unit whose even number of
+                                                            //   tube passes (value 1) turns
+                                                            //   the flow there
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {

@@ -56,10 +56,11 @@ bool alignedEquals(const std::array<char, kPageSize>& work, int k, int lines) {
            (k > 159 && eq(k - 160));
 }
 
-// The word-and-field pass over one line.
-void wordsAndFields(PrintState& s, DeviceContext& dc, const std::array<char, kPageSize>& work, int line,
-                    int lines, bool zh) {
-    const std::span<const char> page(s.text), tmpl(s.tmpl), w(work);
+// The word-and-field pass over one line; `page` is the page's text as the box tests read it
+// (RulesOnly).
+void wordsAndFields(PrintState& s, DeviceContext& dc, const std::array<char, kPageSize>& work,
+                    std::span<const char> page, int line, int lines, bool zh) {
+    const std::span<const char> tmpl(s.tmpl), w(work);
     const int row0 = line * kWidth;
     int t = 0, lastEnd = 0;
     bool pending = false, ended = false;
@@ -228,10 +229,15 @@ void PrintPageText(Engine& e, DeviceContext& dc, int lines) {
     lines = std::clamp(lines, 0, PrintState::kLines);
     dc.setTextCodePage(zh ? TextCodePage::PassThrough : TextCodePage::Oem437);
     // The working copy with its box characters blanked, each tested on the copy as blanked
-    // so far (of a run of '-' the last one stays).
+    // so far (of a run of '-' the last one stays); a value's dashes are no box characters.
+    const std::string rules = RulesOnly(s.text, s.tmpl);
+    std::string tested = rules;
     std::array<char, kPageSize> work = s.text;
     for (int k = 0; k < kPageSize; ++k)
-        if (IsBoxChar(work, k, zh)) work[static_cast<std::size_t>(k)] = ' ';
+        if (IsBoxChar(tested, k, zh)) {
+            tested[static_cast<std::size_t>(k)] = ' ';
+            work[static_cast<std::size_t>(k)] = ' ';
+        }
     for (int l = 0; l < lines; ++l) {
         if (s.faceMode == 1) {
             const GfxPoint at = PrintCellToPoint(s, l * kWidth);
@@ -240,7 +246,7 @@ void PrintPageText(Engine& e, DeviceContext& dc, int lines) {
         }
         const char control = s.text[static_cast<std::size_t>(l * kWidth + kWidth - 1)];
         dc.setFont(l == 0 && control != ' ' ? s.headingFont : normalControl(control) ? s.normalFont : s.boldFont);
-        wordsAndFields(s, dc, work, l, lines, zh);
+        wordsAndFields(s, dc, work, rules, l, lines, zh);
     }
 }
 
@@ -248,7 +254,8 @@ void PrintPageLines(Engine& e, DeviceContext& dc, int lines) {
     PrintState& s = e.hostui.print;
     const bool zh = ChineseReport(e);
     lines = std::clamp(lines, 0, PrintState::kLines - 1);
-    const std::span<const char> page(s.text);
+    const std::string rules = RulesOnly(s.text, s.tmpl);
+    const std::span<const char> page(rules);
     const int hcw = s.cw / 2, hch = s.ch / 2;
     for (int l = 0; l < lines; ++l) {
         const char rule = s.text[static_cast<std::size_t>(l * kWidth + kWidth - 1)];

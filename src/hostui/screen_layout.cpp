@@ -17,6 +17,26 @@ unsigned char at(std::span<const char> text, int k) {
 bool dashOrBar(unsigned char c) { return c == '-' || c == '|'; }
 bool blank(std::span<const char> text, int k) { return at(text, k) == ' '; }
 
+// Cell k is a '-' of a value's text: the run of '-' through it (within its row's columns
+// 1-79) begins at a '{' of the field layout, ends at a '}' or holds a '~'.
+bool valueDash(std::span<const char> text, std::span<const char> tmpl, int k) {
+    if (at(text, k) != '-') return false;
+    const int row0 = kWidth * (k / kWidth), rowEnd = row0 + kWidth - 1;
+    if (k >= rowEnd) return false;
+    int first = k, last = k;
+    while (first > row0 && at(text, first - 1) == '-') --first;
+    while (last + 1 < rowEnd && at(text, last + 1) == '-') ++last;
+    if (at(tmpl, first) == '{' || at(tmpl, last) == '}') return true;
+    for (int j = first; j <= last; ++j)
+        if (at(tmpl, j) == '~') return true;
+    return false;
+}
+
+// A box character that is not a value's dash.
+bool ruleChar(std::span<const char> text, std::span<const char> tmpl, int k, bool chinese) {
+    return IsBoxChar(text, k, chinese) && !valueDash(text, tmpl, k);
+}
+
 }  // namespace
 
 bool IsBoxChar(std::span<const char> text, int k, bool chinese) {
@@ -25,6 +45,13 @@ bool IsBoxChar(std::span<const char> text, int k, bool chinese) {
     if (c == '|') return true;
     if (chinese) return false;
     return (c >= 0xB3 && c <= 0xD3) || c == 0xD5 || c == 0xD6 || c == 0xD9 || c == 0xDA || c == 0;
+}
+
+std::string RulesOnly(std::span<const char> text, std::span<const char> tmpl) {
+    std::string rules(text.begin(), text.end());
+    for (int k = 0; k < static_cast<int>(text.size()); ++k)
+        if (valueDash(text, tmpl, k)) rules[static_cast<std::size_t>(k)] = 'x';
+    return rules;
 }
 
 int HorizontalLineClass(std::span<const char> text, int k, bool chinese) {
@@ -81,7 +108,7 @@ int FindFieldStart(std::span<const char> text, std::span<const char> tmpl, int k
     for (int b = k - 1; b >= r0; --b) {
         const unsigned char c = at(text, b);
         const unsigned char marker = at(tmpl, b);
-        if (IsBoxChar(text, b, chinese) || marker == '}') {
+        if (ruleChar(text, tmpl, b, chinese) || marker == '}') {
             s = b + 1;
             break;
         }
@@ -124,7 +151,7 @@ int FindFieldEnd(std::span<const char> text, std::span<const char> tmpl, int k, 
     int lastBlank = k + 1;
     for (int i = k + 1; i <= last; ++i) {
         const unsigned char marker = at(tmpl, i);
-        if (i == last || IsBoxChar(text, i, chinese) || marker == '{' ||
+        if (i == last || ruleChar(text, tmpl, i, chinese) || marker == '{' ||
             (blank(text, i) && blank(text, i + 1))) {
             e = i - 1;
             break;

@@ -39,6 +39,12 @@ inline constexpr int kShadedRuleRow = 20;
 // IsBoxChar: '-' beside another '-' or a '|'; '|'; unless `chinese`, the code page 437 box
 // characters 0xB3 to 0xD3, 0xD5, 0xD6, 0xD9, 0xDA and the zero byte.
 bool IsBoxChar(std::span<const char> text, int k, bool chinese);
+// RulesOnly: `text` with the dashes of value fields taken out of the box tests: each '-' of
+// a run of '-' (within a row's columns 1-79) that begins at a '{' of the field layout
+// `tmpl`, ends at a '}' or holds a '~' becomes 'x', so that a value such as the "---" of a
+// field without a number is printed as text and not taken for a rule. The box tests and
+// line classes read this copy; the text drawn keeps its dashes.
+std::string RulesOnly(std::span<const char> text, std::span<const char> tmpl);
 // HorizontalLineClass and VerticalLineClass of cell k (screen::kLine... or kNoLine).
 int HorizontalLineClass(std::span<const char> text, int k, bool chinese);
 int VerticalLineClass(std::span<const char> text, int k, bool chinese);

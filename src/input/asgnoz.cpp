@@ -70,6 +70,7 @@ constexpr float kPartMaterialCarbon = 1211.f, kPartMaterialAlloy = 1216.f;
 constexpr long kDomeNozzles = 3;                              // nozzles A to C may carry dome parts
 constexpr long kJackets = 2;                                  // nozzles A and B may carry jackets
 constexpr float kShellFrontEnd = 2.5f, kShellRearEnd = 7.5f;  // location codes of the shell's ends
+constexpr float kRearHead = 8.f;            // location code of the rear head cylinder
 constexpr float kRearEnd = 9.f;             // location code of the rear head's end (axial)
 constexpr float kRearJointBellows = 2.f;    // rear nozzle joint selector: the bellows
 constexpr float kRearCylinderOnShell = 26.f;  // rear head cylinder type whose nozzles sit on it
@@ -302,6 +303,19 @@ void ASGNOZ(Engine& e) {
                                    (!rearSTU && loc > kShellFrontEnd && loc < kShellRearEnd) ||
                                    noBundle;
             const long side = shellSide ? kShell : kTube;
+            // An even number of tube passes turns the tube-side flow in the rear head and
+            // brings it back to the front head: an inlet or outlet placed at the rear end
+            // (rear head or rear cover) has no flow to carry.
+            const float flow = input(in::NozzleFlow(n));
+            if (side == kTube && loc >= kRearHead && passes >= 2.f &&
+                std::fmod(passes, 2.f) == 0.f &&
+                (code::is(flow, code::NozzleFlow::Inlet) ||
+                 code::is(flow, code::NozzleFlow::Outlet))) {
+                const float current = e.run.rc(rc::CurrentComponent);
+                e.run.rc(rc::CurrentComponent) = static_cast<float>(neck);
+                PUTMSG(e, code::msgno::TubeFlowAtReturnHead, msg::Warning, 0, 0, 0, passes, 0.f);
+                e.run.rc(rc::CurrentComponent) = current;
+            }
             float neckMat = sideIn(side, ns::NeckMaterial);
             if (neckMat <= 0.f) neckMat = 1.f;
             float flangeMat = sideIn(side, ns::FlangeMaterial);

@@ -175,10 +175,11 @@ TEST_F(HydrotestReport, TableRowsThenTheBoltingPage) {
     run();
     EXPECT_EQ(shown(), (std::vector<std::string>{"V_MA0113", "V_MA0114"}));
     const auto p = b_.page(0);
-    // The head (a test pressure and its unit make one field), two rows and thirteen blank
-    // rows: fifteen rows of seven fields, a field for every marker of the page.
-    ASSERT_EQ(p.size(), 8u + 15u * 7u);
-    for (std::size_t f = 8 + 2 * 7; f < p.size(); ++f) EXPECT_EQ(p[f], "") << "blank row";
+    // The head (a test pressure and its unit make one field), two rows and six blank rows:
+    // eight rows of eight fields (the eighth the rest of a long material name), a field for
+    // every marker of the page.
+    ASSERT_EQ(p.size(), 8u + 8u * 8u);
+    for (std::size_t f = 8 + 2 * 8; f < p.size(); ++f) EXPECT_EQ(p[f], "") << "blank row";
     b_.expectPagesFit();
     EXPECT_EQ(p[0], vocabS(4, 45)) << "the hydrostatic title";
     EXPECT_EQ(p[2], "1.3");
@@ -186,8 +187,9 @@ TEST_F(HydrotestReport, TableRowsThenTheBoltingPage) {
     // 20000 / 17100 = 1.16959; 20000 / 15000 = 1.33333.
     EXPECT_EQ(shell, (std::vector<std::string>{name(1), "SA-516 70", vocabS(5, 5).substr(0, 1),
                                                "300", "17100", "20000", "1.1696"}));
-    EXPECT_EQ(p[14 + 7], "1.3333");
-    EXPECT_EQ(p[10 + 7], vocabS(5, 6).substr(0, 1));
+    EXPECT_EQ(p[15], "") << "a short name leaves the row below blank";
+    EXPECT_EQ(p[14 + 8], "1.3333");
+    EXPECT_EQ(p[10 + 8], vocabS(5, 6).substr(0, 1));
     const auto bolting = b_.page(1);
     ASSERT_EQ(bolting.size(), 14u);
     EXPECT_EQ(bolting[3], "90") << "no percentage given";
@@ -210,14 +212,14 @@ TEST_F(HydrotestReport, PneumaticTitles) {
     EXPECT_EQ(bolting[3], "75");
 }
 
-TEST_F(HydrotestReport, FifteenRowsAPage) {
+TEST_F(HydrotestReport, EightRowsAPage) {
     struct Paging {
         long rows;
         std::vector<std::string> keys;
     };
     for (const Paging& c :
-         {Paging{30, {"V_MA0113", "V_MA0115", "V_MA0114"}},
-          Paging{31, {"V_MA0113", "V_MA0115", "V_MA0115", "V_MA0114"}}}) {
+         {Paging{16, {"V_MA0113", "V_MA0115", "V_MA0114"}},
+          Paging{17, {"V_MA0113", "V_MA0115", "V_MA0115", "V_MA0114"}}}) {
         SCOPED_TRACE(c.rows);
         // Slots 1 to rows, none of them a tubesheet with its tube-side entry (M(2, 124) = 0).
         for (long s = 1; s <= c.rows; ++s)
@@ -230,15 +232,15 @@ TEST_F(HydrotestReport, FifteenRowsAPage) {
 }
 
 TEST_F(HydrotestReport, PagedReaderSeesTheTableAgainUntilItMovesOn) {
-    // 16 rows; a page code other than "DO": the last page (one row) is answered with a blank
+    // 9 rows; a page code other than "DO": the last page (one row) is answered with a blank
     // once, so the table shows again, then with "3".
-    for (long s = 1; s <= 16; ++s) slotRow(s, 300.f, 17100.f, 20000.f, code::SideClass::Shell);
+    for (long s = 1; s <= 9; ++s) slotRow(s, 300.f, 17100.f, 20000.f, code::SideClass::Shell);
     b_.pages.clear("   3");
     run("SN ");
     EXPECT_EQ(shown(), (std::vector<std::string>{"V_MA0113", "V_MA0115", "V_MA0113", "V_MA0115",
                                                  "V_MA0114"}));
-    // 15 rows fill their page: the bolting page follows without a repeat.
-    b_.M(col::Material, 16) = 0.f;
+    // 8 rows fill their page: the bolting page follows without a repeat.
+    b_.M(col::Material, 9) = 0.f;
     b_.pages.clear();
     run("SN ");
     EXPECT_EQ(shown(), (std::vector<std::string>{"V_MA0113", "V_MA0114"}));
@@ -271,19 +273,51 @@ TEST_F(HydrotestReport, TubesheetEntryBoltingDashAndRatioRaisedToOne) {
     b_.M(cells::bolting::BoltStressLimit, slot::FirstBolting) = 94500.f;
     run();
     const auto p = b_.page(0);
-    ASSERT_EQ(p.size(), 8u + 15u * 7u) << "five rows and ten blank ones";
-    const std::vector<std::string> tsh(p.begin() + 22, p.begin() + 29);
+    ASSERT_EQ(p.size(), 8u + 8u * 8u) << "five rows and three blank ones";
+    const std::vector<std::string> tsh(p.begin() + 24, p.begin() + 31);
     // 18000 / 20000 = 0.9, raised to 1.
     EXPECT_EQ(tsh, (std::vector<std::string>{name(11), "SA-516 70", vocabS(5, 5).substr(0, 1),
                                              "300", "20000", "18000", "1"}));
-    const std::vector<std::string> entry(p.begin() + 29, p.begin() + 36);
+    const std::vector<std::string> entry(p.begin() + 32, p.begin() + 39);
     // 20000 / 16000 = 1.25.
     EXPECT_EQ(entry, (std::vector<std::string>{name(11), "SA-516 70", vocabS(5, 6).substr(0, 1),
                                                "250", "16000", "20000", "1.25"}));
-    EXPECT_EQ(p[8 + 5 * 7 - 1], "-") << "the bolting left out";
+    EXPECT_EQ(p[8 + 5 * 8 - 2], "-") << "the bolting left out";
     const auto bolting = b_.page(1);
     const std::vector<std::string> body(bolting.begin() + 6, bolting.begin() + 10);
     EXPECT_EQ(body, (std::vector<std::string>{name(101), "SA-193 B7", "40000", "94500"}));
+}
+
+TEST_F(HydrotestReport, LongMaterialNamesGoOnWholeOnTheRowBelow) {
+    // The material column holds 26 characters; a longer name breaks at its last blank within
+    // them and goes on, whole, in the 55 columns of the row below; with no blank there, or
+    // with a rest too long for those columns, it breaks at column 26.
+    struct Case {
+        std::string name, first, rest;
+    };
+    const std::string x60(60, 'X'), y70(70, 'y');
+    const Case cases[] = {
+        {"SA-516 70", "SA-516 70", ""},
+        {"SA-240 316L plate, 26 char", "SA-240 316L plate, 26 char", ""},
+        {"Spiral-wound metal with inner ring, mineral fibre filled, stainless or Monel",
+         "Spiral-wound metal with", "inner ring, mineral fibre filled, stainless or Monel"},
+        {x60, x60.substr(0, 26), x60.substr(26)},
+        {"ABCD " + y70, "ABCD " + y70.substr(0, 21), y70.substr(21)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b_.lib.materials[1109] = {.generalData = {}, .name = c.name};
+        b_.pages.clear();
+        run();
+        const auto p = b_.page(0);
+        ASSERT_EQ(p.size(), 8u + 8u * 8u);
+        EXPECT_EQ(p[8 + 1], c.first);
+        EXPECT_EQ(p[8 + 7], c.rest);
+        EXPECT_EQ(p[16 + 1], c.first) << "the second row, of the same material";
+        EXPECT_EQ(p[16 + 7], c.rest);
+        EXPECT_EQ(p[8 + 6], "1.1696") << "the row's values keep their fields";
+        b_.expectPagesFit();
+    }
 }
 
 TEST_F(HydrotestReport, StaticHeadPage) {

@@ -305,6 +305,35 @@ TEST_F(Printing, WordsValuesRulesAndBoxLinesOfAPage) {
     EXPECT_TRUE(has("lineTo 248,165"));
 }
 
+TEST_F(Printing, AValuesDashesPrintAsTextABoxRuleAsALine) {
+    // One per sheet, cw 55, ch 110, hcw 27, hch 55.
+    s.cw = 55;
+    s.ch = 110;
+    s.normalFont = {"Arial", 100, 400, 0};
+    s.headingFont = {"Arial", 105, 800, 0};
+    s.boldFont = {"Arial", 100, 800, 0};
+    test::RecordingDevice& dc = target({4960, 7015});
+    s.text.fill(' ');
+    s.tmpl.fill(' ');
+    const auto put = [&](int line, const std::string& text) {
+        std::copy(text.begin(), text.end(), s.text.begin() + line * 80);
+    };
+    put(0, "Angle      ---  deg");  // a field without a number: "---" from its marker on
+    s.tmpl[11] = '{';
+    put(1, "|---|");
+    PrintPageBody(e, dc, 2);
+    // "Angle " (its double blank ends it), the value at column 11: 11 x 55 = 605, "deg " at
+    // column 16: 16 x 55 = 880.
+    EXPECT_EQ(texts(), (std::vector<std::string>{"0,0 Angle ", "605,0 ---", "880,0 deg "}));
+    const auto has = [&](const std::string& c) { return std::find(dc.calls.begin(), dc.calls.end(), c) != dc.calls.end(); };
+    // No rule through the value: it would run at 55 from column 11 + hcw = 632.
+    EXPECT_FALSE(has("moveTo 632,55"));
+    for (const auto& c : dc.calls) EXPECT_EQ(c.find(",55"), std::string::npos) << c;
+    // "|---|" on line 1 stays a rule: from 27 to column 5 - hcw = 248, at 110 + 55 = 165.
+    EXPECT_TRUE(has("moveTo 27,165"));
+    EXPECT_TRUE(has("lineTo 248,165"));
+}
+
 // A printed page lies inside the printable area of the sheet, 1/2 in (300 units at 600 to
 // the inch) in from every edge: its 80 x 62 cells map onto the area, from the area's corner.
 // A4 portrait 4960 x 7015: area 4960 - 600 = 4360 by 7015 - 600 = 6415 at (300, 300).

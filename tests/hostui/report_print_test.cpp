@@ -140,9 +140,13 @@ TEST_F(WholeReport, EveryLineOfThePlainCopyIsPrinted) {
             std::size_t found = at;
             while (found < printed.size() && comparable(printed[found]) != want) ++found;
             ASSERT_LT(found, printed.size()) << "not printed: " << line;
+            // A printed line of dashes alone (the "---" of fields without a value, printed as
+            // text) compares empty, as its plain line does, which is passed over above.
             for (std::size_t k = at; k < found; ++k)
-                EXPECT_NE(printed[k].find("(continued)"), std::string::npos)
-                    << "printed but not in the plain copy: " << printed[k];
+                if (!comparable(printed[k]).empty()) {
+                    EXPECT_NE(printed[k].find("(continued)"), std::string::npos)
+                        << "printed but not in the plain copy: " << printed[k];
+                }
             at = found + 1;
         }
         std::string all;
@@ -194,8 +198,8 @@ TEST_F(WholeReport, TheReadmesMapHoldsForTheExample) {
     };
     const Sheet sheets[] = {
         {0, {"MAXIMUM ALLOWABLE PRESSURES OF THE COMPONENTS"}},
-        {5, {" Shell ", "Internal pressure, cylindrical shell"}},
-        {15, {"TEMA fixed tubesheet design data", "Front tubesheet"}},
+        {6, {" Shell ", "Internal pressure, cylindrical shell"}},
+        {16, {"TEMA fixed tubesheet design data", "Front tubesheet"}},
     };
     for (const Sheet& s : sheets) {
         SCOPED_TRACE(s.n);

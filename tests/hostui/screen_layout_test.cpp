@@ -79,10 +79,44 @@ TEST(ScreenLayout, FieldText) {
         {rows({"Length ....... 12"}), rows({"                }"}), 16, 0, "12",
          "'}': a dot leader bounds the field"},
         {rows({"ab"}), rows({" x"}), 1, 0, "", "no marker: no field"},
+        {rows({"Angle      ---  deg"}), rows({"           {"}), 11, 0, "---",
+         "'{': a value's dashes are its text, not a rule"},
+        {rows({"| Angle     --- |"}), rows({"              }"}), 14, 0, "---",
+         "'}': back over a value's dashes to the blank before them"},
+        {rows({"|     -     |"}), rows({"      ~"}), 6, 0, "-", "'~': a single dash centred"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, "the rules worked by hand", {show("k", c.k)}));
         EXPECT_EQ(FieldText(c.text, c.tmpl, c.k, c.lower, false), c.field);
+    }
+}
+
+TEST(ScreenLayout, ValueDashesAreNoRules) {
+    // A run of '-' is a value's text when it begins at a '{', ends at a '}' or holds a '~'
+    // of the field layout: it reads 'x' in the copy the box tests take; every other '-'
+    // stays as it is.
+    struct Case {
+        std::string text, tmpl, rules;
+        const char* why;
+    };
+    const Case cases[] = {
+        {rows({"Angle ---  deg"}), rows({"      {"}), rows({"Angle xxx  deg"}), "'{' at the run's start"},
+        {rows({"|Angle  ---|"}), rows({"          }"}), rows({"|Angle  xxx|"}), "'}' at the run's end"},
+        {rows({"|  -  |"}), rows({"   ~"}), rows({"|  x  |"}), "'~' on the dash"},
+        {rows({"|-----|"}), rows({""}), rows({"|-----|"}), "a box rule stays"},
+        {rows({"|-----|", "  ---"}), rows({"   {", "  {"}), rows({"|-----|", "  xxx"}),
+         "a marker inside a rule's run is not at its start: the rule stays"},
+        {rows({"----{"}), rows({"    {"}), rows({"----{"}), "a rule up to a marker cell"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string rules = RulesOnly(c.text, c.tmpl);
+        EXPECT_EQ(rules, c.rules);
+        for (int k = 0; k < static_cast<int>(c.text.size()); ++k)
+            if (c.rules[static_cast<std::size_t>(k)] == 'x') {
+                EXPECT_FALSE(IsBoxChar(rules, k, false)) << k;
+                EXPECT_EQ(HorizontalLineClass(rules, k, false), -99) << k;
+            }
     }
 }
 

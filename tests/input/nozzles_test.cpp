@@ -233,6 +233,39 @@ TEST(Asgnoz, SizeWithoutLocationIsReportedPerNozzle) {
     EXPECT_EQ(b.mark(1), "   ");
 }
 
+// A tube-side inlet or outlet at the rear end of a unit with an even number of tube passes,
+// whose flow turns in the rear head, is reported for itself with the number of passes; a
+// nozzle without flow there, an odd number of passes, a front-head nozzle and a rear-end
+// nozzle on the shell side (rear head S) are not.
+TEST(Asgnoz, TubeFlowAtTheRearEndOfAnEvenPassUnit) {
+    struct Case {
+        float rear, passes, location, flow;
+        const char* lines;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 2, 8, 2, "Message,Warning;3075;61;2.000000; 0;0.000000; 0,0\n",
+         "outlet on the rear head of a two-pass AEL"},
+        {2, 4, 9, 1, "Message,Warning;3075;61;4.000000; 0;0.000000; 0,0\n",
+         "inlet on the rear cover of a four-pass unit, rear head M"},
+        {1, 2, 8, 0, "", "a nozzle without flow (vent, drain) on the return head"},
+        {1, 1, 8, 2, "", "one pass: the flow leaves at the rear head"},
+        {1, 3, 8, 2, "", "three passes: the flow leaves at the rear head"},
+        {1, 2, 2, 2, "", "the outlet on the front head"},
+        {5, 2, 8, 2, "", "rear head S: the rear end is on the shell side"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bench b;
+        b.set({{in::NozzleSize(1), 4}, {in::NozzleLocation(1), c.location},
+               {in::NozzleFlow(1), c.flow}, {in::RearHeadType, c.rear}},
+              {{125, 4, kFixed}, {125, 8, c.passes}});
+        b.e.run.rc(rc::CurrentComponent) = 7.f;
+        EXPECT_EQ(test::messagesOf(b.tree, [&] { ASGNOZ(b.e); }), c.lines);
+        EXPECT_EQ(b.e.run.rc(rc::CurrentComponent), 7.f);
+    }
+}
+
 // ---- test data ----
 struct TstCase {
     Inputs inputs;

@@ -87,7 +87,7 @@ TEST(PageLabels, TheScanFindsPlaceholdersBetweenFields) {
 // labels are being renamed with the work on those components; each leaves this list when its
 // labels are named.
 const std::set<std::pair<std::string, int>> kStillToRename = {
-    {"V_AC", 69}, {"V_AC", 76}, {"V_AC", 81}, {"V_CO", 74}, {"V_DN", 97}, {"V_MB", 62},
+    {"V_DN", 97},
 };
 
 TEST(PageLabels, EveryLabelNamesItsQuantity) {

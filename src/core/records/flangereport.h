@@ -169,8 +169,13 @@ inline constexpr std::array<long, 17> kSplitStressesCode2 = {1,  173, 205, 75,  
                                                              76, 13,  251, 77,  13,  79,
                                                              78, 316, 317, 318, 319};
 inline constexpr std::array<long, 9> kSplitRing241 = {152, 131, 101, 107, 113, 192, 116, 121, 122};
+// The split backing ring: K, Y, its moment factor f, then the moment and the thickness it
+// needs of each case: operating (Mo_r, T2), seating (Ms_r, T1), shell-side pressure (M'_r,
+// T3) and second seating (W'' hG_r, T4). The record keeps the flange ring's hG and hT in
+// words 119 and 120 and nothing in 150; the ring's M'_r, T3 and W'' hG_r are its words 325,
+// 326 and 328.
 inline constexpr std::array<long, 11> kSplitRing261 = {130, 133, 146, 111, 112, 105,
-                                                       106, 119, 120, 150, 151};
+                                                       106, 325, 326, 328, 151};
 inline constexpr std::array<long, 7> kSplitRing280 = {175, 243, 242, 259, 256, 81, 5};
 // With a ring dimension (record word 5 above 0) only.
 inline constexpr std::array<long, 10> kSplitRing287 = {123, 127, 129, 0, 111, 105, 132, 149, 0, 119};
