@@ -65,6 +65,8 @@ class Summary {
             const std::string letter(1, SideLetter(e_, r.side));
             WRTOK(e_, 0, "6", 0, line, 0, "C28L01", 0, letter, 0);
         }
+        // A component not designed governs nothing.
+        if (r.notDesigned) return;
         const auto& n = t_.minima;
         const char designMark = pressure(line, r.slot, mawp::DesignTemp, mawp::DesignStress,
                                          mawp::Design, {"E35C1100", "E53R1200", "E44C1200",

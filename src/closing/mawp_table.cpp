@@ -23,6 +23,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "report/pagegateway.h"
 #include "report/pageline.h"
 #include "report/vocab.h"
@@ -35,7 +36,8 @@ using code::SideClass;
 
 // The texts of the table in the summary vocabulary set (4-character section).
 constexpr int kShortTextSection = 5;
-constexpr int kShellLetterText = 31, kTubeLetterText = 32, kMissingPressureText = 33;
+constexpr int kShellLetterText = 31, kTubeLetterText = 32, kMissingPressureText = 33,
+              kNotDesignedText = 34;
 // The word after the name of a nozzle part on the row of its opening (12-character section).
 constexpr int kShortNameSection = 4, kOpeningText = 19;
 constexpr std::size_t kRowNameWidth = 24;
@@ -54,6 +56,21 @@ constexpr SecondEntry kSecondEntries[] = {
 
 bool isSecondEntry(long s) {
     return s >= slot::BoltingSecondEntry && s <= slot::RearTshTubeEntry;
+}
+
+// Whether the component of slot s (for a second entry: the component it follows) was left
+// undesigned for a value its material lacks. A reinforcing pad (or the opening without a
+// pad) is not designed when its nozzle part is not.
+bool notDesigned(const Engine& e, long s) {
+    if (isSecondEntry(s))
+        for (const SecondEntry& x : kSecondEntries)
+            if (x.entry == s) s = x.follows;
+    if (lackingValue(e, s).has_value()) return true;
+    for (long n = 1; n <= slot::kNozzles; ++n) {
+        if (s == slot::NozzlePad(n)) return lackingValue(e, slot::NozzleNeck(n)).has_value();
+        if (s == slot::NozzleDomePad(n)) return lackingValue(e, slot::NozzleDome(n)).has_value();
+    }
+    return false;
 }
 
 class TableBuilder {
@@ -98,7 +115,7 @@ class TableBuilder {
             c = SideClass::Shell;
             sides_(s) = code::value(c);
         }
-        if (mawp(mawp::Design, s) == 0.f) return;
+        if (mawp(mawp::Design, s) == 0.f || notDesigned(e_, s)) return;
         MawpMinima& n = t_.minima;
         if (c == SideClass::Shell || c == SideClass::Both) lower(n.shellMawp, n.shellMap, s);
         if (c == SideClass::Tube || c == SideClass::Both) lower(n.tubeMawp, n.tubeMap, s);
@@ -136,11 +153,12 @@ class TableBuilder {
                                     type >= code::kRearCoverNamedApartFirst &&
                                     type <= code::kRearCoverNamedApartLast;
             const long name = namedApart ? slot::RearCoverSecondEntry : s;
-            t_.rows.push_back({s, name, side(s)});
-            if (pad != 0 && padlessOpening(pad)) t_.rows.push_back({pad, s, side(pad)});
+            t_.rows.push_back({s, name, side(s), notDesigned(e_, s)});
+            if (pad != 0 && padlessOpening(pad))
+                t_.rows.push_back({pad, s, side(pad), notDesigned(e_, pad)});
             for (const SecondEntry& x : kSecondEntries)
                 if (x.follows == s && mawp(mawp::Design, x.entry) > 0.f)
-                    t_.rows.push_back({x.entry, name, side(x.entry)});
+                    t_.rows.push_back({x.entry, name, side(x.entry), notDesigned(e_, s)});
         }
     }
 
@@ -178,6 +196,10 @@ char SideLetter(const Engine& e, SideClass side) {
 
 std::string_view MissingPressureText(const Engine& e) {
     return VocabText("V_VVOS", e.report.vocab.setS.c, kShortTextSection, kMissingPressureText);
+}
+
+std::string_view NotDesignedText(const Engine& e) {
+    return VocabText("V_VVOS", e.report.vocab.setS.c, kShortTextSection, kNotDesignedText);
 }
 
 std::string MawpRowName(const Engine& e, const MawpRow& row) {
@@ -223,6 +245,14 @@ class MawpPage : public BasicPageLine<MawpPage> {
         else
             token("S00L01 ");
         const auto& n = t_.minima;
+        // A component not designed has no pressures and no marks.
+        if (r.notDesigned) {
+            for (int k = 0; k < 2; ++k) {
+                token("S00L01-").token("S00L01-").text("W00L04", NotDesignedText(engine()));
+                mark(' ');
+            }
+            return *this;
+        }
         // A row without a side has no mark, but keeps its mark fields blank: every row has
         // its ten fields, so that the rows after it stay under their columns.
         pressure(r.slot, mawp::DesignTemp, mawp::DesignStress, mawp::Design);

@@ -24,6 +24,9 @@ struct MawpRow {
     long slot;
     long nameSlot;
     code::SideClass side;
+    // The component was not designed: a value its material lacks (materials/missing.h). Its
+    // row prints NotDesignedText for both pressures, takes no mark and no part in the minima.
+    bool notDesigned;
 };
 
 // The lowest MAWP and MAP of each side (stress unit); kNoMinimum where the side has none.
@@ -54,6 +57,8 @@ char MawpMark(const MawpTable& t, code::SideClass side, float pressure, float sh
 // the component does not have.
 char SideLetter(const Engine& e, code::SideClass side);
 std::string_view MissingPressureText(const Engine& e);
+// The text of a row whose component was not designed ("N/D").
+std::string_view NotDesignedText(const Engine& e);
 
 // The name a row carries (24 characters): the component's; the opening of a nozzle part
 // without a pad is named as the part's opening ("Nozzle S1, opening").

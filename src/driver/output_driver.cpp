@@ -26,6 +26,7 @@
 #include "driver/phases.h"
 #include "driver/steps.h"
 #include "engine.h"
+#include "materials/notdesigned.h"
 #include "report/linewriters.h"
 #include "report/pagegateway.h"
 #include "report/reportfile.h"
@@ -218,6 +219,11 @@ class OutputSection {
             ReportSectionEnd(e_);
         }
         section("DetMainComp");
+        // The components left undesigned for a lacking material value, before the pages.
+        if (ReportComponentsNotDesigned(e_, kPrintAll)) {
+            ReportComponentBreak(e_);
+            ReportPageBreak(e_);
+        }
         write(s_.RMAIN);
         ReportSectionEnd(e_);
         section("DetFlanges");

@@ -32,7 +32,6 @@ namespace kalvo {
 namespace {
 
 constexpr std::int64_t kMsgNoAllowable = 631;    // no allowable stress: the user is asked
-constexpr std::int64_t kMsgPromptRefused = 922;  // a value dialog refused: material 1107 stands
 
 constexpr float kBolting = 165.f;     // group code of bolting materials
 constexpr float kNoFactor = 0.0001f;  // factor of a strength that takes no part
@@ -453,16 +452,11 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
             answered = readTypedNumbers(e, typed, std::span<float>(&answer, 1)) && answer > 0.f;
     }
     if (!answered) {
-        if (run.missingValuePromptFlag == 0.f) {
-            run.missingValuePromptFlag = 1.f;
-            PUTMSG(e, kMsgPromptRefused, msg::Error, 0, 0, 0, static_cast<float>(material),
-                   temperature);
-        }
-        logValueNotGiven(e, propertyName(propcode::Allowable), static_cast<float>(material),
-                         temperature);
-        std::array<float, 30> fallback{};
-        request(kPosAllowable, matno::Fallback, temperature, fallback, text);
-        answer = fallback[0];
+        // Refused: no other material's allowable stands in; the prompts go off for the run
+        // and the component is left undesigned.
+        run.missingValuePromptFlag = 1.f;
+        noteLackingValue(e, propcode::Allowable, static_cast<float>(material), temperature);
+        answer = 0.f;
     }
 
     result[0] = answer;

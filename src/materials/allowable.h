@@ -12,8 +12,8 @@ struct Engine;
 // ALWSTR: the allowable stress of `material` at `temperature` (in the unit set's scale)
 // from its tensile and yield strengths into result word 1, the safety factors into words 2
 // and 3 and the strengths used into words 4 and 5; words 6 to 30 keep the general data
-// block. Where no allowable results, the run's cache, the user (value dialog) or material
-// 1107 gives it.
+// block. Where no allowable results, the run's cache or the user (value dialog) gives it;
+// a dialog refused leaves word 1 at 0 and the component undesigned (noteLackingValue).
 void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, float temperature,
             float designCode, std::span<float, 30> result);
 

@@ -129,6 +129,17 @@ float recordWord(const DatabankRecord& r, long w) {
     return 0.f;
 }
 
+// Whether the record's yield table runs on over the further strength table's place: more
+// than the six values that end before word 191.
+bool yieldRunsOn(const DatabankRecord& r) {
+    constexpr long kOwnValues = tablepos::Strength - tablepos::Yield - 4;
+    const float first = recordWord(r, tablepos::Yield + 1);
+    const float step = recordWord(r, tablepos::Yield + 2);
+    const float highest = recordWord(r, tablepos::Yield + 3);
+    if (!(step > 0.f) || !std::isfinite(first) || !std::isfinite(highest)) return false;
+    return std::round((highest - first) / step) + 1.f > static_cast<float>(kOwnValues);
+}
+
 // A currency index of the record or the run, taken as 1 when outside 1 to 9.
 int currencyIndex(float c) {
     const long k = toInt(c);
@@ -343,9 +354,11 @@ std::int64_t answerFromRecord(Engine& e, const DatabankRecord& r, const LibraryR
     }
     if (p < tablepos::Conductivity || p > tablepos::Last) return matstat::Answered;
 
-    // The CODAP and ADM banks keep the further strength table in the yield table.
+    // The CODAP and ADM banks keep the further strength table in the yield table; so does
+    // every record whose yield table runs on over the strength table's place.
     const std::int64_t m = q.material;
-    if (p == tablepos::Strength && (inRange(m, 2000, 3999) || inRange(m, 12000, 13999)))
+    if (p == tablepos::Strength &&
+        (inRange(m, 2000, 3999) || inRange(m, 12000, 13999) || yieldRunsOn(r)))
         p = tablepos::Yield;
     float v = 0.f;
     const Units to = requested(q.unitSet);

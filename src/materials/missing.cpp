@@ -12,6 +12,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
+#include "core/codes.h"
 #include "core/words.h"
 #include "engine.h"
 #include "materials/databank.h"
@@ -29,7 +30,6 @@ namespace kalvo {
 namespace {
 
 constexpr std::int64_t kMsgAboveTable = 757;     // temperature above the allowable-stress table
-constexpr std::int64_t kMsgPromptRefused = 922;  // a value dialog refused: material 1107 stands
 constexpr std::int64_t kMsgBucklingYield = 923;  // yield strength from the buckling step
 
 constexpr int kAskCap = 20;  // asks of one question before it counts as refused
@@ -101,6 +101,10 @@ bool aboveTable(Engine& e, float material, float temperature) {
             PUTMSG(e, kMsgAboveTable, msg::Error, 0, 0, 0, temperature, tmax);
             if (auto f = std::find(list.begin(), list.end(), 0); f != list.end()) *f = m;
         }
+        char why[96];
+        std::snprintf(why, sizeof why, "lies above the material's allowable-stress table (it ends at %g)",
+                      static_cast<double>(tmax));
+        noteLackingValue(e, propcode::Allowable, material, temperature, why);
         return true;
     }
     return false;
@@ -176,23 +180,74 @@ std::string_view propertyName(std::int64_t code) {
     }
 }
 
-void logValueNotGiven(Engine& e, std::string_view property, float material, float temperature) {
+namespace {
+
+// The Error of a lacking value, one number a property (value 1 the material, value 2 the
+// temperature).
+void postLacking(Engine& e, std::int64_t code, float material, float temperature) {
+    switch (code) {
+        case propcode::Yield:
+            PUTMSG(e, code::msgno::LackingYieldStrength, msg::Error, 0, 0, 0, material, temperature);
+            return;
+        case propcode::Expansion:
+            PUTMSG(e, code::msgno::LackingExpansion, msg::Error, 0, 0, 0, material, temperature);
+            return;
+        case propcode::Modulus:
+            PUTMSG(e, code::msgno::LackingModulus, msg::Error, 0, 0, 0, material, temperature);
+            return;
+        case propcode::Tensile:
+            PUTMSG(e, code::msgno::LackingTensileStrength, msg::Error, 0, 0, 0, material,
+                   temperature);
+            return;
+        default:
+            PUTMSG(e, code::msgno::LackingAllowableStress, msg::Error, 0, 0, 0, material,
+                   temperature);
+            return;
+    }
+}
+
+}  // namespace
+
+void noteLackingValue(Engine& e, std::int64_t code, float material, float temperature,
+                      std::string_view why) {
+    LackingValues& l = e.materials.lacking;
+    ++l.count;
+    const long current = toInt(e.run.rc(rc::CurrentComponent));
+    const long s = current >= 1 && current <= MasterArray::kSlots ? current : 0;
+    LackingValue& entry = l.bySlot[static_cast<std::size_t>(s)];
+    // The same value asked again by the same component is told once.
+    if (entry.property == code && entry.material == material && entry.temperature == temperature)
+        return;
+    if (entry.property == 0) entry = {material, code, temperature};
+    if (why.empty()) postLacking(e, code, material, temperature);
+
     const bool us = e.run.rc(rc::UnitSystemCopy) <= 1.f;
     char t[32];
     std::snprintf(t, sizeof t, "%g", static_cast<double>(temperature));
+    const std::string component =
+        s == 0 ? std::string("no component")
+               : "component " + std::to_string(s) + " (" +
+                     std::string(trimRight(CommonCompName(e, static_cast<int>(s)))) + ")";
     hostStatusLine(e, 1,
-                   " PROP - the " + std::string(property) + " of material " +
+                   " PROP - the " + std::string(propertyName(code)) + " of material " +
                        std::to_string(toInt(material)) + " at " + t + (us ? " deg F" : " deg C") +
-                       " is not in the installation's data and was not given: the value of"
-                       " material 1107 is taken (Error 922 says so for the first of a run)");
+                       " " +
+                       std::string(why.empty() ? "is not in the installation's data and was not given"
+                                               : why) +
+                       ": " + component + " is not designed with it");
+}
+
+std::optional<LackingValue> lackingValue(const Engine& e, long component) {
+    if (component < 1 || component > MasterArray::kSlots) return std::nullopt;
+    const LackingValue& v = e.materials.lacking.bySlot[static_cast<std::size_t>(component)];
+    if (v.property == 0) return std::nullopt;
+    return v;
 }
 
 void supplyMissingValue(Engine& e, std::int64_t code, float material, float& temperature,
-                        float thickness, float secondDim) {
+                        float /*thickness*/, float /*secondDim*/) {
     MaterialsState& ms = e.materials;
     MatPropBlock& mp = ms.matProp;
-    // The request for the fallback material ends here: no second fallback, no dialog.
-    if (ms.fallbackInProgress) return;
 
     if (code == propcode::Yield) {
         if (const float y = yieldGivenElsewhere(e, temperature); y > 0.f) {
@@ -229,24 +284,16 @@ void supplyMissingValue(Engine& e, std::int64_t code, float material, float& tem
             answered = readTypedNumbers(e, typed, std::span<float>(&value, 1)) && value > 0.f;
     }
 
-    if (answered) {
-        mp(1) = value;
-    } else {
-        // Refused: material 1107's value, the rest of the answer kept.
-        if (e.run.missingValuePromptFlag == 0.f) {
-            e.run.missingValuePromptFlag = 1.f;
-            PUTMSG(e, kMsgPromptRefused, msg::Error, 0, 0, 0, material, temperature);
-        }
-        logValueNotGiven(e, propertyName(code), material, temperature);
-        const MatPropBlock saved = mp;
-        float t = temperature;
-        ms.fallbackInProgress = true;
-        PROP(e, code, static_cast<float>(matno::Fallback), t, thickness, secondDim);
-        ms.fallbackInProgress = false;
-        const float fallback = mp(1) > 0.f ? mp(1) : 0.f;
-        mp = saved;
-        mp(1) = fallback;
+    if (!answered) {
+        // Refused: no other material's value stands in. The prompts go off for the run and
+        // the component is left undesigned; nothing is cached, so that every component that
+        // asks the value again is told so.
+        e.run.missingValuePromptFlag = 1.f;
+        mp(1) = 0.f;
+        noteLackingValue(e, code, material, temperature);
+        return;
     }
+    mp(1) = value;
     cacheStore(ms.answerCache, material, kind, temperature, mp(1));
 }
 

@@ -1,16 +1,23 @@
 #pragma once
 // Missing material values: the value of a property that the material data lack, from the
-// input, the run's earlier answers, the user or the fallback material 1107.
+// input, the run's earlier answers or the user. A value no one gives is not taken from
+// another material: the component whose design asked for it is left undesigned.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "materials/state.h"
 
 namespace kalvo {
 
 struct Engine;
 
 // Supplies word 1 of MatProp for property `code` (5, 6, 7, 8 or 10) of `material` when the
-// lookup left it at 0 or less. Not built yet: word 1 stays as it is.
+// lookup left it at 0 or less: a yield strength the input or an earlier step holds, the
+// run's earlier answer, or the user's answer in the value dialog. A dialog refused (as in
+// every batch run) leaves word 1 at 0, and the value is noted as lacking
+// (noteLackingValue).
 void supplyMissingValue(Engine& e, std::int64_t code, float material, float& temperature,
                         float thickness, float secondDim);
 
@@ -18,11 +25,20 @@ void supplyMissingValue(Engine& e, std::int64_t code, float material, float& tem
 // and the user call it ("yield strength").
 std::string_view propertyName(std::int64_t code);
 
-// A missing value that no one gave (the value dialog refused, as in every batch run): one
-// status-log line naming the property, the material and the temperature with its unit (the
-// job's: deg F in a US customary run, deg C otherwise), and that material 1107's value
-// stands. Message 922, which says it once per run, carries only the material and the
-// temperature.
-void logValueNotGiven(Engine& e, std::string_view property, float material, float temperature);
+// A value of property `code` of `material` at `temperature` (the job's units) that the data
+// do not hold and no one gave: the component being designed (run control word 10) is left
+// undesigned. The first such value of a component is kept for its MAWP row and the report's
+// list of the components not designed; the Error of the property (3061 allowable stress,
+// 3062 yield strength, 3063 expansion, 3064 modulus, 3065 tensile strength; value 1 the
+// material, value 2 the temperature) is posted once per component, and the status log names
+// the property, the material, the temperature with its unit and the component. `why`, when
+// given, is the reason another message has posted already (the temperature lies above the
+// allowable-stress table: message 757): it replaces the log's "is not in the installation's
+// data and was not given", and the property's Error is not posted.
+void noteLackingValue(Engine& e, std::int64_t code, float material, float temperature,
+                      std::string_view why = {});
+
+// The lacking value that left component slot `component` undesigned, if any.
+std::optional<LackingValue> lackingValue(const Engine& e, long component);
 
 }  // namespace kalvo

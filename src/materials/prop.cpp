@@ -195,6 +195,9 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
     if (code == propcode::Name || code == propcode::Text40 || code == propcode::SecondName)
         mp.text.blank();
     const std::int64_t m = toInt(material);
+    // Values noted as lacking before this request: ALWSTR notes its own.
+    const long lackingBefore = e.materials.lacking.count;
+    auto notedHere = [&] { return e.materials.lacking.count != lackingBefore; };
 
     std::array<float, 30> own{};  // private result and text areas
     std::array<char, 80> ownText{};
@@ -255,7 +258,13 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
                 // c.
             } else if (d == kEn13445 && (inRange(m, 1001, 1999) || inRange(m, 3000, 3078) ||
                                          inRange(m, 3201, 3708) || (m > 4000 && m < 8999))) {
-                if (const float a = alwstr()[0]; a > 0.f) mp(1) = a;  // d.
+                // d. An allowable the rule cannot form and no one gave leaves the component
+                // undesigned: the databank allowable of the other design code does not stand
+                // in for it.
+                if (const float a = alwstr()[0]; a > 0.f)
+                    mp(1) = a;
+                else if (notedHere())
+                    mp(1) = 0.f;
             } else if (d == kAsme && inRange(m, 3000, 3999)) {
                 mp(1) = alwstr()[0];  // e.
             } else if (d == kRuvoz) {
@@ -286,8 +295,8 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
                 TraceScope tag(run.trace, "PROP");
                 PUTMSG(e, kMsgNoDatabank, msg::Error, 0, 0, 0, material);
             }
-            // Missing value.
-            if (!(mp(1) > 0.f)) {
+            // Missing value (unless ALWSTR has noted it lacking already).
+            if (!(mp(1) > 0.f) && !notedHere()) {
                 if (code == propcode::Allowable || code == propcode::Yield ||
                     code == propcode::Expansion || code == propcode::Modulus ||
                     code == propcode::Tensile) {

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/block.h"
+#include "core/master.h"
 #include "core/records/material.h"
 #include "materials/stdtables_state.h"
 
@@ -110,8 +111,8 @@ struct NoteStrengths {
     float ratio = 0.f;
 };
 
-// PropAnswerCache: values the run has supplied for missing properties (typed answers and
-// the fallback material's values), each {material, cache kind 4 to 8, temperature, value};
+// PropAnswerCache: values the run has supplied for missing properties (typed answers),
+// each {material, cache kind 4 to 8, temperature, value};
 // material 0 marks a free entry. When all are taken the pointer names the entry to reuse.
 struct PropAnswerCache {
     struct Entry {
@@ -119,6 +120,22 @@ struct PropAnswerCache {
     };
     std::array<Entry, 20> entry{};
     int pointer = 0;  // last entry reused (1 to 20; 0: none yet)
+};
+
+// Material values that a design needed and that the data do not hold nor anyone gave: by
+// component slot (1 to 200; entry 0 a request made while no component was being designed),
+// the first such value of the run: the material, the property code (5 allowable stress, 6
+// yield strength, 7 expansion, 8 modulus, 10 tensile strength) and the temperature (the
+// job's units). A component with an entry is left undesigned: its MAWP row and the report
+// say so. Property 0 marks a free entry.
+struct LackingValue {
+    float material = 0.f;
+    std::int64_t property = 0;
+    float temperature = 0.f;
+};
+struct LackingValues {
+    std::array<LackingValue, MasterArray::kSlots + 1> bySlot{};
+    long count = 0;  // values noted in the run (every one, also a second of a slot)
 };
 
 // User-entered materials (numbers 480 to 499, V_PROPDM): one record of the user-material
@@ -193,7 +210,7 @@ struct MaterialsState {
     PropAnswerCache answerCache;  // supplied missing values of the run
     std::array<std::int64_t, 20> overTemp{};  // materials told of a temperature above their
                                               //   allowable-stress table (message 757)
-    bool fallbackInProgress = false;  // material 1107 is being asked in place of another
+    LackingValues lacking;  // values no design was given: the components left undesigned
     // Yield strengths that the shell-buckling material step derived, by component slot.
     Block<float, 200, "BucklingYield"> bucklingYield{};
     NoteStrengths noteStrengths;  // published by the note check

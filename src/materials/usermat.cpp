@@ -322,30 +322,16 @@ class UserMaterials {
         return false;
     }
 
-    // A refused dialog: message 922 the first time in the run.
-    void refused(std::string_view property, float material, float t) {
-        if (e_.run.missingValuePromptFlag == 0.f) {
-            e_.run.missingValuePromptFlag = 1.f;
-            PUTMSG(e_, kMsgPromptRefused, msg::Error, 0, 0, 0, material, t);
-        }
-        logValueNotGiven(e_, property, material, t);
-    }
-
     void askTableValue(std::int64_t code, float material, float t, std::size_t k) {
         std::array<float, 6> v{};
         if (!dialogRound(
                 2, 1, [&] { composeTableLines(code, t); },
                 [](const std::array<float, 6>&) { return true; }, v)) {
-            refused(propertyName(code), material, t);
-            // Material 1107's value at the temperature, MatProp kept as it was.
-            MaterialsState& ms = e_.materials;
-            const MatPropBlock kept = ms.matProp;
-            float tf = t;
-            ms.fallbackInProgress = true;
-            PROP(e_, code, static_cast<float>(matno::Fallback), tf, 0.f, 0.f);
-            ms.fallbackInProgress = false;
-            v[0] = ms.matProp(1);
-            ms.matProp = kept;
+            // Refused: no other material's value stands in; the prompts go off for the run,
+            // the value stays 0 (not given) and the component is left undesigned.
+            e_.run.missingValuePromptFlag = 1.f;
+            noteLackingValue(e_, code, material, t);
+            v[0] = 0.f;
         }
         float value = v[0];
         const float limit = code == propcode::Modulus ? 10.f : 5000.f;
@@ -365,8 +351,12 @@ class UserMaterials {
             },
             v);
         if (!typed) {
-            // Material 1107's second data block, taken as it is.
-            refused("gasket values (second data block)", material, t);
+            // Material 1107's second data block, taken as it is (m and y 0, seating-width
+            // column 1): message 922 the first time in the run.
+            if (e_.run.missingValuePromptFlag == 0.f) {
+                e_.run.missingValuePromptFlag = 1.f;
+                PUTMSG(e_, kMsgPromptRefused, msg::Error, 0, 0, 0, material, t);
+            }
             std::array<float, 30> result{};
             std::array<char, 80> text{};
             text.fill(' ');

@@ -14,9 +14,10 @@ struct Engine;
 // and that is not defined yet is defined (one material dialog each, in slot order) and
 // its record written. Code 1 to 17: the answer of property `code` of user material
 // `material` at `temperature` in MatProp, as PROP leaves it; a tabulated value (codes 5, 6,
-// 7, 8, 10) or a second data block (code 2) not given yet is asked from the user (or taken
-// from material 1107 when the value dialog is refused) and stored. `unitSystem`: 1 US
-// customary, 2 SI, 3 metric.
+// 7, 8, 10) or a second data block (code 2) not given yet is asked from the user and
+// stored. A tabulated value whose dialog is refused stays 0 and leaves the component
+// undesigned (noteLackingValue); a refused second data block takes material 1107's (m and
+// y 0). `unitSystem`: 1 US customary, 2 SI, 3 metric.
 void V_PROPDM(Engine& e, std::int64_t code, float material, float temperature, float unitSystem);
 
 // The three labels of the material dialog in `unitSystem`: the price per weight unit, the

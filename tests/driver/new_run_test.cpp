@@ -561,7 +561,8 @@ const CleanCase kBlocks[] = {
          m.answerCache.entry[0] = {1005.f, 4.f, 300.f, 15000.f};
          m.answerCache.pointer = 5;
          m.overTemp[0] = 1005;
-         m.fallbackInProgress = true;
+         m.lacking.bySlot[1] = {1159.f, 5, 250.f};
+         m.lacking.count = 3;
          m.bucklingYield(1) = 32000.f;
          m.noteStrengths = {30000.f, 50000.f, 0.6f};
          m.g5NoteFlag = 1;
@@ -575,7 +576,9 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(m.answerCache.entry[0].value, 0.f);
          EXPECT_EQ(m.answerCache.pointer, 0);
          EXPECT_EQ(m.overTemp[0], 0);
-         EXPECT_FALSE(m.fallbackInProgress);
+         EXPECT_EQ(m.lacking.bySlot[1].property, 0);
+         EXPECT_EQ(m.lacking.bySlot[1].material, 0.f);
+         EXPECT_EQ(m.lacking.count, 0);
          EXPECT_EQ(m.bucklingYield(1), 0.f);
          EXPECT_EQ(m.noteStrengths.ratio, 0.f);
          EXPECT_EQ(m.g5NoteFlag, 0);

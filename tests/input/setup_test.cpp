@@ -781,16 +781,16 @@ TEST(Genset, EqualExpansionRaisesTheShellTemperature) {
     EXPECT_EQ(b.M(125, 9), 300.f);
 }
 
-// A unit without a tube bundle (kind 5) whose shell is SA-240 304 (1240): no expansion
+// A unit without a tube bundle (kind 5) whose shell is SA-193 B7 (1159): no expansion
 // coefficient is asked for the tubes it does not have, so nothing is reported for
-// component 38. The databank holds no coefficient of 1240 at the mean temperature 0 that
-// a unit other than kind 1 leaves: a U-tube unit with such tubes is asked, and reported.
+// component 38. The databank holds no expansion coefficient of 1159 (the references give
+// none for low-alloy bolting): a U-tube unit with such tubes is asked, and reported.
 TEST(Genset, NoTubeQuestionsInAUnitWithoutBundle) {
     for (const float kind : {5.f, 2.f}) {
         SCOPED_TRACE(kind);
         Bench b;
-        b.set({{125, 4, kind}, {1, 2, 1240}, {124, 5, 150}, {125, 5, 150}});
-        if (kind != 5.f) b.set({{38, 2, 1240}});
+        b.set({{125, 4, kind}, {1, 2, 1159}, {124, 5, 150}, {125, 5, 150}});
+        if (kind != 5.f) b.set({{38, 2, 1159}});
         const std::string lines = b.messages(V_GENSET);
         EXPECT_EQ(lines.find(";38;") == std::string::npos, kind == 5.f) << lines;
     }

@@ -63,6 +63,10 @@
 //                            the job gives: the MAWP invariants below leave it out
 //   mawp-not-formed NAME     the row NAME is a component whose design rules form no MAWP
 //                            (the RUVOZ-rule tubesheets): the invariants leave it out too
+//   mawp-not-designed NAME   the row NAME is a component left undesigned because a value of
+//                            its material is lacking: it must print "N/D" for its MAWP; the
+//                            invariants leave it out, and a row that prints "N/D" without
+//                            being named fails
 //   not-a-design             the case checks how a run handles its input (hostile, missing
 //                            or contradictory data), not a design: no MAWP invariants
 //
@@ -128,6 +132,7 @@ struct Expectations {
     int exit = 0;
     std::vector<Check> checks;
     std::vector<std::string> mawpGiven;  // MAWP table rows the invariants leave out
+    std::vector<std::string> notDesigned;  // rows that must print N/D (not designed)
     bool design = true;                  // false: the MAWP invariants do not apply
 };
 
@@ -219,6 +224,8 @@ Expectations readExpectations(const fs::path& dir, const fs::path& work) {
             source = arg;
         } else if (verb == "mawp-given" || verb == "mawp-not-formed") {
             x.mawpGiven.push_back(arg);
+        } else if (verb == "mawp-not-designed") {
+            x.notDesigned.push_back(arg);
         } else if (verb == "not-a-design") {
             x.design = false;
         } else {
@@ -440,6 +447,8 @@ void checkMawpInvariants(const Expectations& x, const fs::path& stem,
     const auto r = test::runProgram(KALVO_BIN, {"plain", stem.string() + ".VMO", text.string()});
     ASSERT_EQ(r.exitCode, 0) << "no readable report: " << r.out << r.err;
     constexpr std::size_t kName = 25, kSide = 26;  // name field, side letter (from 0)
+    const std::string kNotDesigned = "N/D";      // a component not designed
+    std::vector<std::string> notDesignedSeen;
     bool inTable = false;
     long rows = 0;
     for (const std::string& l : lines(test::readFile(text))) {
@@ -467,8 +476,19 @@ void checkMawpInvariants(const Expectations& x, const fs::path& stem,
         const std::size_t at = side == ' ' ? 2 : 3;  // temperature, stress, then the MAWP
         if (f.size() <= at) continue;
         if (std::find(x.mawpGiven.begin(), x.mawpGiven.end(), name) != x.mawpGiven.end()) continue;
-        ++rows;
         const std::string& mawp = f[at];
+        const bool named = std::find(x.notDesigned.begin(), x.notDesigned.end(), name) !=
+                           x.notDesigned.end();
+        if (named || mawp == kNotDesigned) {
+            EXPECT_TRUE(named) << "the MAWP table prints " << kNotDesigned << " for " << name
+                               << " (" << side
+                               << "): a value of its material is lacking and it is not designed; "
+                                  "a case that means it names the row with mawp-not-designed";
+            EXPECT_EQ(mawp, kNotDesigned) << name << " (" << side << ") is named not designed";
+            if (mawp == kNotDesigned) notDesignedSeen.push_back(name);
+            continue;
+        }
+        ++rows;
         char* end = nullptr;
         const double value = std::strtod(mawp.c_str(), &end);
         if (end == mawp.c_str() || *end != '\0') {
@@ -486,6 +506,10 @@ void checkMawpInvariants(const Expectations& x, const fs::path& stem,
             << design;
     }
     EXPECT_GT(rows, 0) << "no MAWP table in the report of a run that designs its components";
+    for (const std::string& n : x.notDesigned)
+        EXPECT_NE(std::find(notDesignedSeen.begin(), notDesignedSeen.end(), n),
+                  notDesignedSeen.end())
+            << "the MAWP table has no row " << n << " that prints " << kNotDesigned;
 }
 
 // report-finite: the report of the run is there and no word of it is a NaN or an infinity

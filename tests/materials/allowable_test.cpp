@@ -14,6 +14,7 @@
 #include "core/cells/nozzle.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "materials/missing.h"
 #include "prop_run.h"
 #include "support/case_trace.h"
 #include "support/fakes/scripted_dialogs.h"
@@ -107,22 +108,27 @@ TEST(Alwstr, AllowableByRuleFromTheStrengths) {
 }
 
 // A class-1 material without yield at a temperature outside chart 2 (400 C): C is 0, so no
-// allowable results even with a tensile strength; the refused dialog gives 1107's value.
-TEST(Alwstr, NoAllowableTakesTheFallbackMaterialOnce) {
+// allowable results even with a tensile strength. The refused dialog gives no other
+// material's value: 0, Error 3061 and the component left undesigned.
+TEST(Alwstr, NoAllowableLeavesTheComponentUndesigned) {
     PropRun r(2, 2);
-    give(r, {2, 51, 1, 0, 400, 0, 0, 250, 0, 400});
     give(r, {2, 51, 1, 0, 400, 0, 0, 250, 0, 400});
     r.korlind.materials[1006] = r.korlind.materials[kMaterial];
     r.korlind.materials[1107].tables = {{146, 77.f}};
-    EXPECT_EQ(alwstr(r, 2, kMaterial, 400.f)[0], 77.f);
-    EXPECT_EQ(alwstr(r, 2, 1006, 400.f)[0], 77.f);
-    int refused = 0, noAllowable = 0;
+    r.e.run.rc(rc::CurrentComponent) = 1.f;
+    EXPECT_EQ(alwstr(r, 2, kMaterial, 400.f)[0], 0.f);
+    EXPECT_EQ(alwstr(r, 2, 1006, 400.f)[0], 0.f);
+    EXPECT_EQ(lackingValue(r.e, 1).value_or(LackingValue{}).material,
+              static_cast<float>(kMaterial));
+    int refused = 0, noAllowable = 0, lacking = 0;
     for (const auto& l : r.resultLines()) {
         refused += l.find("; 922;") != std::string::npos;
         noAllowable += l.find("; 631;") != std::string::npos;
+        lacking += l.find("Message,Error;3061; 1;") != std::string::npos;
     }
-    EXPECT_EQ(refused, 1) << "message 922 once in the run";
+    EXPECT_EQ(refused, 0) << "no fallback material";
     EXPECT_EQ(noAllowable, 1) << "631 once for the component";
+    EXPECT_EQ(lacking, 1) << "3061 once for the component";
 }
 
 TEST(Alwstr, AClassWithoutARuleIsAskedOnceAndCached) {

@@ -102,6 +102,10 @@ constexpr TableCase kTables[] = {
     {181, kUs, 1005, kNaN, 0.f, 1, "a temperature that is no number", "rule"},
     {146, kUs, 1005, 175.f, 19500.f, 0, "allowable stress", "20000 + (19000 - 20000) x 25 / 50"},
     {191, kUs, 1005, 100.f, 0.f, 1, "the ASME bank has no table at 191 (step 0)", "rule"},
+    {191, kUs, 1009, 425.f, 33500.f, 0,
+     "a yield table of eight values runs on over 191, which is served from it",
+     "34000 + (33000 - 34000) x 25 / 50"},
+    {181, kUs, 1009, 450.f, 33000.f, 0, "its last value, at word 191", "33 x 1000"},
     {251, kUs, 1005, 100.f, 0.f, 1, "no table at 251", "rule"},
 };
 

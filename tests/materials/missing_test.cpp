@@ -1,6 +1,7 @@
 // Missing material values: the yield strengths given elsewhere, the run's answer cache,
-// the value dialog, the refused dialog with the fallback material 1107, and the
-// temperature above an allowable-stress table, over made-up library materials.
+// the value dialog, the refused dialog that leaves the component undesigned (no other
+// material's value stands in), and the temperature above an allowable-stress table, over
+// made-up library materials.
 
 #include "materials/missing.h"
 
@@ -29,59 +30,81 @@ long linesWith(const std::vector<std::string>& lines, const std::string& part) {
                          [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
-// Batch run: every value dialog is refused.
-TEST(MissingValue, BatchRunTakesMaterial1107OnceAskedPerMaterial) {
-    PropRun r(1, 1);
-    r.korlind.materials[1005].name = "TEST A";
-    r.korlind.materials[1006].name = "TEST B";
-    r.korlind.materials[1107].tables = {{146, 15000.f}};
-    EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, 300.f), 15000.f);
-    EXPECT_EQ(r.ask(propcode::Allowable, 1006.f, 300.f), 15000.f);
-    const long fallbacks = callsFor(r.korlind, 1107);
-    EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, 300.f), 15000.f) << "from the answer cache";
-    EXPECT_EQ(callsFor(r.korlind, 1107), fallbacks) << "no second fallback request";
-    const auto lines = r.resultLines();
-    EXPECT_EQ(linesWith(lines, "; 922;"), 1);
-    EXPECT_EQ(linesWith(lines, "Message,Error; 922; 0;1005.000000; 0;300.000000; 0,0"), 1);
-    // Message 922 carries the material and the temperature only: the status log names the
-    // property and the temperature's unit, once for each value taken from material 1107.
-    const auto& log = r.tree.host.logs;
-    EXPECT_EQ(linesWith(log, " PROP - the allowable stress of material 1005 at 300 deg F is not in "
-                             "the installation's data and was not given"),
-              1);
-    EXPECT_EQ(linesWith(log, "of material 1006 at 300 deg F"), 1);
-}
-
-// In an SI job the temperature of the line is in deg C, and the property is the one asked.
-TEST(MissingValue, TheStatusLogNamesThePropertyAndTheTemperatureUnit) {
+// Batch run: every value dialog is refused. No other material's value stands in: the value
+// is 0, the property's Error names the material and the temperature once per component, and
+// the component is noted as left undesigned with the first value it lacked.
+TEST(MissingValue, ARefusedValueLeavesTheComponentUndesigned) {
     struct Case {
         std::int64_t code;
-        const char* property;
+        int units;
+        const char* message;
+        const char* log;
     };
-    constexpr Case kCases[] = {{propcode::Yield, "yield strength"},
-                               {propcode::Modulus, "modulus of elasticity"},
-                               {propcode::Expansion, "mean coefficient of thermal expansion"}};
+    const Case kCases[] = {
+        {propcode::Allowable, 1, "Message,Error;3061; 1;1005.000000; 0;300.000000; 0,0",
+         " PROP - the allowable stress of material 1005 at 300 deg F is not in the installation's "
+         "data and was not given: component 1 ("},
+        {propcode::Yield, 2, "Message,Error;3062; 1;1005.000000; 0;300.000000; 0,0",
+         " PROP - the yield strength of material 1005 at 300 deg C is not in"},
+        {propcode::Expansion, 1, "Message,Error;3063; 1;1005.000000; 0;300.000000; 0,0",
+         " PROP - the mean coefficient of thermal expansion of material 1005 at 300 deg F"},
+        {propcode::Modulus, 3, "Message,Error;3064; 1;1005.000000; 0;300.000000; 0,0",
+         " PROP - the modulus of elasticity of material 1005 at 300 deg C"},
+        {propcode::Tensile, 1, "Message,Error;3065; 1;1005.000000; 0;300.000000; 0,0",
+         " PROP - the tensile strength of material 1005 at 300 deg F"},
+    };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.property);
-        PropRun r(2, 1);
-        r.korlind.materials[1005].name = "TUBE";
-        r.korlind.materials[1107].tables = {{181, 200.f}, {206, 12.f}, {231, 200.f}};
-        r.ask(c.code, 1005.f, 200.f);
-        EXPECT_EQ(linesWith(r.tree.host.logs, std::string(" PROP - the ") + c.property +
-                                                  " of material 1005 at 200 deg C is not in"),
-                  1);
-        EXPECT_EQ(linesWith(r.resultLines(), "Message,Error; 922; 0;1005.000000; 0;200.000000;"), 1);
+        SCOPED_TRACE(c.message);
+        PropRun r(c.units, 1);
+        r.korlind.materials[1005].name = "TEST A";
+        // The former fallback material holds every value: none of them may be asked.
+        r.korlind.materials[1107].tables = {{146, 15000.f}, {181, 30000.f}, {206, 6.5e-6f},
+                                            {231, 29.f}, {281, 55000.f}};
+        r.e.run.rc(rc::CurrentComponent) = 1.f;
+        EXPECT_EQ(r.ask(c.code, 1005.f, 300.f), 0.f);
+        EXPECT_EQ(r.ask(c.code, 1005.f, 300.f), 0.f) << "asked again: still none";
+        r.e.run.rc(rc::CurrentComponent) = 2.f;
+        EXPECT_EQ(r.ask(c.code, 1005.f, 350.f), 0.f);
+        EXPECT_EQ(callsFor(r.korlind, 1107), 0) << "material 1107 is never asked";
+        EXPECT_EQ(r.e.run.missingValuePromptFlag, 1.f) << "the prompts are off for the run";
+        const LackingValue one = lackingValue(r.e, 1).value_or(LackingValue{});
+        EXPECT_EQ(one.material, 1005.f);
+        EXPECT_EQ(one.property, c.code);
+        EXPECT_EQ(one.temperature, 300.f);
+        EXPECT_EQ(lackingValue(r.e, 2).value_or(LackingValue{}).temperature, 350.f);
+        EXPECT_FALSE(lackingValue(r.e, 3).has_value());
+        const auto lines = r.resultLines();
+        EXPECT_EQ(linesWith(lines, c.message), 1) << "once for component 1";
+        EXPECT_EQ(linesWith(lines, "Message,Error;30"), 2) << "and once for component 2";
+        EXPECT_EQ(linesWith(lines, "; 922;"), 0);
+        EXPECT_GE(linesWith(r.tree.host.logs, c.log), 1);
     }
+}
+
+// A later component that lacks another value keeps the first one it lacked.
+TEST(MissingValue, AComponentKeepsTheFirstValueItLacked) {
+    PropRun r(1, 1);
+    r.e.run.rc(rc::CurrentComponent) = 38.f;
+    r.ask(propcode::Modulus, 1005.f, 200.f);
+    r.ask(propcode::Allowable, 1006.f, 250.f);
+    const LackingValue v = lackingValue(r.e, 38).value_or(LackingValue{});
+    EXPECT_EQ(v.property, propcode::Modulus);
+    EXPECT_EQ(v.material, 1005.f);
+    EXPECT_EQ(r.e.materials.lacking.count, 2);
+    r.e.run.rc(rc::CurrentComponent) = 0.f;
+    r.ask(propcode::Yield, 1005.f, 200.f);
+    EXPECT_EQ(r.e.materials.lacking.bySlot[0].property, propcode::Yield)
+        << "a request of no component is kept under entry 0";
 }
 
 TEST(MissingValue, TubeYieldGivenInTheInput) {
     PropRun r(1, 1);
     r.korlind.materials[1005].name = "TUBE";
-    r.korlind.materials[1107].tables = {{181, 30000.f}};
     r.e.run.rc(rc::CurrentComponent) = 38.f;
     r.e.input.cell(in::TubeYieldGiven) = 35000.f;
     EXPECT_EQ(r.ask(propcode::Yield, 1005.f, 300.f), 35000.f);
-    EXPECT_EQ(linesWith(r.resultLines(), "; 922;"), 0);
+    EXPECT_FALSE(lackingValue(r.e, 38).has_value());
+    EXPECT_EQ(linesWith(r.resultLines(), "Message,Error"), 0);
 }
 
 TEST(MissingValue, YieldFromTheBucklingStepIsNoted) {
@@ -93,48 +116,59 @@ TEST(MissingValue, YieldFromTheBucklingStepIsNoted) {
     EXPECT_EQ(linesWith(r.resultLines(), "Message,Note; 923;"), 1);
 }
 
+// Above the end of the allowable-stress table: 0 and message 757 once per material; the
+// component is left undesigned, without an Error of its own beside 757.
 TEST(MissingValue, AboveTheTableEndGivesZeroAndMessage757Once) {
     PropRun r(1, 1);
     r.korlind.materials[1005].name = "HOT";
     r.korlind.materials[1005].highest = 800.f;
-    r.korlind.materials[1107].tables = {{146, 15000.f}};
+    r.e.run.rc(rc::CurrentComponent) = 2.f;
     EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, 900.f), 0.f);
     EXPECT_EQ(r.e.materials.matProp.text.view().substr(0, 4), "HOT ")
         << "the material's name in the text field";
     EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, 900.f), 0.f);
+    EXPECT_EQ(lackingValue(r.e, 2).value_or(LackingValue{}).temperature, 900.f);
     const auto lines = r.resultLines();
     EXPECT_EQ(linesWith(lines, "; 757;"), 1);
-    EXPECT_EQ(linesWith(lines, "Message,Error; 757; 0;900.000000; 0;800.000000; 0,0"), 1);
-    EXPECT_EQ(linesWith(lines, "; 922;"), 0) << "no dialog";
+    EXPECT_EQ(linesWith(lines, "Message,Error; 757; 2;900.000000; 0;800.000000; 0,0"), 1);
+    EXPECT_EQ(linesWith(lines, ";3061;"), 0) << "757 says it";
+    EXPECT_EQ(linesWith(r.tree.host.logs,
+                        "of material 1005 at 900 deg F lies above the material's allowable-stress "
+                        "table (it ends at 800): component 2"),
+              1);
 }
 
 // An allowable missing at or below the table's end is never 0 without a message: the
 // test-condition rule (0.9 of the yield strength at 70 F) of a material without a yield
-// table, and a plain missing allowable at 300 F below a table end of 800 F, take the
-// refused dialog's fallback, material 1107 (its yield 30000: 0.9 x 30000 = 27000 under
-// the test-condition rule; its allowable 15000 otherwise), with message 922.
-TEST(MissingValue, AllowableMissingBelowTheTableEndTakesTheFallback) {
+// table, and a plain missing allowable at 300 F below a table end of 800 F, post Error 3061
+// at the temperature asked (70 F under the test-condition rule) and leave the component
+// undesigned.
+TEST(MissingValue, AllowableMissingBelowTheTableEndIsAnError) {
     struct Case {
         bool testConditions;
-        float temperature, expected;
+        float temperature;
+        const char* message;
         const char* why;
     };
     constexpr Case kCases[] = {
-        {true, 300.f, 27000.f, "yield fraction at 70 F, no yield table: 0.9 x 30000"},
-        {false, 300.f, 15000.f, "no allowable at 300 F, table end 800 F"},
-        {false, 800.f, 15000.f, "no allowable at the table end itself"},
+        {true, 300.f, "Message,Error;3061; 3;1005.000000; 0;70.000000; 0,0",
+         "yield fraction at 70 F, no yield table"},
+        {false, 300.f, "Message,Error;3061; 3;1005.000000; 0;300.000000; 0,0",
+         "no allowable at 300 F, table end 800 F"},
+        {false, 800.f, "Message,Error;3061; 3;1005.000000; 0;800.000000; 0,0",
+         "no allowable at the table end itself"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         PropRun r(1, 1);
         r.korlind.materials[1005].name = "NO YIELD";
         r.korlind.materials[1005].highest = 800.f;
-        r.korlind.materials[1107].tables = {{146, 15000.f}, {181, 30000.f}};
-        r.korlind.materials[1107].highest = 800.f;
+        r.e.run.rc(rc::CurrentComponent) = 3.f;
         if (c.testConditions) r.e.input.cell(in::RaisedAllowableOption) = 2.f;
-        EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, c.temperature), c.expected);
+        EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, c.temperature), 0.f);
+        EXPECT_TRUE(lackingValue(r.e, 3).has_value());
         const auto lines = r.resultLines();
-        EXPECT_EQ(linesWith(lines, "; 922;"), 1);
+        EXPECT_EQ(linesWith(lines, c.message), 1);
         EXPECT_EQ(linesWith(lines, "; 757;"), 0);
     }
 }
@@ -162,19 +196,26 @@ TEST(MissingValue, EndlessWrongAnswersEndAsRefused) {
     r.e.run.paths.runModeText.assign("/AD");
     r.e.platform.setQuellor(&dialogs);
     for (int i = 0; i < 100; ++i) dialogs.replies.push_back({dialog::Answered, "-1"});
-    r.korlind.materials[1107].tables = {{146, 15000.f}};
-    EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, 300.f), 15000.f);
+    r.e.run.rc(rc::CurrentComponent) = 1.f;
+    EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, 300.f), 0.f);
     EXPECT_LT(dialogs.shown.size(), 100u);
+    EXPECT_TRUE(lackingValue(r.e, 1).has_value());
 }
 
+// Typed answers fill the run's answer cache; with all 20 entries taken, the 21st answer
+// overwrites entry 1, the 22nd entry 2.
 TEST(MissingValue, TheAnswerCacheReusesItsEntriesInTurn) {
     PropRun r(1, 1);
-    r.korlind.materials[1107].tables = {{146, 15000.f}};
+    test::ScriptedDialogs dialogs;
+    r.e.run.paths.runModeText.assign("/AD");
+    r.e.platform.setQuellor(&dialogs);
+    for (int t = 1; t <= 22; ++t) dialogs.replies.push_back({dialog::Answered, "15000"});
     for (int t = 1; t <= 22; ++t) r.ask(propcode::Allowable, 1005.f, static_cast<float>(t));
     const auto& c = r.e.materials.answerCache.entry;
     EXPECT_EQ(c[0].temperature, 21.f);
     EXPECT_EQ(c[1].temperature, 22.f);
     EXPECT_EQ(c[2].temperature, 3.f);
+    EXPECT_EQ(c[2].value, 15000.f);
 }
 
 }  // namespace missing_test

@@ -118,7 +118,7 @@ TEST(Prop, AMaterialInNoDatabankIsReportedOnce) {
               (std::vector<std::string>{"Message,Error; 108; 0;3999.000000; 0;0.000000; 0,0",
                                         // no allowable for 3999: asked, refused in batch
                                         "Message,Limit; 631; 0;3999.000000; 0;0.000000; 0,0",
-                                        "Message,Error; 922; 0;3999.000000; 0;100.000000; 0,0",
+                                        "Message,Error;3061; 0;3999.000000; 0;100.000000; 0,0",
                                         "Message,Error; 108; 1;10500.000000; 0;0.000000; 0,0"}));
     EXPECT_EQ(r.e.run.trace.word(TraceCtl::kCurrentTag), "    ") << "the caller's tag back";
 }
@@ -241,7 +241,10 @@ TEST(Prop, AllowableStressByDesignCodeAndNumber) {
         {3, 3100.f, adm, "b: design code 3, 3000-3999", "S"},
         {1, 3100.f, 0.f, "e: ASME, 3000-3999: the rule; none, and 1107 is in no test bank",
          "0"},
-        {4, 3050.f, adm, "d: EN 13445, 3000-3078: the rule has none, S stands", "S"},
+        {4, 3050.f, 0.f,
+         "d: EN 13445, 3000-3078: the rule forms none and no one gives it: none (the "
+         "allowable of the other code does not stand in), the component not designed",
+         "rule"},
         {4, 3100.f, adm, "h: EN 13445, 3100: S is positive and stands", "S"},
     };
     for (const auto& c : cases) {
@@ -423,6 +426,18 @@ TEST(Prop, TheInstallationsBoltingNonFerrousAndYieldData) {
         {6, 1109.f, 70.f, 0.f, 1, 38000.f, 0.05f, "room temperature: the specified minimum"},
         {6, 1109.f, 141.f, 0.f, 1, 36092.4f, 0.1f,
          "grid 141 F between 104 F (38.00) and 149 F (35.68): 38 - 2.32 x 37 / 45"},
+        {6, 1109.f, 638.f, 0.f, 1, 28454.f, 0.1f,
+         "grid 638 F, past the six values before word 191: between 617 F (28.86) and 662 F "
+         "(27.99): 28.86 - 0.87 x 21 / 45"},
+        {6, 1103.f, 567.f, 0.f, 1, 29686.7f, 0.1f,
+         "the lug default, SA-516 70: grid 567 F between 527 F (30.46) and 572 F (29.59): "
+         "30.46 - 0.87 x 40 / 45"},
+        {6, 1240.f, 392.f, 0.f, 1, 20836.f, 0.1f,
+         "SA-240 304 at 200 C = 392 F, Table Y-1: grid 350 F (22.4 + 20.7) / 2 = 21.55, "
+         "400 F 20.7: 21.55 - 0.85 x 42 / 50 (143.7 N/mm2)"},
+        {6, 1109.f, 922.f, 0.f, 1, 23660.f, 0.1f,
+         "the grid's last value, 922 F between 887 F (24.22) and 932 F (23.50): "
+         "24.22 - 0.72 x 35 / 45"},
         {1, 1109.f, 0.f, 0.f, 16, 100.f, 0.f, "P-No. 1: code 100"},
         {1, 1501.f, 0.f, 0.f, 16, 3200.f, 0.f, "P-No. 32: code 3200"},
         {1, 1509.f, 0.f, 0.f, 16, 5100.f, 0.f, "P-No. 51: code 5100"},

@@ -16,6 +16,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "dialog_run.h"
+#include "materials/missing.h"
 #include "support/case_trace.h"
 
 namespace kalvo {
@@ -223,38 +224,46 @@ TEST(UserMaterial, FullTableReusesEntryTenAndClearsIt) {
     EXPECT_EQ(r.ask(propcode::Yield, 480.f, 1100.f), 88.f) << "asked at the new temperature";
 }
 
-TEST(UserMaterial, RefusedDialogTakesMaterial1107AndPostsMessage922Once) {
+// A refused value dialog: no other material's value stands in. The value stays 0 (not
+// given), the prompts go off for the run, and the component is left undesigned with the
+// property's Error (3061 allowable stress, 3062 yield strength).
+TEST(UserMaterial, ARefusedValueLeavesTheComponentUndesigned) {
     UserRun r(1);
     r.define("M", {});
+    r.e.run.rc(rc::CurrentComponent) = 1.f;
     // The script has no reply: every value dialog is cancelled.
-    EXPECT_EQ(r.ask(propcode::Allowable, 480.f, 300.f), 15000.f) << "1107's allowable";
-    EXPECT_EQ(r.fileWord(1, 64), 15000.f) << "stored like a typed value";
+    EXPECT_EQ(r.ask(propcode::Allowable, 480.f, 300.f), 0.f);
+    EXPECT_EQ(r.fileWord(1, 64), 0.f) << "nothing stored";
     EXPECT_EQ(r.e.run.missingValuePromptFlag, 1.f);
     const auto shown = r.dialogs.shown.size();
-    EXPECT_EQ(r.ask(propcode::Yield, 480.f, 300.f), 30000.f) << "prompts off: no dialog";
+    EXPECT_EQ(r.ask(propcode::Yield, 480.f, 300.f), 0.f) << "prompts off: no dialog";
     EXPECT_EQ(r.dialogs.shown.size(), shown);
+    const LackingValue v = lackingValue(r.e, 1).value_or(LackingValue{});
+    EXPECT_EQ(v.property, propcode::Allowable);
+    EXPECT_EQ(v.material, 480.f);
     const auto lines = r.resultLines();
-    EXPECT_EQ(linesWith(lines, "; 922;"), 1);
-    EXPECT_EQ(linesWith(lines, "Message,Error; 922; 0;480.000000; 0;300.000000; 0,0"), 1);
+    EXPECT_EQ(linesWith(lines, "Message,Error;3061; 1;480.000000; 0;300.000000; 0,0"), 1);
+    EXPECT_EQ(linesWith(lines, "Message,Error;3062; 1;480.000000; 0;300.000000; 0,0"), 1);
+    EXPECT_EQ(linesWith(lines, "; 922;"), 0);
 }
 
-TEST(UserMaterial, PromptsOffFromTheStartGiveNoMessage) {
+TEST(UserMaterial, PromptsOffFromTheStartShowNoValueDialog) {
     UserRun r(1);
     r.e.run.missingValuePromptFlag = 1.f;
     r.define("M", {});
-    EXPECT_EQ(r.ask(propcode::Allowable, 480.f, 300.f), 15000.f);
+    EXPECT_EQ(r.ask(propcode::Allowable, 480.f, 300.f), 0.f);
     EXPECT_TRUE(r.dialogs.shown.empty());
     EXPECT_EQ(r.dialogs.materialsAsked.size(), 1u) << "the material dialog is shown regardless";
-    EXPECT_EQ(linesWith(r.resultLines(), "; 922;"), 0);
+    EXPECT_EQ(linesWith(r.resultLines(), ";3061;"), 1);
 }
 
 TEST(UserMaterial, EndlessWrongAnswersEndAsRefused) {
     UserRun r(1);
     r.define("M", {});
     for (int i = 0; i < 100; ++i) r.reply("x");
-    EXPECT_EQ(r.ask(propcode::Allowable, 480.f, 300.f), 15000.f);
+    EXPECT_EQ(r.ask(propcode::Allowable, 480.f, 300.f), 0.f);
     EXPECT_LT(r.dialogs.shown.size(), 100u);
-    EXPECT_EQ(linesWith(r.resultLines(), "; 922;"), 1);
+    EXPECT_EQ(linesWith(r.resultLines(), ";3061;"), 1);
 }
 
 // The second data block: four values (value 2 divided above 500 in SI, value 4 must be 1 or
@@ -293,13 +302,16 @@ TEST(UserMaterial, SecondDataBlock) {
     EXPECT_EQ(dc3.word(2), 2.f) << "record word 68";
 }
 
-// Refused: material 1107's second block is taken as it is, whatever its fourth value.
+// Refused: material 1107's second block is taken as it is, whatever its fourth value, with
+// message 922 the first time in the run.
 TEST(UserMaterial, RefusedSecondBlockEndsWithTheFallbackValues) {
     UserRun r(1);
     r.define("GASKET", {});
     r.ask(propcode::SecondData, 490.f, 100.f);
     EXPECT_EQ(r.dialogs.shown.size(), 1u);
-    EXPECT_EQ(linesWith(r.resultLines(), "; 327;"), 0);
+    const auto lines = r.resultLines();
+    EXPECT_EQ(linesWith(lines, "; 327;"), 0);
+    EXPECT_EQ(linesWith(lines, "Message,Error; 922; 0;490.000000; 0;100.000000; 0,0"), 1);
 }
 
 // Code 1: the general data block of the definition; no thickness limit for classes 5 and 8.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/files.h"
@@ -165,15 +166,18 @@ TEST(DatabankBuilder, ALastTemperatureEndsTheGridWithinThePublishedValues) {
     }
 }
 
-TEST(DatabankBuilder, TheYieldTableOfTheCodapAndAdmBanksRunsOnOver191) {
-    TempDir dir;
+TEST(DatabankBuilder, TheYieldTableRunsOnOverTheStrengthTablesPlaceInEveryBank) {
     const std::string values = " values 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21";
-    const Built b = build(dir,
-                          "bank N_CODAP\nsource S | made up\nmaterial 2500\n  units si\n"
-                          "  table yield first 20 step 10" +
-                              values + " | S\n");
-    EXPECT_EQ(b.run.exitCode, 0) << b.run.err;
-    EXPECT_EQ(wordOf(b.property, 1, 205), 21.f) << "the last value at word 205";
+    for (const auto& [bank, material, units] :
+         {std::tuple{"N_CODAP", "2500", "si"}, std::tuple{"N_ASME", "1005", "us"}}) {
+        SCOPED_TRACE(bank);
+        TempDir dir;
+        const Built b = build(dir, std::string("bank ") + bank + "\nsource S | made up\nmaterial " +
+                                       material + "\n  units " + units +
+                                       "\n  table yield first 20 step 10" + values + " | S\n");
+        EXPECT_EQ(b.run.exitCode, 0) << b.run.err;
+        EXPECT_EQ(wordOf(b.property, 1, 205), 21.f) << "the last value at word 205";
+    }
 }
 
 struct FaultCase {
@@ -189,8 +193,16 @@ TEST(DatabankBuilder, StopsOnAFaultNamingFileAndLine) {
         {m + "  table allowable first 100 step 10 values 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 "
              "17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 | S\n",
          5, "runs into the place of the yield table at 181 (31 values fit)"},
-        {m + "  table yield first 100 step 10 values 1 2 3 4 5 6 7 | S\n", 5,
-         "runs into the place of the strength table at 191 (6 values fit)"},
+        {m + "  table yield first 100 step 10 values 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 "
+             "18 19 20 21 22 | S\n",
+         5, "runs into the place of the expansion table at 206 (21 values fit)"},
+        {m + "  table yield first 100 step 10 values 1 2 3 4 5 6 7 | S\n"
+             "  table strength first 100 step 10 values 1 | S\n",
+         6, "the strength table (191) is served from the yield table here"},
+        {m + "  table strength first 100 step 10 values 1 | S\n"
+             "  table yield first 100 step 10 values 1 2 3 4 5 6 7 | S\n",
+         6, "the yield table (181) runs on over words 191 to 191, where this material holds a "
+            "strength table"},
         {m + "  table tensile first 100 step 10 values 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 "
              "17 18 19 20 21 22 | S\n",
          5, "runs past word 305"},

@@ -218,11 +218,15 @@ const std::vector<BankSpec>& banks() {
     return b;
 }
 
-// Banks whose further strength table is served from the yield table: there the yield
-// table may run on over positions 191 to 205.
-bool yieldRunsOn(long number) {
+// The CODAP and ADM banks serve the further strength table from the yield table.
+bool strengthFromYield(long number) {
     return (number >= 2000 && number <= 3999) || (number >= 12000 && number <= 13999);
 }
+
+// The last word of a yield table of six values: beyond it the table runs on over the further
+// strength table's place (positions 191 to 205), which the reader then serves from the
+// yield table in every bank.
+constexpr long kYieldOwnLast = 190;
 
 // The P-number code of a readable P-No.: 100 x the number (1 to 99) plus the sub-number of
 // its letter (A 1, B 2, ... K 11): "1" -> 100, "5A" -> 501, "10C" -> 1003; none otherwise.
@@ -619,9 +623,9 @@ class BankBuilder {
         const TableName* next = nullptr;
         for (const auto& k : kTables)
             if (k.at > at && k.at - 1 < room) {
-                // The yield table of the CODAP and ADM banks may run on over the further
-                // strength table's place, which those banks serve from it.
-                if (at == 181 && k.at == 191 && yieldRunsOn(current_->number)) continue;
+                // A yield table may run on over the further strength table's place, which
+                // is then served from it.
+                if (at == 181 && k.at == 191) continue;
                 room = k.at - 1;
                 next = &k;
             }
@@ -633,6 +637,21 @@ class BankBuilder {
                                          " table at " + std::to_string(next->at)
                                    : " and runs past word " + std::to_string(kLastWord)) +
                              " (" + std::to_string(room - at - 3) + " values fit)");
+        // A long yield table and a strength table of their own cannot share words 191 on;
+        // nor can a strength table of a bank that serves it from the yield table.
+        const auto yieldAt = current_->tables.find(181), strengthAt = current_->tables.find(191);
+        const bool yieldRunsOn =
+            (at == 181 && last > kYieldOwnLast) ||
+            (yieldAt != current_->tables.end() &&
+             yieldAt->second.position + 3 + static_cast<long>(yieldAt->second.values.size()) >
+                 kYieldOwnLast);
+        if (at == 191 && (yieldRunsOn || strengthFromYield(current_->number)))
+            return error(p.line, "the strength table (191) is served from the yield table here: "
+                                 "this material can hold none of its own");
+        if (at == 181 && last > kYieldOwnLast && strengthAt != current_->tables.end())
+            return error(p.line, "the yield table (181) runs on over words 191 to " +
+                                     std::to_string(last) +
+                                     ", where this material holds a strength table");
         BankTable table;
         table.name = std::string(p.table->name);
         table.position = at;
