@@ -154,7 +154,8 @@ TEST_F(CylinderComponent, ShellLeavesWhatTheBracketCheckTakes) {
     EXPECT_EQ(r(div2w::Length), 120.f);
 }
 
-// t_req + c = 250 x 15 / (20000 + 0.5 x 250) + 0.0625 = 0.248835 (outside radius 15);
+// t_req + c = 250 x 15 / (20000 + 0.4 x 250) + 0.0625 = 3750/20100 + 0.0625 = 0.249067
+// (outside radius 15, ASME Appendix 1-1);
 // 0.25 after rounding to 1/16. ID = 30 - 2 x 0.25 = 29.5.
 TEST_F(CylinderComponent, ShellUnderInternalPressure) {
     usShell();
@@ -173,11 +174,11 @@ TEST_F(CylinderComponent, ShellUnderInternalPressure) {
     EXPECT_EQ(M(col::Material, slot::ShellRings), 150.f);
     // The record: 4 records under key 1, no external-pressure block.
     EXPECT_EQ(e().store.index.count(1), 4);
-    EXPECT_NEAR(stored(1, 3), 0.248835f, 1e-5f);
+    EXPECT_NEAR(stored(1, 3), 0.249067f, 1e-5f);
     EXPECT_EQ(stored(1, 4), 0.25f);
     EXPECT_EQ(stored(1, 8), 1.f) << "E2 of a side without one given";
-    // Word 44 = word 3 - word 43 - word 13 = 0.248835 - 0 - 0.0625.
-    EXPECT_NEAR(stored(1, 44), 0.186335f, 1e-5f);
+    // Word 44 = word 3 - word 43 - word 13 = 0.249067 - 0 - 0.0625.
+    EXPECT_NEAR(stored(1, 44), 0.186567f, 1e-5f);
     for (long w = 51; w <= 119; ++w) {
         SCOPED_TRACE(w);
         EXPECT_EQ(stored(1, w), 0.f);
@@ -385,7 +386,7 @@ TEST_F(CylinderComponent, RearCylinderOfAnOutsidePackedHead) {
 
 // The kettle shell cylinder 127 from its inside diameter M(10, 127) = 40 with its given
 // efficiency M(11, 127) = 1: P 100, S 20000 (the material's), c 0:
-// t = 100 x 20 / (20000 - 50) = 0.100251 -> 0.125, OD 40.25; the efficiency used goes to
+// t = 100 x 20 / (20000 - 0.6 x 100) = 2000/19940 = 0.100301 -> 0.125, OD 40.25; the efficiency used goes to
 // M(21, 127) and the ring cells of 183 are cleared without rings.
 TEST_F(CylinderComponent, KettleShellCylinder) {
     M(col::Material, 127) = kPlate;
@@ -396,7 +397,7 @@ TEST_F(CylinderComponent, KettleShellCylinder) {
     V_CYLNDR(e(), 127, 0, 0.f);
     EXPECT_EQ(stored(127, 2), 1.f);
     EXPECT_EQ(e().master.M(cells::cylinder::KettleEfficiencyUsed), 1.f);
-    EXPECT_NEAR(stored(127, 3), 0.100251f, 1e-5f);
+    EXPECT_NEAR(stored(127, 3), 0.100301f, 1e-5f);
     EXPECT_EQ(M(col::Thickness, 127), 0.125f);
     EXPECT_EQ(M(col::OD, 127), 40.25f);
     EXPECT_EQ(M(cells::cylinder::RingCount, slot::KettleRings), 0.f);
@@ -502,7 +503,8 @@ TEST_F(CylinderComponent, RingNoteOnTheRingComponent) {
 }
 
 // Tubes OD 0.75, wall 0.065 given, S 20000 (input 145), E 1: the internal pressure of the
-// tubes by the pressure rules, t_req = P x 0.375 / (20000 + 0.5 P); the design temperature
+// tubes by the pressure rules, t_req = P x 0.375 / (20000 + 0.4 P) (ASME, outside radius);
+// the design temperature
 // the larger of the two sides' (300).
 TEST_F(CylinderComponent, TubePressureRules) {
     struct Case {
@@ -538,7 +540,7 @@ TEST_F(CylinderComponent, TubePressureRules) {
         V_CYLNDR(e(), slot::Tubes, 1, 0.f);
         EXPECT_NEAR(stored(slot::Tubes, 17), c.wv3, c.wv3 * 1e-5f) << "design pressure";
         EXPECT_EQ(stored(slot::Tubes, 18), 300.f) << "design temperature";
-        const float treq = c.wv3 * 0.375f / (20000.f + 0.5f * c.wv3);
+        const float treq = c.wv3 * 0.375f / (20000.f + 0.4f * c.wv3);
         EXPECT_NEAR(M(cells::bundle::TubeRequiredWall), treq, 1e-6f);
         if (c.mode == 2.f) {
             EXPECT_NEAR(M(cells::supports::TubeSidePressure293), c.wv3, c.wv3 * 1e-5f);
@@ -597,8 +599,9 @@ TEST_F(CylinderComponent, TubeTemperatureLimitMessage) {
 
 // Nozzle neck 61 on the shell, OD 8.625, P 500, c 1/16, no radiography, its flange of type
 // 41 (no seam of its own): E 0.85. With the shell's material the neck takes the shell's
-// given stress 17500: 500 x 4.3125 / (0.85 x 17500 + 250) + 0.0625 = 0.205062 -> 0.25; of
-// another material, the neck's own 20000: 2156.25 / (17000 + 250) + 0.0625 = 0.1875.
+// given stress 17500: 500 x 4.3125 / (0.85 x 17500 + 0.4 x 500) + 0.0625 = 2156.25 / 15075
+// + 0.0625 = 0.205535 -> 0.25; of another material, the neck's own 20000: 2156.25 / (17000 +
+// 200) + 0.0625 = 0.187863 -> 0.25 (just above 3/16).
 // Corroded ID = 8.625 - 2 t + 2 x 0.0625.
 TEST_F(CylinderComponent, NozzleNeckTakesItsHostsStress) {
     struct Case {
@@ -606,8 +609,8 @@ TEST_F(CylinderComponent, NozzleNeckTakesItsHostsStress) {
         float t, required;
         const char* why;
     } cases[] = {
-        {kPlate, 0.25f, 0.205062f, "same material as the shell: input 1287"},
-        {kNoStress, 0.1875f, 0.1875f, "another material: the neck's data"},
+        {kPlate, 0.25f, 0.205535f, "same material as the shell: input 1287"},
+        {kNoStress, 0.25f, 0.187863f, "another material: the neck's data"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -640,8 +643,8 @@ TEST_F(CylinderComponent, NozzleNeckTakesItsHostsStress) {
 // Finned tubes (kind 2) with a root diameter 0.625 and root wall 0.049: the root is designed
 // as well and stored under key 211; the tube cells take the smaller of the two. Tube side
 // P 300, S 20000, E 1, c 0; outside the shell side's 100 with the user's tube B 10000.
-// Internal: main 300 x 0.375 / (20000 + 150) = 0.0055831, root 300 x 0.3125 / 20150 =
-// 0.0046526. External (t = 3 P Do / (4 B), 0.001 steps below 5 in): main 0.005625 -> 0.006,
+// Internal (ASME, outside radius): main 300 x 0.375 / (20000 + 0.4 x 300) = 112.5 / 20120 =
+// 0.0055915, root 300 x 0.3125 / 20120 = 0.0046595. External (t = 3 P Do / (4 B), 0.001 steps below 5 in): main 0.005625 -> 0.006,
 // root 0.0046875 -> 0.005. The main tube's check at 0.065: Pa = 4 x 10000 / (3 x 0.75 /
 // 0.065) = 1155.56; its longest length reaches the search bound max(51 Do, 3 L) = 360.
 TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
@@ -658,12 +661,12 @@ TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
     rc(rc::ShellSideDesignPressure) = 100.f;
     e().master.M(cells::general::Edition) = 2007.f;
     V_CYLNDR(e(), slot::Tubes, 1, 0.f);
-    EXPECT_NEAR(stored(slot::Tubes, 3), 0.0055831f, 1e-6f);
-    EXPECT_NEAR(stored(slot::FinRootKey, 3), 0.0046526f, 1e-6f);
+    EXPECT_NEAR(stored(slot::Tubes, 3), 0.0055915f, 1e-6f);
+    EXPECT_NEAR(stored(slot::FinRootKey, 3), 0.0046595f, 1e-6f);
     EXPECT_NEAR(stored(slot::FinRootKey, 4), 0.049f, 1e-6f);
     EXPECT_NEAR(stored(slot::FinRootKey, 50), 0.005f, 1e-5f) << "word 50 = its word 98";
     EXPECT_NEAR(stored(slot::Tubes, 50), 0.006f, 1e-5f);
-    EXPECT_NEAR(M(cells::bundle::TubeRequiredWall), 0.0046526f, 1e-6f);
+    EXPECT_NEAR(M(cells::bundle::TubeRequiredWall), 0.0046595f, 1e-6f);
     EXPECT_NEAR(M(cells::bundle::TubeExtRequiredWall), 0.005f, 1e-5f);
     EXPECT_NEAR(M(cells::bundle::TubeMaxPressLimit), 1155.56f, 0.05f);
     EXPECT_NEAR(M(cells::bundle::TubeMinThkLimit), 0.006f, 1e-5f);

@@ -132,12 +132,12 @@ TEST_F(Cylinder, UsPlateShell) {
         float expected, tol;
         const char* source;
     } rows[] = {
-        {cylrec::RequiredPlusTol, 0.248835f, 1e-5f, "250*15/(20000+125)+0.0625, plate: u = 0"},
-        {cylrec::Thickness, 0.25f, 0.f, "0.248835 rounded up to 1/16"},
+        {cylrec::RequiredPlusTol, 0.249067f, 1e-5f, "ASME: 250*15/(20000+0.4*250)+0.0625, plate: u = 0"},
+        {cylrec::Thickness, 0.25f, 0.f, "0.249067 rounded up to 1/16"},
         {cylrec::CorrodedID, 29.625f, 1e-5f, "30 - 2*0.25 + 2*0.0625"},
         {cylrec::DiameterBasis, 1.f, 0.f, "the outside diameter was given"},
         {cylrec::TemaMinimum, 0.f, 0.f, "TEMA selector 4 on the shell"},
-        {cylrec::Mawp, 251.572f, 0.01f, "20000*0.1875/(15-0.09375)"},
+        {cylrec::Mawp, 251.256f, 0.01f, "ASME: 20000*0.1875/(15-0.4*0.1875) = 3750/14.925"},
         {cylrec::MaterialUsed, kPlate, 0.f, "no replacement"},
         {cylrec::OD, 30.f, 0.f, "given"},
     };
@@ -145,14 +145,14 @@ TEST_F(Cylinder, UsPlateShell) {
         SCOPED_TRACE(caseTrace(std::to_string(r.word).c_str(), r.source));
         EXPECT_NEAR(word(r.word), r.expected, r.tol);
     }
-    EXPECT_NEAR(e().mawp.at(mawp::Design, slot::Shell), 251.572f, 0.01f) << "store entry";
+    EXPECT_NEAR(e().mawp.at(mawp::Design, slot::Shell), 251.256f, 0.01f) << "store entry";
     // UCS-79, Rf the centreline radius 15 - 0.25/2 = 14.875: 50*0.25/14.875 = 0.84034 % (the
     // outside radius 15 gave 0.8333).
     EXPECT_NEAR(e().master.M(cells::cylinder::FormingStrain, slot::FormingStrain(slot::Shell)), 0.84034f,
                 1e-4f);
     EXPECT_EQ(e().compMatList(slot::Shell), static_cast<float>(kPlate));
-    // t_req = 0.248835 to the required-wall cell.
-    EXPECT_NEAR(e().master.M(cells::cylinder::RequiredWall, slot::Shell), 0.248835f, 1e-5f);
+    // t_req = 0.249067 to the required-wall cell.
+    EXPECT_NEAR(e().master.M(cells::cylinder::RequiredWall, slot::Shell), 0.249067f, 1e-5f);
     ASSERT_FALSE(tree_.host.logs.empty());
     EXPECT_EQ(
         tree_.host.logs.front(),
@@ -167,11 +167,11 @@ TEST_F(Cylinder, SiPlateShell) {
     a.S = 137.89514f;
     a.c = 1.5875f;
     run(a);
-    // 1.7236893*381/(137.89514+0.86184)+1.5875 = 6.32042
-    EXPECT_NEAR(word(cylrec::RequiredPlusTol), 6.3204f, 1e-4f);
+    // ASME: 1.7236893*381/(137.89514+0.4*1.7236893)+1.5875 = 656.7256/138.58462+1.5875 = 6.32631
+    EXPECT_NEAR(word(cylrec::RequiredPlusTol), 6.3263f, 1e-4f);
     EXPECT_EQ(word(cylrec::Thickness), 7.f) << "1 mm steps";
-    // 137.89514*5.4125/(381-2.70625) = 1.97296
-    EXPECT_NEAR(word(cylrec::Mawp), 1.9730f, 1e-4f);
+    // ASME: 137.89514*5.4125/(381-0.4*5.4125) = 746.3574/378.835 = 1.97014
+    EXPECT_NEAR(word(cylrec::Mawp), 1.9701f, 1e-4f);
 }
 
 TEST_F(Cylinder, GivenThicknessBelowTheRequired) {
@@ -181,8 +181,8 @@ TEST_F(Cylinder, GivenThicknessBelowTheRequired) {
     EXPECT_EQ(word(cylrec::Thickness), 0.1875f);
     const auto lines = messages();
     ASSERT_EQ(lines.size(), 1u);
-    // Warning 203 with t_req = 0.248835 and the available 0.1875.
-    EXPECT_EQ(lines[0], "Message,Warning; 203; 1;0.248835; 0;0.187500; 0,0");
+    // Warning 203 with t_req = 0.249067 and the available 0.1875.
+    EXPECT_EQ(lines[0], "Message,Warning; 203; 1;0.249067; 0;0.187500; 0,0");
 }
 
 TEST_F(Cylinder, PipeDeductsItsUnderToleranceFromTheMaximumPressure) {
@@ -195,13 +195,15 @@ TEST_F(Cylinder, PipeDeductsItsUnderToleranceFromTheMaximumPressure) {
     a.S = 17100.f;
     a.E = 1.f;
     run(a);
-    // t_req = 300*4.3125/(17100+150)+0.0625 = 0.1375; u = 0.125*0.322 = 0.04025.
-    EXPECT_NEAR(word(cylrec::RequiredPlusTol), 0.17775f, 1e-5f);
+    // ASME: t_req = 300*4.3125/(17100+0.4*300)+0.0625 = 1293.75/17220+0.0625 = 0.137631;
+    // u = 0.125*0.322 = 0.04025; 0.137631 + 0.04025 = 0.177881.
+    EXPECT_NEAR(word(cylrec::RequiredPlusTol), 0.177881f, 1e-5f);
     EXPECT_NEAR(word(cylrec::UnderTolerance), 0.04025f, 1e-6f);
     EXPECT_NEAR(e().walls.cylinder.tav, 0.28175f, 1e-5f) << "0.875 * 0.322";
     EXPECT_EQ(word(cylrec::Thickness), 0.322f);
-    // 17100*0.21925/(4.3125-0.109625) = 892.05 (1060.9 were u left in the wall).
-    EXPECT_NEAR(word(cylrec::Mawp), 892.05f, 0.05f);
+    // ASME: 17100*0.21925/(4.3125-0.4*0.21925) = 3749.175/4.2248 = 887.42 (1054.3 were u
+    // left in the wall).
+    EXPECT_NEAR(word(cylrec::Mawp), 887.42f, 0.05f);
 }
 
 TEST_F(Cylinder, ReplacementCycleEndsAtTheCap) {

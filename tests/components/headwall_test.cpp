@@ -741,11 +741,11 @@ TEST_F(Heads, AsmeEllipsoidalHeadCarriesWhatItsRulesGive) {
 // pressure the cover is rated at; a given C stays. Front cover on its own 24 in (no cylinder
 // cells: the welded flat-end rules have no shell and add nothing), S 17500 psi, E 1, no
 // allowance, P 100 psi; its cylinder (record key 2): outside diameter 24 in, 0.1 in, S and Sc
-// 17500 psi, E2 1, so tr(P) = 12 P / (17500 + 0.5 P). At 100 psi tr = 1200 / 17550 =
-// 0.0683761, m = 0.683761, C = 0.33 m = 0.225641; t = 24 sqrt(0.225641 x 100 / 17500) =
+// 17500 psi, E2 1, so tr(P) = 12 P / (17500 + 0.4 P) (ASME, outside radius). The record
+// carries m = 0.683761 and the given C = 0.225641; t = 24 sqrt(0.225641 x 100 / 17500) =
 // 0.861790 -> 0.875 in. Rated with C(P): P C(P) = 17500 (0.875 / 24)^2 = 23.2612 with
-// C(P) = 39.6 P / (17500 + 0.5 P): 39.6 P^2 - 11.6306 P - 407071 = 0, P = 101.535 psi (C
-// 0.229095 there); with C held at 0.225641: 23.2612 / 0.225641 = 103.089 psi. No corrosion
+// C(P) = 39.6 P / (17500 + 0.4 P): 39.6 P^2 - 9.30447 P - 407071 = 0, P = 101.506 psi (C
+// 0.229161 there); with C held at 0.225641: 23.2612 / 0.225641 = 103.089 psi. No corrosion
 // and the same cold stress: new and cold alike.
 TEST_F(Heads, FlatCoverFactorFollowsTheCylindersRatio) {
     Engine& en = e();
@@ -763,7 +763,7 @@ TEST_F(Heads, FlatCoverFactorFollowsTheCylindersRatio) {
         const char* why;
         float cylinder, mawp, C;
     } cases[] = {
-        {"C follows m", static_cast<float>(slot::FrontHeadCylinder), 101.535f, 0.229095f},
+        {"C follows m", static_cast<float>(slot::FrontHeadCylinder), 101.506f, 0.229161f},
         {"C given: it stays", 0.f, 103.089f, 0.225641f},
     };
     for (const Case& c : cases) {

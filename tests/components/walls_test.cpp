@@ -23,45 +23,59 @@ using test::show;
 // ---- Cylinder under internal pressure ----
 
 struct ThkcyCase {
+    int code;  // design code
     int units;
     float p, ro, ri, s, e, c, a, expected;
     const char* why;
     const char* source;
 };
+// Design code 4 (EN 13445) takes the mean-radius form, 0.5 P either way; code 1 (ASME
+// VIII-1) UG-27(c)(1) from the inside radius and Appendix 1-1 from the outside.
 constexpr ThkcyCase kThkcy[] = {
-    {1, 100, 0, 48.125f, 17500, 0.85f, 0.125f, 0, 0.44962f, "inside radius",
+    {4, 1, 100, 0, 48.125f, 17500, 0.85f, 0.125f, 0, 0.449621f, "inside radius",
      "100*48.125/(14875-50) = 4812.5/14825 = 0.324621; +0.125 = 0.449621"},
-    {1, 150, 12, 12.125f, 20000, 0.85f, 0.125f, 0, 0.2325f, "both radii: the inside form",
+    {4, 1, 150, 12, 12.125f, 20000, 0.85f, 0.125f, 0, 0.232459f, "both radii: the inside form",
      "150*12.125/(17000-75) = 0.107459; +0.125 = 0.232459"},
-    {1, 150, 0, 0, 20000, 0.85f, 0.125f, 0.0625f, 0.1875f,
+    {4, 1, 150, 0, 0, 20000, 0.85f, 0.125f, 0.0625f, 0.1875f,
      "neither radius, right after a call with radii: the allowances alone", "0.125 + 0.0625"},
-    {1, 150, 12, 0, 20000, 0.85f, 0.125f, 0, 0.2304f, "outside radius",
+    {4, 1, 150, 12, 0, 20000, 0.85f, 0.125f, 0, 0.230417f, "outside radius",
      "150*12/(17000+75) = 0.105417; +0.125 = 0.230417"},
-    {1, 0, 0, 12.125f, 20000, 0.85f, 0.125f, 0.0625f, 0.1875f, "no pressure", "0 + 0.125 + 0.0625"},
-    {1, -150, 0, 12.125f, 20000, 0.85f, 0.125f, 0, 0.125f,
+    {4, 1, 0, 0, 12.125f, 20000, 0.85f, 0.125f, 0.0625f, 0.1875f, "no pressure", "0 + 0.125 + 0.0625"},
+    {4, 1, -150, 0, 12.125f, 20000, 0.85f, 0.125f, 0, 0.125f,
      "a negative pressure needs no wall, never a negative one", "the allowance 0.125"},
-    {1, 40000, 0, 10, 17500, 1, 0, 0, 9999.f, "P above 2 S E from the inside: no wall",
+    {4, 1, 40000, 0, 10, 17500, 1, 0, 0, 9999.f, "P above 2 S E from the inside: no wall",
      "17500 - 0.5*40000 = -2500 <= 0: the no-wall value 9999 in"},
-    {1, 35000, 0, 10, 17500, 1, 0.125f, 0, 9999.f, "S E = 0.5 P exactly: no wall",
+    {4, 1, 35000, 0, 10, 17500, 1, 0.125f, 0, 9999.f, "S E = 0.5 P exactly: no wall",
      "17500 - 17500 = 0"},
-    {1, 150, 12, 0, 0, 0.85f, 0.125f, 0, 9999.f,
+    {4, 1, 150, 12, 0, 0, 0.85f, 0.125f, 0, 9999.f,
      "no allowable stress (a material without data): no wall, not 2 Ro",
      "S E = 0; the outside form would give 150*12/75 = 24 = 2 Ro"},
-    {1, 150, 12, 0, -200, 1, 0, 0, 9999.f, "outside form with S E + 0.5 P <= 0",
+    {4, 1, 150, 12, 0, -200, 1, 0, 0, 9999.f, "outside form with S E + 0.5 P <= 0",
      "-200 + 75 = -125"},
-    {2, 40000, 0, 254, 17500, 1, 0, 0, 253974.6f, "no wall in an SI run",
+    {4, 2, 40000, 0, 254, 17500, 1, 0, 0, 253974.6f, "no wall in an SI run",
      "9999 in x 25.4 = 253974.6 mm"},
+    {1, 1, 100, 0, 48.125f, 17500, 0.85f, 0.125f, 0, 0.449840f, "ASME: inside radius, 0.6 P",
+     "100*48.125/(14875-60) = 4812.5/14815 = 0.324840; +0.125 = 0.449840"},
+    {1, 1, 150, 12, 12.125f, 20000, 0.85f, 0.125f, 0, 0.232555f, "ASME: both radii, the inside form",
+     "150*12.125/(17000-90) = 1818.75/16910 = 0.107555; +0.125 = 0.232555"},
+    {1, 1, 150, 12, 0, 20000, 0.85f, 0.125f, 0, 0.230510f, "ASME: outside radius, 0.4 P",
+     "150*12/(17000+60) = 1800/17060 = 0.105510; +0.125 = 0.230510"},
+    {1, 1, 35000, 0, 10, 21000, 1, 0.125f, 0, 9999.f, "ASME: S E = 0.6 P exactly: no wall",
+     "21000 - 0.6*35000 = 0"},
+    {1, 2, 36000, 0, 254, 20000, 1, 0, 0, 253974.6f, "ASME: S E below 0.6 P in an SI run",
+     "20000 - 21600 < 0: 9999 in x 25.4 = 253974.6 mm (0.5 P would leave 2000)"},
 };
 
 TEST(Thkcy, WorkedCases) {
     auto e = test::makeEngine();
     for (const auto& c : kThkcy) {
-        const float tol = 5e-4f * std::max(1.f, c.expected);
+        const float tol = 1e-5f * std::max(1.f, c.expected);
         SCOPED_TRACE(
             caseTrace(c.why, c.source,
-                      {show("P", c.p), show("Ro", c.ro), show("Ri", c.ri), show("S", c.s),
+                      {show("code", c.code), show("P", c.p), show("Ro", c.ro), show("Ri", c.ri), show("S", c.s),
                        show("E", c.e), show("expected", c.expected), show("tolerance", tol)}));
         test::setUnits(*e, c.units);
+        e->run.rc(rc::DesignCodeCopy) = static_cast<float>(c.code);
         const float t = THKCY(*e, c.p, c.ro, c.ri, c.s, c.e, c.c, c.a);
         EXPECT_TRUE(std::isfinite(t));
         EXPECT_GE(t, 0.f);
@@ -74,6 +88,7 @@ TEST(Thkcy, TheExitTraceGoesToTheStatusLogWhenAsked) {
     auto e = test::makeEngine(&host);
     test::setUnits(*e, 1);
     e->run.rc(rc::CurrentComponent) = 1.f;
+    e->run.rc(rc::DesignCodeCopy) = 1.f;  // ASME
     // Asked in the live words only: the routine reads the saved copy, so nothing is written.
     e->run.trace.setWord(1, "TRAC");
     e->run.trace.setWord(2, "THKC");
@@ -86,7 +101,7 @@ TEST(Thkcy, TheExitTraceGoesToTheStatusLogWhenAsked) {
     const std::vector<std::string> expected = {
         "     EXIT  THKCY - COMPONENT    1",
         "     1.000  150.000   12.000   12.12520000.000    0.850    0.125    0.000",
-        "     0.232",
+        "     0.233",  // ASME: 1818.75/(17000 - 90) + 0.125 = 0.232555
     };
     EXPECT_EQ(host.logs, expected);
 }
@@ -197,72 +212,84 @@ TEST(Ug45tb, TheTablesAsPrinted) {
 // ---- Maximum allowable pressure ----
 
 struct MawpcoCase {
+    float code;  // design code
     float shape, s, e, t, od, id, k, r, knuckle, expected;
     const char* why;
     const char* source;
 };
+// Design code 4 (EN 13445): a cylinder by the mean-radius form, 0.5 t either way; code 1
+// (ASME VIII-1): S E t / (R + 0.6 t) by the ID, S E t / (Ro - 0.4 t) by the OD. The other
+// shapes read no design code.
 constexpr MawpcoCase kMawpco[] = {
-    {2, 17500, 1, 0.25f, 48.75f, 0, 1.5f, 0, 0, 156.21f,
+    {1, 2, 17500, 1, 0.25f, 48.75f, 0, 1.5f, 0, 0, 156.21f,
      "2:1-like ellipsoidal end of ratio 1.5: P1 and the chart, not 0",
      "P1 = 8750/(1.5*24.125+0.125) = 240.96; no P2 (K <= 1.73); x = 0.25/48.25 = 0.0051813 "
      "on the 1.9 curve alone, log-log between (0.0036, 0.006) and (0.00575, 0.01): "
      "y = 0.0089262, P3 = 156.21"},
-    {2, 17500, 1, 0.25f, 48.75f, 0, 2.0f, 0, 0, 139.77f, "ellipsoidal end of ratio 2",
+    {1, 2, 17500, 1, 0.25f, 48.75f, 0, 2.0f, 0, 0, 139.77f, "ellipsoidal end of ratio 2",
      "P1 = 8750/48.375 = 180.88; P2 = 17500*(0.25/(0.044*48.75))^1.666667 = 486.66; 2.0 curve "
      "between (0.004, 0.006) and (0.00635, 0.01): y = 0.0079867, P3 = 139.77"},
-    {2, 17500, 1, 0.25f, 0, 48.25f, 2.0f, 0, 0, 139.77f, "the same end given by its ID",
+    {1, 2, 17500, 1, 0.25f, 0, 48.25f, 2.0f, 0, 0, 139.77f, "the same end given by its ID",
      "D = 48.25 + 0.5 = 48.75, Di' = 48.25: the same numbers"},
-    {2, 17500, 1, 0.25f, 48.75f, 0, 1.731f, 0, 0, 156.21f,
+    {1, 2, 17500, 1, 0.25f, 48.75f, 0, 1.731f, 0, 0, 156.21f,
      "ratio between 1.73 and sqrt(3): no knuckle limit, no NaN",
      "K^2 - 3 = -0.0036 < 0: no P2; P1 = 8750/(1.731*24.125+0.125) = 208.89; P3 = 156.21"},
-    {6, 18600, 0.7f, 0.188f, 12.75f, 0, 25.3f, 0, 0, 395.22f, "cone by its OD",
+    {1, 6, 18600, 0.7f, 0.188f, 12.75f, 0, 25.3f, 0, 0, 395.22f, "cone by its OD",
      "a = 25.3/57.29578; Dm = 12.562; l = sqrt(12.562*0.188/cos a) = 1.61623; "
      "Dk = 12.75 - 2*1.61623*sin a = 11.36858; P = 4425.95/(11.36858 - 0.188 cos a) = 395.22"},
-    {6, 18600, 0.7f, 0.188f, 0, 12.374f, 25.3f, 0, 0, 396.50f, "cone by its ID",
+    {1, 6, 18600, 0.7f, 0.188f, 0, 12.374f, 25.3f, 0, 0, 396.50f, "cone by its ID",
      "Dm = 12.374 + 0.188 = 12.562; l = 1.61623; Dk = 12.374 - 1.38142 = 10.99258; "
      "P = 4425.95/(10.99258 + 0.16997) = 396.50"},
-    {6, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 506.33f, "cone of half-apex angle 0 = cylinder",
+    {1, 6, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 506.33f, "cone of half-apex angle 0 = cylinder",
      "Dk = Do: P = 2*20000*0.5/(40 - 0.5) = 506.33"},
-    {1, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 506.33f, "cylinder by its OD",
+    {4, 1, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 506.33f, "cylinder by its OD",
      "20000*0.5/(20 - 0.25) = 506.33"},
-    {1, 20000, 1, 0.5f, 0, 39, 0, 0, 0, 506.33f, "cylinder by its ID",
+    {4, 1, 20000, 1, 0.5f, 0, 39, 0, 0, 0, 506.33f, "cylinder by its ID",
      "20000*0.5/(19.5 + 0.25) = 506.33"},
-    {1, 20000, 1, 0.5f, 40, 39.5f, 0, 0, 0, 500.f, "both diameters: the inside form stands",
+    {4, 1, 20000, 1, 0.5f, 40, 39.5f, 0, 0, 0, 500.f, "both diameters: the inside form stands",
      "20000*0.5/(19.75 + 0.25) = 500"},
-    {7, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 1012.66f, "sphere: twice the cylinder",
+    {1, 7, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 1012.66f, "sphere: twice the cylinder",
      "2*20000*0.5/19.75 = 1012.66"},
-    {4, 17500, 0.5f, 0.75f, 24, 0, 0, 0, 0, 68.359f, "flat plate ignores E",
+    {1, 4, 17500, 0.5f, 0.75f, 24, 0, 0, 0, 0, 68.359f, "flat plate ignores E",
      "17500*(0.75/12)^2 = 68.359"},
-    {5, 17500, 0.5f, 0.5f, 30, 29, 0, 40, 0, 262.5f, "dished cover ignores E and diameters",
+    {1, 5, 17500, 0.5f, 0.5f, 30, 29, 0, 40, 0, 262.5f, "dished cover ignores E and diameters",
      "6*17500*0.5/(5*40) = 262.5"},
-    {3, 17500, 1, 0.25f, 48.75f, 0, 0, 48.75f, 2.925f, 65.628f,
+    {1, 3, 17500, 1, 0.25f, 48.75f, 0, 0, 48.75f, 2.925f, 65.628f,
      "torispherical, R = D, r = 0.06 D: the chart governs",
      "P1 = 8750/48.875 = 179.03; P2 = 17500*(0.25*0.06^0.53/(0.044*48.75))^1.492537 = 76.43; "
      "x = 0.005128 on the 0.06 curve between (0.0031, 0.002) and (0.0054, 0.004): "
      "y = 0.0037502, P3 = 65.63"},
-    {3, 17500, 1, 0.25f, 48.75f, 0, 0, 48.75f, 3.9f, 74.294f,
+    {1, 3, 17500, 1, 0.25f, 48.75f, 0, 0, 48.75f, 3.9f, 74.294f,
      "torispherical, r/R = 0.08: between the 0.06 and 0.1 curves",
      "P1 = 179.03; P2 = 95.96; x = 0.005128: 0.1 curve between (0.0044, 0.004) and "
      "(0.00945, 0.01): y = 0.0048060; 0.06 curve: 0.0037502; log y linear in r/R, halfway: "
      "y = sqrt(0.0048060*0.0037502) = 0.0042454, P3 = 74.29"},
-    {3, 17500, 1, 3.f, 48.75f, 0, 0, 48.75f, 2.925f, 1417.5f,
+    {1, 3, 17500, 1, 3.f, 48.75f, 0, 0, 48.75f, 2.925f, 1417.5f,
      "torispherical beyond the chart's last point: held to it",
      "x = 3/48.75 = 0.0615 > 0.05: y = 0.081, P3 = 1417.5; P1 = 105000/50.25 = 2089.6; "
      "P2 = 17500*(3*0.06^0.53/2.145)^1.492537 = 3118.6"},
-    {3, 17500, 1, 0.05f, 48.75f, 0, 0, 48.75f, 2.925f, 6.9183f,
+    {1, 3, 17500, 1, 0.05f, 48.75f, 0, 0, 48.75f, 2.925f, 6.9183f,
      "torispherical below the chart's first point: the knuckle limit governs",
      "x = 0.001026 < 0.00176: y = 0.001, P3 = 17.5; P1 = 1750/48.775 = 35.88; "
      "P2 = 17500*(0.05*0.06^0.53/2.145)^1.492537 = 6.918"},
-    {1, 20000, 1, 0.5f, 0.5f, 0, 0, 0, 0, 0.f, "Do = t: no pressure, not Inf", "Do/2 - t/2 = 0"},
-    {5, 17500, 1, 0.5f, 0, 0, 0, 0, 0, 0.f, "dished cover without a dish radius", "5 R = 0"},
-    {4, 17500, 1, 0.5f, 0, 24, 0, 0, 0, 0.f, "flat plate reads only the OD argument", "Do = 0"},
-    {6, 17500, 1, 0.5f, 1, 0, 80, 0, 0, 0.f, "cone with Dk below t cos a: 0, not negative",
+    {4, 1, 20000, 1, 0.5f, 0.5f, 0, 0, 0, 0, 0.f, "Do = t: no pressure, not Inf", "Do/2 - t/2 = 0"},
+    {1, 5, 17500, 1, 0.5f, 0, 0, 0, 0, 0, 0.f, "dished cover without a dish radius", "5 R = 0"},
+    {1, 4, 17500, 1, 0.5f, 0, 24, 0, 0, 0, 0.f, "flat plate reads only the OD argument", "Do = 0"},
+    {1, 6, 17500, 1, 0.5f, 1, 0, 80, 0, 0, 0.f, "cone with Dk below t cos a: 0, not negative",
      "l = sqrt(0.5*0.5/cos 80) = 1.1999; Dk = 1 - 2.3634 = -1.363; Dk - t cos a < 0"},
-    {1, 20000, 1, 0, 40, 0, 0, 0, 0, 0.f, "no thickness", "t = 0"},
-    {2, 17500, 1, -0.1f, 48.75f, 0, 2, 0, 0, 0.f, "a corroded thickness below 0",
+    {4, 1, 20000, 1, 0, 40, 0, 0, 0, 0, 0.f, "no thickness", "t = 0"},
+    {1, 2, 17500, 1, -0.1f, 48.75f, 0, 2, 0, 0, 0.f, "a corroded thickness below 0",
      "t < 0 holds nothing"},
-    {3, 17500, 1, 0.25f, 48.75f, 0, 0, 0, 2.925f, 0.f, "torispherical without a crown radius",
+    {1, 3, 17500, 1, 0.25f, 48.75f, 0, 0, 0, 2.925f, 0.f, "torispherical without a crown radius",
      "R = 0: no head"},
+    {1, 1, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 505.05f, "ASME cylinder by its OD",
+     "20000*0.5/(20 - 0.4*0.5) = 10000/19.8 = 505.05"},
+    {1, 1, 20000, 1, 0.5f, 0, 39, 0, 0, 0, 505.05f, "ASME cylinder by its ID",
+     "20000*0.5/(19.5 + 0.6*0.5) = 10000/19.8 = 505.05"},
+    {1, 1, 20000, 1, 0.5f, 40, 39.5f, 0, 0, 0, 498.753f, "ASME, both diameters: the inside form",
+     "10000/(19.75 + 0.3) = 498.753"},
+    {1, 1, 20000, 1, 0.5f, 0.4f, 0, 0, 0, 0, 0.f, "ASME, Do/2 = 0.4 t: no pressure, not Inf",
+     "0.2 - 0.2 = 0"},
 };
 
 TEST(Mawpco, WorkedCases) {
@@ -271,10 +298,11 @@ TEST(Mawpco, WorkedCases) {
         const float tol = std::max(0.01f, 2e-4f * c.expected);
         SCOPED_TRACE(caseTrace(
             c.why, c.source,
-            {show("shape", c.shape), show("S", c.s), show("E", c.e), show("t", c.t),
+            {show("code", c.code), show("shape", c.shape), show("S", c.s), show("E", c.e), show("t", c.t),
              show("Do", c.od), show("Di", c.id), show("K", c.k), show("R", c.r),
              show("r", c.knuckle), show("expected", c.expected), show("tolerance", tol)}));
         float p = -1.f;
+        e->run.rc(rc::DesignCodeCopy) = c.code;
         MAWPCO(*e, {.shape = c.shape,
                     .S = c.s,
                     .E = c.e,
@@ -350,6 +378,7 @@ TEST(Mawpco, EntryAndExitTracesWhenAsked) {
     test::FakeHost host;
     auto e = test::makeEngine(&host);
     e->run.rc(rc::CurrentComponent) = 3.f;
+    e->run.rc(rc::DesignCodeCopy) = 1.f;  // ASME
     e->run.trace.setWord(TraceCtl::kCurrentTag, "CALR");
     float p = 0.f;
     // A cylinder of 40 in outside diameter, 1/2 in wall, S 20000 psi, E 1.
@@ -382,7 +411,8 @@ TEST(Mawpco, EntryAndExitTracesWhenAsked) {
         "      0.0000     0.0000     0.0000     0.0000     0.0000     7.0000",
         "     EXIT  MAWPCO - COMPONENT    3",
         args1,
-        "      0.0000     0.0000     0.0000     0.0000     0.0000   506.3291",
+        // ASME: 20000*0.5/(20 - 0.4*0.5) = 10000/19.8 = 505.0505
+        "      0.0000     0.0000     0.0000     0.0000     0.0000   505.0505",
     };
     EXPECT_EQ(host.logs, expected);
     EXPECT_EQ(e->run.trace.word(TraceCtl::kCurrentTag), "CALR") << "the caller's tag is back";

@@ -436,10 +436,11 @@ TEST_F(JointDesignRun, CladdingAndShellBandInTheHub) {
     }
 }
 
-// The neck of a type-41 flange: the wall of a cylinder at the bore, P R / (S E - 0.5 P) +
-// c, with P 150, R = 10.25 / 2 = 5.125 (no mill allowance for type 41), S 20000, c 0.0625:
-// E 0.7 gives 768.75 / 13925 + 0.0625 = 0.117706; E 0.85 (radiography class 2) 0.107921;
-// a cover efficiency of 1.0 used 0.101082. The nominal neck is g0 + c = 0.3125, or the
+// The neck of a type-41 flange: the wall of a cylinder at the bore, P R / (S E - 0.6 P) +
+// c (ASME), with P 150, R = 10.25 / 2 = 5.125 (no mill allowance for type 41), S 20000, c
+// 0.0625: E 0.7 gives 768.75 / 13910 + 0.0625 = 0.117766; E 0.85 (radiography class 2)
+// 768.75 / 16910 + 0.0625 = 0.107961; a cover efficiency of 1.0 used 768.75 / 19910 +
+// 0.0625 = 0.101111. The nominal neck is g0 + c = 0.3125, or the
 // given one, whose g0 is given - c; below the required it posts 803.
 TEST_F(JointDesignRun, NeckThicknessOfAWeldingNeck) {
     namespace fl = cells::flange;
@@ -449,10 +450,10 @@ TEST_F(JointDesignRun, NeckThicknessOfAWeldingNeck) {
         const char* why;
     };
     constexpr C kCases[] = {
-        {0.f, 0.f, 0.f, 0.117706f, 0.3125f, 0.25f, false, "E 0.7, nominal g0 + c"},
-        {0.f, 0.f, 0.1f, 0.117706f, 0.1f, 0.0375f, true, "given neck below the required"},
-        {2.f, 0.f, 0.f, 0.107921f, 0.3125f, 0.25f, false, "radiography class 2: E 0.85"},
-        {0.f, 1.f, 0.125f, 0.101082f, 0.125f, 0.0625f, false, "the cover's efficiency 1.0"},
+        {0.f, 0.f, 0.f, 0.117766f, 0.3125f, 0.25f, false, "E 0.7, nominal g0 + c"},
+        {0.f, 0.f, 0.1f, 0.117766f, 0.1f, 0.0375f, true, "given neck below the required"},
+        {2.f, 0.f, 0.f, 0.107961f, 0.3125f, 0.25f, false, "radiography class 2: E 0.85"},
+        {0.f, 1.f, 0.125f, 0.101111f, 0.125f, 0.0625f, false, "the cover's efficiency 1.0"},
     };
     for (const C& c : kCases) {
         SCOPED_TRACE(c.why);

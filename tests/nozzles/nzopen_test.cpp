@@ -164,8 +164,8 @@ struct Bench {
 
 // The opening of the area-balance example: L1 = max(7.625, 3.8125 + 0.5 + 0.5) = 7.625 caps
 // the spacing's limit, so s = 7.625 and ls = 2 s - de = 6.625: Afs / 2 = 6.625 x 0.5 / 2.
-// The MAWP step (0.4 - 0 - 0.05 >= 0.3): te = 0.5, P = 17500 x 0.5 / (20 - 0.25) = 443.038
-// hot, 20000 x 0.5 / 19.75 = 506.329 cold.
+// The MAWP step (0.4 - 0 - 0.05 >= 0.3): te = 0.5, ASME by the outside radius P = 17500 x
+// 0.5 / (20 - 0.4 x 0.5) = 8750 / 19.8 = 441.919 hot, 20000 x 0.5 / 19.8 = 505.051 cold.
 TEST(Nzopen, OpeningOfTheAreaBalanceExample) {
     Bench b;
     b.rein = REIN;
@@ -183,17 +183,18 @@ TEST(Nzopen, OpeningOfTheAreaBalanceExample) {
     EXPECT_EQ(b.e.flanges.slotMaterial(91), kPadMaterial);
     EXPECT_EQ(b.e.mawp.at(1, 61), 100.f);
     EXPECT_EQ(b.e.mawp.at(2, 61), 17500.f);
-    EXPECT_NEAR(b.e.mawp.at(3, 61), 443.038f, 2e-3f);
+    EXPECT_NEAR(b.e.mawp.at(3, 61), 441.919f, 2e-3f);
     EXPECT_EQ(b.e.mawp.at(4, 61), 70.f);
     EXPECT_EQ(b.e.mawp.at(5, 61), 20000.f);
-    EXPECT_NEAR(b.e.mawp.at(6, 61), 506.329f, 2e-3f);
+    EXPECT_NEAR(b.e.mawp.at(6, 61), 505.051f, 2e-3f);
     EXPECT_EQ(b.e.run.rc(rc::CurrentComponent), 91.f);
 }
 
-// MAWP = min(max(m1, neck word 17), neck word 7), MAP = min(m2, neck word 25). Class 25:
-// te = 0.875 x 0.5 = 0.4375, m1 = 7656.25 / 19.78125 = 387.046, m2 = 8750 / 19.78125 =
-// 442.338. te below tr 0.3 is raised to it: a neck of 0.3125 with corrosion 0.125 gives
-// te 0.3, m1 = 5250 / 19.85 = 264.484, m2 = 20000 x 0.425 / 19.7875 = 429.564.
+// MAWP = min(max(m1, neck word 17), neck word 7), MAP = min(m2, neck word 25), each S t /
+// (20 - 0.4 t) (ASME, outside radius). Class 25: te = 0.875 x 0.5 = 0.4375, m1 = 7656.25 /
+// 19.825 = 386.192, m2 = 8750 / 19.825 = 441.362. te below tr 0.3 is raised to it: a neck
+// of 0.3125 with corrosion 0.125 gives te 0.3, m1 = 5250 / 19.88 = 264.085, m2 = 20000 x
+// 0.425 / 19.83 = 428.644.
 TEST(Nzopen, MaximumAllowablePressuresOfThePart) {
     struct Case {
         const char* why;
@@ -201,19 +202,19 @@ TEST(Nzopen, MaximumAllowablePressuresOfThePart) {
         float design, ambient;
     };
     const Case kCases[] = {
-        {"pipe class 1", [](Bench&) {}, 443.038f, 506.329f},
-        {"pipe class 25", [](Bench& b) { b.materials.neckClass = 25.f; }, 387.046f, 442.338f},
-        {"neck MAWP caps", [](Bench& b) { b.neck(hw::NeckMawp) = 400.f; }, 400.f, 506.329f},
+        {"pipe class 1", [](Bench&) {}, 441.919f, 505.051f},
+        {"pipe class 25", [](Bench& b) { b.materials.neckClass = 25.f; }, 386.192f, 441.362f},
+        {"neck MAWP caps", [](Bench& b) { b.neck(hw::NeckMawp) = 400.f; }, 400.f, 505.051f},
         {"neck design pressure raises",
-         [](Bench& b) { b.neck(hw::NeckPressure) = 500.f; }, 500.f, 506.329f},
-        {"neck MAP caps", [](Bench& b) { b.neck(hw::NeckMap) = 450.f; }, 443.038f, 450.f},
+         [](Bench& b) { b.neck(hw::NeckPressure) = 500.f; }, 500.f, 505.051f},
+        {"neck MAP caps", [](Bench& b) { b.neck(hw::NeckMap) = 450.f; }, 441.919f, 450.f},
         {"te held at tr",
          [](Bench& b) {
              b.neck(hw::Thickness) = 0.3125f;
              b.neck(hw::Corrosion) = 0.125f;
              b.neck(hw::NeckStdWall) = 0.5f;
          },
-         264.484f, 429.564f},
+         264.085f, 428.644f},
         {"no condition: 0.4 - 0 - 0.15 below 0.3",
          [](Bench& b) { b.neck(hw::UnderTolerance) = 0.15f; }, 0.f, 0.f},
         {"no required thickness", [](Bench& b) { b.host(hw::Required) = 0.f; }, 0.f, 0.f},

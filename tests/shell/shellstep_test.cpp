@@ -500,7 +500,8 @@ TEST_F(ShellStepDesign, CoverAsCylinderSide) {
 }
 
 // The flat cover of a U-tube unit on the designed shell: OD = the shell's ID 30 - 2 x 0.25
-// = 29.5; m = 0.186335 / (0.25 - 0.0625) = 0.993787, C = 0.33 m = 0.327950; the cover's
+// = 29.5; the shell's tr = 250 x 15 / (20000 + 0.4 x 250) = 0.186567 (ASME, outside
+// radius), m = 0.186567 / (0.25 - 0.0625) = 0.995025, C = 0.33 m = 0.328358; the cover's
 // record keeps m, the code 2 and the multiplier 1 in record 2 words 22 to 24.
 TEST_F(ShellStepDesign, FlatCoverOnTheDesignedShell) {
     M(cells::general::ExchangerKind) = 2.f;
@@ -508,8 +509,8 @@ TEST_F(ShellStepDesign, FlatCoverOnTheDesignedShell) {
     V_SHELL(e(), V_IFHFL);
     EXPECT_EQ(M(col::Thickness, slot::Shell), 0.25f);
     EXPECT_EQ(M(col::OD, slot::ShellCover), 29.5f);
-    EXPECT_NEAR(M(cells::cover::ShapeFactor, slot::ShellCover), 0.327950f, 2e-5f);
-    EXPECT_NEAR(stored(slot::ShellCover, cylrec::at(2, headrec::r2::FlatRatio)), 0.993787f, 2e-5f);
+    EXPECT_NEAR(M(cells::cover::ShapeFactor, slot::ShellCover), 0.328358f, 2e-5f);
+    EXPECT_NEAR(stored(slot::ShellCover, cylrec::at(2, headrec::r2::FlatRatio)), 0.995025f, 2e-5f);
     EXPECT_EQ(stored(slot::ShellCover, cylrec::at(2, headrec::r2::Attachment)), 2.f);
     EXPECT_EQ(stored(slot::ShellCover, cylrec::at(2, headrec::r2::OpeningFactor)), 1.f);
 }

@@ -56,6 +56,11 @@ std::optional<float> pressureWall(float P, float R, float strength, float denomi
     return P * R / denominator;
 }
 
+// The run's design code is ASME VIII-1 (codes at or below it).
+bool asmeCode(const Engine& e) {
+    return e.run.rc(rc::DesignCodeCopy) <= code::real(code::DesignCode::Asme);
+}
+
 }  // namespace
 
 float noWallThickness(const Engine& e) {
@@ -66,11 +71,16 @@ float noWallThickness(const Engine& e) {
 
 float THKCY(Engine& e, float P, float Ro, float Ri, float S, float E, float c, float a) {
     const float se = S * E;
+    // ASME VIII-1 UG-27(c)(1) and Appendix 1-1: 0.6 P from the inside radius, 0.4 P from
+    // the outside; the other codes the mean-radius form, 0.5 P either way.
+    const bool asme = asmeCode(e);
+    const float inside = asme ? 0.6f : 0.5f;
+    const float outside = asme ? 0.4f : 0.5f;
     std::optional<float> wall = 0.f;  // neither radius: the allowances alone
     if (Ri > 0.f) {
-        wall = pressureWall(P, Ri, se, se - 0.5f * P);
+        wall = pressureWall(P, Ri, se, se - inside * P);
     } else if (Ro > 0.f) {
-        wall = pressureWall(P, Ro, se, se + 0.5f * P);
+        wall = pressureWall(P, Ro, se, se + outside * P);
     }
     const float t = wall ? *wall + c + a : noWallThickness(e);
 
@@ -287,10 +297,12 @@ float least(const FormedEndLimits& l) {
     return p;
 }
 
-float cylinder(float S, float E, float t, float Do, float Di, float factor) {
+// factor S E t / (R + k t): k the inside-radius and outside-radius wall factors.
+float cylinder(float S, float E, float t, float Do, float Di, float factor, float inside = 0.5f,
+               float outside = 0.5f) {
     float p = 0.f;
-    if (Do > 0.f) p = pressure(factor * S * E * t, Do / 2.f - t / 2.f);
-    if (Di > 0.f) p = pressure(factor * S * E * t, Di / 2.f + t / 2.f);
+    if (Do > 0.f) p = pressure(factor * S * E * t, Do / 2.f - outside * t);
+    if (Di > 0.f) p = pressure(factor * S * E * t, Di / 2.f + inside * t);
     return p;
 }
 
@@ -379,7 +391,10 @@ void MAWPCO(Engine& e, const MawpArgs& a) {
     } else if (known) {
         switch (static_cast<Shape>(s)) {
             case Shape::Cylinder:
-                P = cylinder(S, E, t, Do, Di, 1.f);
+                // ASME VIII-1 UG-27(c)(1) and Appendix 1-1: S E t / (R + 0.6 t), or
+                // S E t / (Ro - 0.4 t); the other codes 0.5 t either way.
+                P = asmeCode(e) ? cylinder(S, E, t, Do, Di, 1.f, 0.6f, 0.4f)
+                                : cylinder(S, E, t, Do, Di, 1.f);
                 break;
             case Shape::Hemispherical:
                 P = cylinder(S, E, t, Do, Di, 2.f);

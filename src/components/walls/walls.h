@@ -16,9 +16,11 @@ float noWallThickness(const Engine& e);
 
 // Required wall of a cylinder under internal pressure P with allowable stress S and joint
 // efficiency E, plus the allowances c and a: from the inside radius Ri (Ri > 0, wins over
-// Ro) P Ri / (S E - 0.5 P), else from the outside radius Ro P Ro / (S E + 0.5 P). With
-// neither radius positive, or no pressure, the allowances alone; with no wall that holds
-// the pressure (S E <= 0.5 P from the inside, S E <= 0 from either), noWallThickness().
+// Ro) P Ri / (S E - k P), else from the outside radius Ro P Ro / (S E + k P); k is 0.6 from
+// the inside and 0.4 from the outside under ASME VIII-1 (UG-27(c)(1), Appendix 1-1, design
+// codes at or below ASME), 0.5 either way under the other codes. With neither radius
+// positive, or no pressure, the allowances alone; with no wall that holds the pressure
+// (S E <= k P from the inside, S E <= 0 from either), noWallThickness().
 // Traced under "THKC".
 float THKCY(Engine& e, float P, float Ro, float Ri, float S, float E, float c, float a);
 
@@ -46,7 +48,9 @@ float UG45TB(float unitSystem, float D, bool derived);
 // dish radius (shape 5), r the knuckle radius (shape 3). a5, a9 and a11 take no part in
 // the formulas and are only traced. P is the result in the unit of S; a shape outside 1
 // to 7 leaves it as it was. A shape that holds no pressure (no thickness, a non-positive
-// denominator) gives 0. Traced under "MACO".
+// denominator) gives 0. A cylinder under ASME VIII-1 (design codes at or below ASME) is
+// S E t / (R + 0.6 t) or S E t / (Ro - 0.4 t), under the other codes 0.5 t either way.
+// Traced under "MACO".
 struct MawpArgs {
     float shape, S, E, t;
     float a5 = 0.f;
