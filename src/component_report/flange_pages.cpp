@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "core/cells/design_code.h"
-#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -173,9 +172,7 @@ class FlangePages {
           b_(e.componentReport.flangeBlock),
           page_(e, code_, e.run.rc(rc::UnitSystemCopy) > 1.f ? kLargerMomentUnit : 1.f,
                 // The floating head's flange: the rear cover flange of a floating-head unit.
-                component == slot::RearCoverFlange &&
-                    code::is(e.master.M(cells::general::ExchangerKind),
-                             code::ExchangerKind::FloatingHead)) {
+                floatingHeadFlange(e, component)) {
         const bool rich = e.report.rtfFlag > 0;
         for (std::size_t i = 0; i < kLeverTexts.size(); ++i)
             levers_[i] = rich ? kLeverKeys[i] : kLeverTexts[i];

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 
-#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -132,8 +131,7 @@ void RFLG(Engine& e, long key, float selector, std::span<const float> words1,
     // The side's own words; the additional gasket length belongs to side 1 alone.
     for (const auto& c : f::kSideCopies) b(c.block) = r.word(side2 ? c.side2 : c.side1);
     // The rear cover flange of a floating-head unit shows the other side's allowance.
-    if (!side2 && key == slot::RearCoverFlange &&
-        code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::FloatingHead))
+    if (!side2 && floatingHeadFlange(e, key))
         b(f::Corrosion) = r.word(f::rec::Corrosion2);
 
     // A loose flange carries no hub: its forces, lever arms and moments are those of the
@@ -164,8 +162,7 @@ void RFLG(Engine& e, long key, float selector, std::span<const float> words1,
 
     // The flange of an inside floating head (a split-ring flange at the rear cover flange of
     // a floating-head unit) prints its own pages from its record, word for word.
-    if ((variant == f::Ring6 || variant == f::Ring5) && key == slot::RearCoverFlange &&
-        code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::FloatingHead)) {
+    if ((variant == f::Ring6 || variant == f::Ring5) && floatingHeadFlange(e, key)) {
         for (long w = 1; w < f::Variant; ++w) b(w) = r.word(w);
         b(f::Variant) = kFloatingHeadReport;
         pages(e, pageCode, name, type, key);

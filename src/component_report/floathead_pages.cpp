@@ -391,6 +391,13 @@ class FloatHeadPages {
 
 }  // namespace
 
+bool floatingHeadFlange(const Engine& e, long component) {
+    const float kind = e.master.M(cells::general::ExchangerKind);
+    return component == slot::RearCoverFlange &&
+           (code::is(kind, code::ExchangerKind::FloatingHead) ||
+            code::is(kind, code::ExchangerKind::Kettle));
+}
+
 void floatingHeadPages(Engine& e, std::string_view pageCode, std::string_view header) {
     FloatHeadPages(e, pageCode, header).run();
 }

@@ -120,6 +120,11 @@ class ReinforcementPages : public BasicPageLine<ReinforcementPages> {
             text("W00L25", vocab(kShapeSection, 81));
         } else if (shape == 7.f) {
             text("W00L25", vocab(kShapeSection, 83));
+        } else {
+            // A host of no named shape (a flat cover, the cone of a kettle reducer) still
+            // fills the page's shape field, blank, so that the fields after it stay under
+            // their labels.
+            text("W00L25", " ");
         }
     }
 

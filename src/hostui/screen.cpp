@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <span>
+#include <string>
 
 #include "engine.h"
 #include "platform/graphics/drawing_canvas.h"
@@ -109,6 +111,11 @@ std::string screenValueText(const ShownPage& page, int p) {
     if (page.tmpl[static_cast<std::size_t>(p)] == '{') v = v.substr(0, v.find("  "));
     if (v.size() > static_cast<std::size_t>(screen::kMaxValue)) v.resize(screen::kMaxValue);
     return v;
+}
+
+// The field markers of the page shown last, in the rows that carry values.
+std::span<const char> valueMarkers(const Engine& e) {
+    return std::span<const char>(e.report.pageLayer.shown.tmpl).first(kValueRows);
 }
 
 // Another '=' in the same column one or two rows away, within the run.
@@ -260,10 +267,15 @@ void paintRun(Painter& pt, std::span<const char> text, std::span<const std::uint
     if (pt.dc) {
         // The run's text and its working copy at their screen positions; cells outside the
         // run read as blanks.
+        // The box tests read the run with a value's dashes taken out (the '---' of a field
+        // without a number is text, not a rule).
         Cells given, work;
         given.fill(' ');
         std::copy_n(text.begin(), n, given.begin() + p0);
-        work = given;
+        const std::string rules = RulesOnly(given, valueMarkers(pt.e));
+        std::copy(rules.begin(), rules.end(), given.begin());
+        work.fill(' ');
+        std::copy_n(text.begin(), n, work.begin() + p0);
         for (int k = p0; k < p0 + n; ++k)
             if (IsBoxChar(given, k, pt.zh)) work[static_cast<std::size_t>(k)] = ' ';
         pt.font(1);
@@ -445,7 +457,9 @@ void DrawScreenLines(Engine& e, int firstRow, int count) {
     ScreenState& s = pt.s;
     const int r1 = std::clamp(firstRow, 0, screen::kRows);
     const int r2 = std::clamp(firstRow + std::max(count, 0), r1, screen::kRows);  // rows r1 to r2 - 1
-    const std::span<const char> chars(s.chars);
+    // The line classes read the screen with a value's dashes taken out.
+    const std::string rules = RulesOnly(s.chars, valueMarkers(e));
+    const std::span<const char> chars(rules);
     const auto attrOf = [&](int p) { return static_cast<int>(s.attrs[static_cast<std::size_t>(p)]); };
     const int hcw = s.cw / 2, hch = s.ch / 2;
 

@@ -246,7 +246,11 @@ void ASGCMP(Engine& e) {
                 if (r.m.M(col::Material, s) == 0.f) r.m.M(col::Material, s) = 1.f;
         r.remove({kRearCyl});
         r.m.M(col::OD, kRearCyl) = 0.f;
-        if (sw213 == 2.f) r.removeFully({kFlange22, kFlange23});
+        // Without the rear shell flanges their bolting 105 has no joint to bolt.
+        if (sw213 == 2.f) {
+            r.removeFully({kFlange22, kFlange23});
+            r.remove({kBolting105});
+        }
         if (r.in(in::FrontHeadOption214) == 2.f) {
             r.removeFully({kFlange21});
             r.remove({kGasket35});
@@ -347,8 +351,10 @@ void ASGCMP(Engine& e) {
         r.rear(RearHead::M))
         r.in(in::RearHeadSwitch) = 2.f;
     if (code::is(r.in(in::ShellType), code::Shell::K) && r.rear(RearHead::S) &&
-        r.in(in::UTubeShellCoverSwitch) == 2.f)
+        r.in(in::UTubeShellCoverSwitch) == 2.f) {
         r.removeFully({kFlange22, kFlange23});
+        r.remove({kBolting105});
+    }
     // Fixed tubesheets: the bolting of the rear shell flanges goes with them (the rules above
     // leave it when they remove flanges 22 and 23, and a unit without them would list a
     // shell cover bolting that does not exist).

@@ -122,14 +122,15 @@ TEST_F(NozzleReinforcement, PrintAllWritesThreePagesAfterOneBreak) {
 }
 
 // The shape text, with its ratio or standard-head note, is one field joined to the blank
-// before it; a shape without a text writes none and the fields after it move up by one.
+// before it; a shape without a text (a flat cover, a cone) writes that field blank, so that
+// the fields after it stay under their labels.
 TEST_F(NozzleReinforcement, PageChoicesAndShapeTexts) {
     struct Case {
         const char* why;
         float shape, crown, knuckle, small, attach, form;
         std::int64_t rtf;
         const char* areasKey;
-        const char* shapeText;  // start of the shape field; nullptr: no field
+        const char* shapeText;  // start of the shape field; "": a blank field
         const char* note;       // a text the shape field holds; nullptr: none
         const char* formula;
         const char* source;
@@ -139,8 +140,10 @@ TEST_F(NozzleReinforcement, PageChoicesAndShapeTexts) {
          "Cylindrical shell", nullptr, nullptr, "pad word 37 > 0"},
         {"set-on attachment", 0, 100, 6, 0, 2, 0, 0, "V_CO0040", "Cylindrical shell", nullptr,
          "(DR-DRi)*er/2", "pad word 74 = 2"},
-        {"head shape without a text", 4, 100, 6, 0, 0, 1, 0, "V_CO0038", nullptr, nullptr,
-         "(DR-De)*(er+e)/2", "host word 15 = 4: no field"},
+        {"head shape without a text", 4, 100, 6, 0, 0, 1, 0, "V_CO0038", "", nullptr,
+         "(DR-De)*(er+e)/2", "host word 15 = 4: a blank field"},
+        {"cone of a kettle reducer", 6, 100, 6, 0, 0, 0, 0, "V_CO0038", "", nullptr,
+         "(DR-DRi)*er/2", "host word 15 = 6: a blank field"},
         {"ellipsoidal head with its ratio", 2, 100, 6, 0, 0, 0, 0, "V_CO0038",
          "Ellipsoidal head", "/ 1 )", "(DR-DRi)*er/2", "host word 15 = 2"},
         {"standard torispherical head", 3, 0, 10, 0, 0, 0, 0, "V_CO0038", "Torispherical head",
@@ -165,15 +168,19 @@ TEST_F(NozzleReinforcement, PageChoicesAndShapeTexts) {
         RNZREF(e(), "N2", "DO ");
         ASSERT_EQ(keys(), (std::vector<std::string>{"V_CO0036", "V_CO0037", c.areasKey}));
         const auto carrier = page("V_CO0036");
-        ASSERT_EQ(carrier.size(), c.shapeText ? 21u : 20u);
-        if (c.shapeText) {
-            EXPECT_EQ(carrier[5].rfind(c.shapeText, 0), 0u) << carrier[5];
-            EXPECT_EQ(carrier[5].find("G.R.C.") != std::string::npos,
-                      c.note && std::string(c.note) == "( G.R.C. )");
-            if (c.note) {
-                EXPECT_NE(carrier[5].find(c.note), std::string::npos) << carrier[5];
-            }
+        ASSERT_EQ(carrier.size(), 21u);
+        EXPECT_EQ(carrier[5].rfind(c.shapeText, 0), 0u) << carrier[5];
+        if (*c.shapeText == '\0') {
+            EXPECT_EQ(carrier[5].find_first_not_of(' '), std::string::npos) << carrier[5];
         }
+        EXPECT_EQ(carrier[5].find("G.R.C.") != std::string::npos,
+                  c.note && std::string(c.note) == "( G.R.C. )");
+        if (c.note) {
+            EXPECT_NE(carrier[5].find(c.note), std::string::npos) << carrier[5];
+        }
+        // The host's material and then its outside diameter De (40) follow the shape
+        // field whatever the shape.
+        EXPECT_NEAR(number(carrier[7]), 40.f, 1e-6f) << carrier[7];
         const auto areas = page(c.areasKey);
         if (c.formula) {
             EXPECT_EQ(areas.at(5), c.formula);

@@ -203,6 +203,28 @@ TEST(ScreenText, ValuesOnTheirMarkers) {
     }
 }
 
+TEST(ScreenText, AValuesDashesAreTextABoxRuleALine) {
+    // Row 4 "Angle      ---  deg" with a '{' at column 11: the "---" of a field without a
+    // number; row 5 "|---|" is the page's own rule.
+    Screen sc;
+    ShownPage& page = sc.e.report.pageLayer.shown;
+    page.tmpl[331] = '{';
+    page.valueIndex[331] = 0;
+    page.valueText = "---\x03\x19";
+    put(sc.s(), 320, "Angle      ---  deg");
+    put(sc.s(), 400, "|---|");
+    sc.paintRow(4, "Angle      ---  deg");
+    // "Angle " at x(320) = 6, the value at x(331) = 6 + 11 x 12 = 138, "deg " at x(336) = 198;
+    // y = 4 x 24 = 96.
+    EXPECT_EQ(sc.calls("textOut"), (std::vector<std::string>{"textOut 6,96 Angle ", "textOut 138,96 ---",
+                                                             "textOut 198,96 deg "}));
+    sc.dev->calls.clear();
+    DrawScreenLines(sc.e, 4, 2);
+    // No rule through the value (it would run at y = 96 + hch = 108); the rule of row 5 from
+    // x(400) + hcw = 12 to x(405) - hcw = 66 - 6 = 60, at 120 + 12 = 132.
+    EXPECT_EQ(sc.calls("moveTo lineTo"), (std::vector<std::string>{"moveTo 12,132", "lineTo 60,132"}));
+}
+
 TEST(ScreenText, EqualsSignsAlignedTwoRowsApart) {
     // Rows 8 and 10 in one run, '=' in column 11 of both: each field is right-aligned on
     // its '=' cell, x(651) + cw = 150: "Pressure =" (100 wide) at 50, "Temp =" (60) at 90.

@@ -86,9 +86,7 @@ TEST(PageLabels, TheScanFindsPlaceholdersBetweenFields) {
 // Pages of the flange, floating-head ring, tubesheet, bellows and bolted-joint reports whose
 // labels are being renamed with the work on those components; each leaves this list when its
 // labels are named.
-const std::set<std::pair<std::string, int>> kStillToRename = {
-    {"V_DN", 97},
-};
+const std::set<std::pair<std::string, int>> kStillToRename = {};
 
 TEST(PageLabels, EveryLabelNamesItsQuantity) {
     const fs::path pagesDir = fs::path(KALVO_SOURCE_DIR) / "data" / "pages" / "ENG";

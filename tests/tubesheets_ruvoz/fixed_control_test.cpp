@@ -156,6 +156,16 @@ TEST_F(RuvozFixedCall, BaseCaseRaisesInThreeCasesAndCase6Governs) {
     EXPECT_FLOAT_EQ(A(ra::ThicknessWord), 26.f) << "h at the governing case";
     EXPECT_EQ(A(ra::GivenThicknessCopy), 0.f) << "no given thickness";
     test::expectNear(A(ra::RequiredNet), 19.8506, "required thickness less allowance and groove");
+    // Of the words 201 to 314 of this record that the bellows design-values page would print,
+    // the design writes t_sigma of load cases 4 and 6 in 264 and 268 and the reserved case
+    // words 296, 298 and 302 (always 0); 269, 273, 283, 291, 293, 297, 301 and 303 never.
+    for (const long c : {4L, 6L})
+        EXPECT_EQ(A(ruvozfix::perCase(ra::CaseBendingThermal, c)),
+                  B(ruvozfix::caseTable(ruvozfix::table::BendingRequired, c)))
+            << "t_sigma of case " << c;
+    test::expectNear(A(268), 19.8506, "t_sigma of case 6, the governing and largest");
+    for (const long w : {269L, 273L, 283L, 291L, 293L, 296L, 297L, 298L, 301L, 302L, 303L})
+        EXPECT_EQ(A(w), 0.f) << "word " << w;
     EXPECT_EQ(records(ruvozfix::key::FrontOut), 6);
     EXPECT_EQ(records(ruvozfix::key::FrontIn), 6);
     EXPECT_EQ(messages(code::msgno::RuvozFixThin), 0);

@@ -22,17 +22,21 @@ inline constexpr long kSecondPageWords = 12;
 inline constexpr long kThirdPageFirst = 240;
 inline constexpr long kThirdPageWords = 9;
 
-// Page 97: the design values.
-inline constexpr long AllowableStress = 293;  // with the stress unit, no decimals
-inline constexpr long PlyThickness = 314;     // with the length unit, 4 decimals
-inline constexpr long DesignStress = 297;     // with the stress unit
-inline constexpr long DesignPressure = 291;   // with the pressure unit
+// Page 97: the words of the design values page. What key 122 holds there: the fixed-tubesheet
+// design writes 314 (the required thickness less the shell-side allowance c_ts,s and the
+// groove reduction h_g'), 264 and 268 (t_sigma of load cases 4 and 6) and the reserved case
+// words 296, 298 and 302 (cases 1, 2 and 4, only ever 0); 283, 291, 293, 297, 269, 273, 301
+// and 303 it never writes (they print 0).
+inline constexpr long Word293 = 293;       // not written; with the stress unit, no decimals
+inline constexpr long RequiredNet = 314;   // with the length unit, 4 decimals
+inline constexpr long Word297 = 297;       // not written; with the stress unit
+inline constexpr long Word291 = 291;       // not written; with the pressure unit
 inline constexpr std::array<long, 4> kRatios = {283, 264, 296, 273};
 inline constexpr std::array<long, 2> kFactors = {268, 269};  // 3 decimals
-inline constexpr long Height = 298;                          // with the length unit
-inline constexpr long Moment = 303;                          // with the moment unit
-inline constexpr long Length = 302;                          // with the length unit, 4 decimals
-inline constexpr long Count = 301;                           // no decimals
+inline constexpr long Reserved298 = 298;                     // 0; with the length unit
+inline constexpr long Word303 = 303;                         // not written; with the moment unit
+inline constexpr long Reserved302 = 302;                     // 0; with the length unit, 4 decimals
+inline constexpr long Word301 = 301;                         // not written; no decimals
 
 // Stress words shared by pages 98 and 100.
 inline constexpr long Stress258 = 258;

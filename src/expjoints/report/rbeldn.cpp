@@ -84,16 +84,16 @@ class CyclePages {
         words(p, bc::kSecondTableRow, bc::kTableRowWords);
     }
     void design(PageLine& p) {
-        p.value("E00A0000", w(bc::AllowableStress), uStress)
-            .value("E00A4400", w(bc::PlyThickness), uLength)
-            .value("E00A2200", w(bc::DesignStress), uStress)
-            .value("E00A2200", w(bc::DesignPressure), uPressure);
+        p.value("E00A0000", w(bc::Word293), uStress)
+            .value("E00A4400", w(bc::RequiredNet), uLength)
+            .value("E00A2200", w(bc::Word297), uStress)
+            .value("E00A2200", w(bc::Word291), uPressure);
         for (const long word : bc::kRatios) p.value(kTwo, w(word));
         for (const long word : bc::kFactors) p.value("E00L3300", w(word));
-        p.value("E00A2200", w(bc::Height), uLength)
-            .value("E00A2200", w(bc::Moment), uMoment)
-            .value("E00A4400", w(bc::Length), uLength)
-            .value("E00L0000", w(bc::Count));
+        p.value("E00A2200", w(bc::Reserved298), uLength)
+            .value("E00A2200", w(bc::Word303), uMoment)
+            .value("E00A4400", w(bc::Reserved302), uLength)
+            .value("E00L0000", w(bc::Word301));
     }
     void stresses(PageLine& p) {
         p.unit(uStress);
