@@ -211,6 +211,14 @@ constexpr std::array<WideRow, 21> kWideSpacing = {{
 }};
 
 constexpr long kWideRows = static_cast<long>(kWideSpacing.size());
+
+// True when every row of a list gives its root area, spacing, radial and edge distance.
+template <std::size_t N>
+constexpr bool everyRowKnown(const std::array<BoltRow, N>& rows) {
+    for (const BoltRow& r : rows)
+        if (!(r.rootArea > 0.f && r.spacing > 0.f && r.radial > 0.f && r.edge > 0.f)) return false;
+    return true;
+}
 constexpr float kMmPerInch = 25.4f;
 constexpr float kMm2PerIn2 = 645.16f;
 // A standard number no integer holds reads as one above the last standard: nothing loads.
@@ -253,8 +261,14 @@ void BOLTAB(Engine& e, BoltTable& table, std::span<const float> label, float sel
     else if (labelDefault > 0.f)
         s = toInt(labelDefault, kNoStandard);
     // EN 13445 takes standard 6 unless the job names a standard (a selector that holds no
-    // number names none, but is not "0 or below" either).
-    if (code::is(designCode, code::DesignCode::En13445) && selector <= 0.f) s = 6;
+    // number names none, but is not "0 or below" either), once every size of standard 6
+    // carries its dimensions. The installation holds them for M10 and M100 alone (the
+    // bolting data give no metric row between): on that list a joint design steps from M10,
+    // too small, straight to M100, and a 24 in body flange at 20 bar got 8 bolts of 100 mm.
+    // Until the rows are sourced the run keeps the standard of any other design code.
+    if (code::is(designCode, code::DesignCode::En13445) && selector <= 0.f &&
+        everyRowKnown(kMetricBolts6))
+        s = 6;
     last = s;
 
     const bool wide = e.input.cells(in::BoltWideSpacing) == 2.f;

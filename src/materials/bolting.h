@@ -15,7 +15,8 @@ struct Engine;
 //     the standard label record `label` (words 1 to 200, run control word 101 on) when it
 //     is above 0, else the standard of the previous load in this run;
 //   - standard 6 when the design-code selector is exactly 4 (EN 13445) and the selector is
-//     0 or below (a selector that holds no number is neither);
+//     0 or below (a selector that holds no number is neither), once every row of standard 6
+//     carries its dimensions (now M10 and M100 alone: until then the standard above stands);
 //   - standard 1 (inch bolts) for 1 or below, 2 and 3 the metric bolts M16 to M150 (root
 //     areas of standard 3 the thread stress areas), 4 to 6 metric lists M10/M12 to M100;
 //     7 or more writes nothing and leaves the table as it is (count 0 when nothing was

@@ -52,7 +52,10 @@ constexpr ChoiceCase kChoices[] = {
     {{1.9f, 5.f, 1.f, false}, 29, 0.5f, "selector 1.9 truncates to standard 1"},
     {{-3.f, 0.f, 1.f, false}, 29, 0.5f, "selector -3 is not given; no default: standard 1"},
     {{0.f, 5.f, 1.f, false}, 26, kM10, "label word 67 = 5: M10 to M100, 26 sizes"},
-    {{0.f, 5.f, 4.f, false}, 23, kM10, "EN 13445 without a selector: standard 6, 23 sizes"},
+    {{0.f, 1.f, 4.f, false}, 29, 0.5f,
+     "EN 13445 without a selector: the label default (inch bolts), not standard 6, whose "
+     "sizes between M10 and M100 have no dimensions"},
+    {{0.f, 5.f, 4.f, false}, 26, kM10, "EN 13445 without a selector: label default 5, 26 sizes"},
     {{3.f, 0.f, 4.f, false}, 36, kM16, "EN 13445 with a selector keeps the selector's standard"},
     {{kNaN, 5.f, 4.f, false}, 26, kM10,
      "a selector that is no number: the label default, and not the EN 13445 rule"},
