@@ -614,14 +614,15 @@ void TSADJD(Engine& e, std::int64_t component) {
     MasterArray& m = e.master;
     const tsh::Selectors s = tsh::selectors(e);
     const bool fixedUnit = s.kind == static_cast<long>(code::ExchangerKind::FixedTubesheets);
-    // A fixed tubesheet extended as a flange (type 1) carries the bolting of the flanges bolted
-    // to it on its extension, so the element joined to it is the flange bolted to it, whose
-    // diameter is the plate's own outside diameter (the type-1 diameter rule: the flange's
-    // outside diameter, or the given one), beyond the bolt circle. The gasket inside the
-    // bolts, the joined element of a plate clamped between flanges, would put the analyses'
-    // outside diameter A inside the plate's own bolt circle.
+    // A tubesheet extended as a flange (type 1), fixed or the stationary tubesheet of a
+    // removable bundle, carries the bolting of the flanges bolted to it on its extension, so
+    // the element joined to it is the flange bolted to it, whose diameter is the plate's own
+    // outside diameter (the type-1 diameter rule: the flange's outside diameter, or the given
+    // one), beyond the bolt circle. The gasket inside the bolts, the joined element of a plate
+    // clamped between flanges, would put the analyses' outside diameter A inside the plate's
+    // own bolt circle.
     auto extendedFlange = [&](long tubesheet, float& d) {
-        if (fixedUnit && m.M(col::TypeCode, tubesheet) == code::tsh::kTubesheetType1 &&
+        if (m.M(col::TypeCode, tubesheet) == code::tsh::kTubesheetType1 &&
             m.M(col::OD, tubesheet) > 0.f)
             d = m.M(col::OD, tubesheet);
     };
