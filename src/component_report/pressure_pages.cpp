@@ -52,8 +52,10 @@ enum FormulaId {
     JunctionE1,    // large-end junction thickness E1
     SphereRadius,  // sphere on the inside radius
     SphereDe,      // sphere on the outside diameter
+    AsmeCylinderDi,  // ASME cylinder on the inside radius (UG-27(c)(1))
+    AsmeCylinderDe,  // ASME cylinder on the outside radius (Appendix 1-1)
 };
-constexpr std::array<Formula, 9> kFormulas = {{
+constexpr std::array<Formula, 11> kFormulas = {{
     {"P*Di / (2*f*z-P) + CAI+CAO+Tol", "EQUATION00426"},
     {"P*De / (2*f*z+P) + CAI+CAO+Tol", "EQUATION00427"},
     {"P*Di / ((2*f*z-P)*COS(Alpha)) + CAI+CAO+Tol", "EQUATION00428"},
@@ -63,6 +65,8 @@ constexpr std::array<Formula, 9> kFormulas = {{
     {"E1 = C2*P*De1/(2*fm+P) + CAI+CAO+Tol", "EQUATION00432"},
     {"P*R  / (2*f*z-0.5*P) + CAI+CAO+Tol", "EQUATION00433"},
     {"P*De / (4*f*z+P) + CAI+CAO+Tol", "EQUATION00434"},
+    {"P*(Di/2) / (f*z-0.6*P) + CAI+CAO+Tol", "EQUATION00566"},
+    {"P*(De/2) / (f*z+0.4*P) + CAI+CAO+Tol", "EQUATION00567"},
 }};
 constexpr std::size_t kFormulaWidth = 43;
 // The E1 formula is a field of 52 characters that closes with "=" in its last character.
@@ -253,6 +257,12 @@ class PressurePages {
         std::string t = padded(f.text, kE1Width - 1);
         return t + '=';
     }
+    // The run's design code is ASME VIII-1 (codes at or below it): the cylinder wall is then
+    // UG-27(c)(1) on the inside radius (0.6 P) or Appendix 1-1 on the outside (0.4 P), not
+    // the mean-radius form of the other codes.
+    bool asme() const {
+        return e_.master.M(cells::general::DesignCodeSpec) <= code::real(code::DesignCode::Asme);
+    }
     // A label or radius text, or its equation key in the rich-text report.
     std::string_view text(const Formula& f) const { return rich_ ? f.key : f.text; }
 
@@ -295,7 +305,8 @@ class PressurePages {
             .text("W00L14", text(onDe ? kLabelDe : kLabelDi))
             .length(onDe ? w::De : w::Di)
             .length(w::Tolerance)
-            .text("W00L43", formula(onDe ? CylinderDe : CylinderDi))
+            .text("W00L43", formula(asme() ? (onDe ? AsmeCylinderDe : AsmeCylinderDi)
+                                           : (onDe ? CylinderDe : CylinderDi)))
             .length(w::CylFormulaThk)
             .clause("W00L10", onDe ? "C2.1.4.3" : "C2.1.4.1")
             .length(w::Nominal)

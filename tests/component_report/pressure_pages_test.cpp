@@ -550,6 +550,28 @@ TEST_F(PressurePages, ClausesOfTheRuvozRulesAreDashesUnderOtherCodes) {
     }
 }
 
+// Under ASME VIII-1 the wall is UG-27(c)(1) from the inside radius (0.6 P) or Appendix 1-1
+// from the outside (0.4 P); the page prints that formula, not the mean-radius form of the
+// other codes (the thickness it prints is the ASME rule's).
+TEST_F(PressurePages, AsmeCylinderPrintsItsOwnFormula) {
+    struct Case {
+        float basis;
+        const char* formula;
+    };
+    for (const Case c : {Case{1.f, "P*(De/2) / (f*z+0.4*P) + CAI+CAO+Tol"},
+                         Case{0.f, "P*(Di/2) / (f*z-0.6*P) + CAI+CAO+Tol"}}) {
+        log_.clear();
+        e().master.M(cells::general::DesignCodeSpec) = static_cast<float>(code::DesignCode::Asme);
+        cylinder();
+        rec(w::Basis) = c.basis;
+        RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
+        const auto f = page("V_CO0020");
+        ASSERT_EQ(f.size(), 24u);
+        EXPECT_EQ(f[18], c.formula) << "basis " << c.basis;
+        EXPECT_EQ(f[20], "-") << "no RUVOZ clause";
+    }
+}
+
 // With the rich-text report on, the formulas are their equation keys from then on in the
 // run, the labels and radius texts while it is on; a new run starts with the plain texts.
 TEST_F(PressurePages, EquationKeysForTheRestOfTheRun) {
@@ -558,7 +580,7 @@ TEST_F(PressurePages, EquationKeysForTheRestOfTheRun) {
     RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
     auto f = page("V_CO0020");
     EXPECT_EQ(f[15], "EQUATION00435");
-    EXPECT_EQ(f[18], "EQUATION00427");
+    EXPECT_EQ(f[18], "EQUATION00567") << "an ASME run: Appendix 1-1 on the outside radius";
 
     log_.clear();
     head(6.f);
@@ -581,13 +603,13 @@ TEST_F(PressurePages, EquationKeysForTheRestOfTheRun) {
     cylinder();
     RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
     f = page("V_CO0020");
-    EXPECT_EQ(f[18], "EQUATION00427") << "the formulas stay keys for the rest of the run";
+    EXPECT_EQ(f[18], "EQUATION00567") << "the formulas stay keys for the rest of the run";
     EXPECT_EQ(f[15], "De") << "the label follows the report of the call";
 
     newRun();
     cylinder();
     RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
-    EXPECT_EQ(page("V_CO0020")[18], "P*De / (2*f*z+P) + CAI+CAO+Tol");
+    EXPECT_EQ(page("V_CO0020")[18], "P*(De/2) / (f*z+0.4*P) + CAI+CAO+Tol");
 }
 
 }  // namespace pressure_pages_test
