@@ -53,6 +53,7 @@ constexpr int kLayoutSection = 3;       // V_VVOD: the tube layout names (items 
 constexpr long kTriangularItem = 27;
 constexpr int kFlagSection = 1;         // V_VVOS: the overstress flags
 constexpr int kBendingFlag = 65, kShearFlag = 69;
+constexpr int kGammaBWorkFields = 6;  // V_RL0021 after its first field: letter b, c, d working
 
 class PlatePages : public Div2PageWriter<PlatePages> {
   public:
@@ -212,6 +213,10 @@ class PlatePages : public Div2PageWriter<PlatePages> {
             length(rec::LimitDiameter);
         }
         l_.value(kFixedCoefficient, w(rec::GammaB));
+        // Configuration a has no flange: its gamma_b stands on the first line and the
+        // fields of the other configurations' working print "-".
+        if (r_.configLetter == "a")
+            for (int f = 0; f < kGammaBWorkFields; ++f) l_.dash();
     }
 
     // P's, P't, P_gamma and PW.
