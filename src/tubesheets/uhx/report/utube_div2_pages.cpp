@@ -551,9 +551,12 @@ class Div2Pages {
         line.show(code_, "V_RL0119");
     }
 
-    // Step 7: the average shear stress. The fourth length is not formed by the report.
+    // Step 7: the average shear stress. The fourth length is not formed by the report. The
+    // diameter used, and the one the formula substitutes, is the governing case's own: Do
+    // while |Ps - Pt| stays within 3.2 S mu h / Do, else DL.
     void shearPage() {
         const float mu = word(utube::Mu), dl = s_.shearDiameter;
+        const float used = gov(utube::ShearDiamCase);
         const float deltaP = gov(utube::DeltaPCase), tau = gov(utube::TauCase);
         ValueLine(e_)
             .start()
@@ -561,12 +564,12 @@ class Div2Pages {
             .value(kDimension, e_.master.M(cells::bundle::BundlePerimeter), kLength)
             .value(kDimension, dl, kLength)
             .value(kDimension, 0.f, kLength)
-            .value(kDimension, dl, kLength)
+            .value(kDimension, used, kLength)
             .value(kRatio, mu)
             .value("E00A1200", deltaP, kPressure)
             .value("E00A1200", gov(utube::ShearLimP), kPressure)
             .value(kRatio, mu)
-            .value(kLen, dl)
+            .value(kLen, used)
             .value(kLen, hUsed())
             .value("E00L1200", deltaP)
             .value(kStressValue, tau, kStress)
