@@ -23,6 +23,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/notdesigned.h"
 #include "materials/missing.h"
 #include "report/pagegateway.h"
 #include "report/pageline.h"
@@ -36,8 +37,7 @@ using code::SideClass;
 
 // The texts of the table in the summary vocabulary set (4-character section).
 constexpr int kShortTextSection = 5;
-constexpr int kShellLetterText = 31, kTubeLetterText = 32, kMissingPressureText = 33,
-              kNotDesignedText = 34;
+constexpr int kShellLetterText = 31, kTubeLetterText = 32, kMissingPressureText = 33;
 // The word after the name of a nozzle part on the row of its opening (12-character section).
 constexpr int kShortNameSection = 4, kOpeningText = 19;
 constexpr std::size_t kRowNameWidth = 24;
@@ -196,10 +196,6 @@ char SideLetter(const Engine& e, SideClass side) {
 
 std::string_view MissingPressureText(const Engine& e) {
     return VocabText("V_VVOS", e.report.vocab.setS.c, kShortTextSection, kMissingPressureText);
-}
-
-std::string_view NotDesignedText(const Engine& e) {
-    return VocabText("V_VVOS", e.report.vocab.setS.c, kShortTextSection, kNotDesignedText);
 }
 
 std::string MawpRowName(const Engine& e, const MawpRow& row) {

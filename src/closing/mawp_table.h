@@ -57,8 +57,6 @@ char MawpMark(const MawpTable& t, code::SideClass side, float pressure, float sh
 // the component does not have.
 char SideLetter(const Engine& e, code::SideClass side);
 std::string_view MissingPressureText(const Engine& e);
-// The text of a row whose component was not designed ("N/D").
-std::string_view NotDesignedText(const Engine& e);
 
 // The name a row carries (24 characters): the component's; the opening of a nozzle part
 // without a pad is named as the part's opening ("Nozzle S1, opening").

@@ -438,6 +438,11 @@ inline constexpr std::int64_t TubeFlowAtReturnHead = 3075;  // Warning: a tube-s
                                                             //   unit whose even number of
                                                             //   tube passes (value 1) turns
                                                             //   the flow there
+inline constexpr std::int64_t BoltSizesWithoutData = 3076;  // Warning: the bolt sizes from
+                                                            //   value 1 to value 2 of the
+                                                            //   bolt table carry no
+                                                            //   dimensions: the joint design
+                                                            //   passes over them
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {

@@ -153,8 +153,9 @@ float materialModulusPsi(Engine& e, std::int64_t material, float tempF) {
     return e.materials.matProp(1) * kMegaPsi * psiPerStressUnit(e);
 }
 
-// Fallback 1: asks the user for B (psi) with three prompt lines.
-void askForB(Engine& e, std::int64_t material, float a, float& b) {
+// Fallback 1: asks the user for B (psi) with three prompt lines; true when the answer gave
+// a B above 0.
+bool askForB(Engine& e, std::int64_t material, float a, float& b) {
     float t0 = 0.f;
     PROP(e, propcode::Name, static_cast<float>(material), t0, 0.f, 0.f);
     const std::string name(e.materials.matProp.text.view());
@@ -177,14 +178,15 @@ void askForB(Engine& e, std::int64_t material, float a, float& b) {
 
     std::array<char, 80> answer{};
     answer.fill(' ');
-    if (QuellorValueDialog(e, lines, 3, answer) != dialog::Answered) return;
+    if (QuellorValueDialog(e, lines, 3, answer) != dialog::Answered) return false;
     std::int64_t type = 0;
     FreeValue value;
     RDFREE(e, 0, 5, type, value, answer);
     RDFREE(e, 0, 1, type, value, answer);
-    if (type < 0) return;
+    if (type < 0 || !(value.real > 0.f)) return false;
     // The prompt shows the run's stress unit: the typed value is in it.
     b = value.real * psiPerStressUnit(e);
+    return true;
 }
 
 // No chart value for `chart`: the installation's fallback mode.
@@ -194,14 +196,20 @@ void fallback(Engine& e, std::int64_t material, float temperature, float a, std:
         ans.status = chartstat::NoValue;
         return;
     }
+    const auto noValue = [&] {
+        ans.status = chartstat::NoValue;
+        if (designCode(e) != 3)
+            PUTMSG(e, kMsgNoChart, msg::Limit, 0, 0, 0, static_cast<float>(chart), 0.f);
+    };
     switch (toInt(e.run.rc(rc::ChartFallbackMode))) {
         case 0:
-            ans.status = chartstat::NoValue;
-            if (designCode(e) != 3)
-                PUTMSG(e, kMsgNoChart, msg::Limit, 0, 0, 0, static_cast<float>(chart), 0.f);
+            noValue();
             break;
         case 1:
-            askForB(e, material, a, ans.b);
+            // A dialog that gives no B (a batch run asks no one, or the answer is not a
+            // number above 0) leaves the chart without a value, as mode 0 does: a B of 0
+            // would design the wall for no allowable pressure at all.
+            if (!askForB(e, material, a, ans.b)) noValue();
             break;
         case 2:
             ans.b = 0.f;

@@ -1960,6 +1960,15 @@ class JointDesign {
         long index = startIndex();
         bool first = true;
         const long trials = BoltTable::kRows + 2;
+        // Sizes the table lists without their dimensions (root area, spacing, edge): the
+        // search passes over them, and the user is told which sizes were never tried, since
+        // the bolting found may be far larger than the load needs.
+        float gapFrom = 0.f, gapTo = 0.f;
+        const auto closeGap = [&] {
+            if (gapFrom > 0.f && designMode())
+                PUTMSG(e_, code::msgno::BoltSizesWithoutData, msg::Warning, 0, 0, 0, gapFrom, gapTo);
+            gapFrom = gapTo = 0.f;
+        };
         for (long trial = 0; trial < trials && !ended_; ++trial) {
             if (first && w_(cw::BoltSize) > 0.f) {
                 const long row = boltRowOfSize(tb, w_(cw::BoltSize) / u() - 0.001f);
@@ -1970,11 +1979,18 @@ class JointDesign {
             first = false;
             traceSearchPoint(e_, SearchPoint::A, traceValues());
             if (tb.count <= 0 || index > tb.count) {
+                closeGap();
                 tableEnd();
                 return;
             }
             previousArea_ = ab_;
             bolt_ = boltOfRow(index);
+            if (index <= BoltTable::kRows && boltRowAtLeast(tb, tb.size(index)) != index) {
+                if (!(gapFrom > 0.f)) gapFrom = bolt_.d;
+                gapTo = bolt_.d;
+            } else {
+                closeGap();
+            }
             if (!boltAllowables(bolt_.d)) {
                 noBolting();
                 return;

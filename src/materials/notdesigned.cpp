@@ -16,8 +16,14 @@ constexpr long kRowsPerPage = 18;
 constexpr int kRowFields = 5;  // component, material, value, temperature, unit
 constexpr std::string_view kPage = "G_MA0024";
 constexpr std::string_view kNoComponent = "(no component)";
+// "N/D" in the summary vocabulary set (4-character section).
+constexpr int kShortTextSection = 5, kNotDesignedText = 34;
 
 }  // namespace
+
+std::string_view NotDesignedText(const Engine& e) {
+    return VocabText("V_VVOS", e.report.vocab.setS.c, kShortTextSection, kNotDesignedText);
+}
 
 bool ReportComponentsNotDesigned(Engine& e, std::string_view pageCode) {
     const LackingValues& l = e.materials.lacking;

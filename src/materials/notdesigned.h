@@ -14,4 +14,8 @@ struct Engine;
 // left any component undesigned for a lacking material value (true); nothing otherwise.
 bool ReportComponentsNotDesigned(Engine& e, std::string_view pageCode);
 
+// The text that stands for a value of a component or check left undesigned ("N/D", the
+// summary vocabulary's): the MAWP table's rows and the checks a lacking value leaves open.
+std::string_view NotDesignedText(const Engine& e);
+
 }  // namespace kalvo

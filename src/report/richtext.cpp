@@ -122,8 +122,10 @@ std::string ReplaceEquationKeys(std::string_view richPagePath, std::string_view 
         std::size_t end = valueLine.find_first_of(std::string_view("\x03\x19", 2), start);
         if (end == std::string_view::npos) end = valueLine.size();
         const std::string_view field = valueLine.substr(start, end - start);
+        // A key written in a fixed-width field carries the field's trailing blanks.
+        const std::string_view key = trimmed(field);
         std::optional<std::string> f;
-        if (isEquationKey(field)) f = formula(field);
+        if (isEquationKey(key)) f = formula(key);
         out += f ? *f : std::string(field);
         if (end >= valueLine.size()) break;
         out += valueLine[end];

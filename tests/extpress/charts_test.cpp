@@ -376,6 +376,8 @@ TEST_F(FactorB, ModulusFallbackInPsi) {
     EXPECT_NEAR(temps[0], 93.333f, 1e-3f);  // 200 F in deg C
 }
 
+// A batch run asks no one: the chart has no value, as under fallback 0 (Limit 523), and the
+// B the caller held is not made a chart value.
 TEST_F(FactorB, BatchRunAsksNothing) {
     test::ScriptedDialogs dialogs;
     dialogs.replies.push_back({dialog::Answered, "1000"});
@@ -383,8 +385,9 @@ TEST_F(FactorB, BatchRunAsksNothing) {
     b.e.run.rc(rc::ChartFallbackMode) = 1.f;
     const ChartAnswer ans = chartB(kMatNoChart, 100.f, 1e-4f, 0.f, 120.f);
     b.e.platform.setQuellor(nullptr);
-    EXPECT_EQ(ans.status, chartstat::Value);
+    EXPECT_EQ(ans.status, chartstat::NoValue);
     EXPECT_EQ(ans.b, 120.f);
+    EXPECT_TRUE(posted(523));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -393,12 +396,14 @@ TEST_F(FactorB, AskedBIsInTheRunsStressUnit) {
         int units;
         const char* typed;
         float bExpected;
+        std::int64_t status;
         const char* why;
     };
     const Case cases[] = {
-        {1, "1000", 1000.f, "US: psi as typed"},
-        {2, "10", 1460.f, "SI: 10 N/mm2 = 1450.38 psi, up to 10"},
-        {1, "-5", 0.f, "a negative answer gives 0"},
+        {1, "1000", 1000.f, chartstat::Value, "US: psi as typed"},
+        {2, "10", 1460.f, chartstat::Value, "SI: 10 N/mm2 = 1450.38 psi, up to 10"},
+        {1, "-5", 0.f, chartstat::NoValue,
+         "a B not above 0 is no B: no chart value, as under fallback 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -410,8 +415,9 @@ TEST_F(FactorB, AskedBIsInTheRunsStressUnit) {
         b.e.run.rc(rc::ChartFallbackMode) = 1.f;
         const ChartAnswer ans = chartB(kMatNoChart, 100.f, 1e-4f);
         b.e.platform.setQuellor(nullptr);
-        EXPECT_EQ(ans.status, chartstat::Value);
+        EXPECT_EQ(ans.status, c.status);
         EXPECT_NEAR(ans.b, c.bExpected, 1e-3f);
+        EXPECT_EQ(posted(523), c.status == chartstat::NoValue);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].size(), 3u);
     }

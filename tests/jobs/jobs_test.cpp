@@ -38,6 +38,10 @@
 //                            file FILE (found anywhere under the run's folder, so a temporary
 //                            folder kept with --keep-temp) is within TOL of V
 //   temp-text FILE BYTE TEXT  the bytes of work file FILE from byte offset BYTE are TEXT
+//   file-has FILE TEXT       a line of work file FILE (found as for temp-text) contains TEXT:
+//                            a document the run writes beside its report, such as the
+//                            rich-text report of --rtf
+//   file-lacks FILE TEXT     no line of work file FILE contains TEXT
 //   results-line TEXT        the results file has this exact line
 //   results-lacks TEXT       no line of the results file contains TEXT
 //   results-has TEXT         a line of the results file contains TEXT (a message whose last
@@ -88,6 +92,9 @@
 // A case with a hand-over check runs with --temp (a folder "tmp" of the work folder), where
 // the run leaves its files "<run id>63.TMP" (one framed record: 400 bytes of trace control,
 // then the master array) and "<run id>69.TMP" (one framed record: the run control block).
+//
+// A case run with --rtf writes its report as the rich-text document in place of the .VMO
+// file: the MAWP invariants, which read the .VMO file, do not apply to it.
 
 #include <gtest/gtest.h>
 
@@ -385,6 +392,18 @@ void checkTempText(const Check& c, const fs::path& work) {
     EXPECT_EQ(bytes.substr(std::min(byte, bytes.size()), text.size()), text) << file;
 }
 
+// file-has / file-lacks FILE TEXT: whether a line of a work file holds TEXT.
+void checkFileText(const Check& c, const fs::path& work) {
+    const auto sp = c.arg.find(' ');
+    const std::string file = c.arg.substr(0, sp);
+    const std::string text = sp == std::string::npos ? "" : c.arg.substr(sp + 1);
+    const auto all = lines(workFile(work, file));
+    const bool found = std::any_of(all.begin(), all.end(), [&](const std::string& l) {
+        return l.find(text) != std::string::npos;
+    });
+    EXPECT_EQ(found, c.verb == "file-has") << file << (found ? " holds it" : " lacks it");
+}
+
 // The 32-bit real at a byte offset of a work file somewhere under the run's folder.
 void checkTempReal(const Check& c, const fs::path& work) {
     std::istringstream a(c.arg);
@@ -442,7 +461,9 @@ void checkReportValue(const Check& c, const std::vector<std::string>& report) {
 void checkMawpInvariants(const Expectations& x, const fs::path& stem,
                          const std::vector<std::string>& resultLines) {
     std::vector<double> shell, tube;
-    if (!x.design || !resultList(resultLines, "MAWPSumShl", shell) ||
+    const bool richText =
+        std::find(x.extraArgs.begin(), x.extraArgs.end(), "--rtf") != x.extraArgs.end();
+    if (!x.design || richText || !resultList(resultLines, "MAWPSumShl", shell) ||
         !resultList(resultLines, "MAWPSumTube", tube))
         return;  // no design ran
     const fs::path text = stem.string() + "-report.txt";
@@ -737,6 +758,8 @@ TEST(Job, ProducesWhatItsCaseExpects) {
             checkTempText(c, work.path());
         } else if (c.verb == "temp-real") {
             checkTempReal(c, work.path());
+        } else if (c.verb == "file-has" || c.verb == "file-lacks") {
+            checkFileText(c, work.path());
         } else if (c.verb == "results-line") {
             EXPECT_NE(std::find(resultLines.begin(), resultLines.end(), c.arg), resultLines.end())
                 << results;

@@ -17,6 +17,7 @@
 #include "expjoints/report/expjoint_report.h"
 #include "report/pagegateway.h"
 #include "report/pageline.h"
+#include "materials/notdesigned.h"
 #include "materials/prop.h"
 #include "report/vocab.h"
 
@@ -286,9 +287,15 @@ class BellowsPages {
         q.value(kStress, w(bw::RingMemberStress), uStress)
             .value(kCount, w(bw::RingFactor))
             .value(kStress, w(bw::RingMemberStress), uStress);
-        notAbove(q, std::fabs(w(bw::RingMemberStress)), memberLimit)
-            .value(kStress, memberLimit, uStress)
-            .value(kStress, w(bw::ColumnInstabilityPressure), uStress);
+        // A ring material without an allowable stress in the data (the run posted its Error
+        // and left the ring undesigned) has no limit: the check says so instead of holding
+        // S2' against 0.
+        if (w(bw::RingAllowableCopy) > 0.f)
+            notAbove(q, std::fabs(w(bw::RingMemberStress)), memberLimit)
+                .value(kStress, memberLimit, uStress);
+        else
+            q.text("W00L09", NotDesignedText(e_)).dash();
+        q.value(kStress, w(bw::ColumnInstabilityPressure), uStress);
         column(q)
             .value(kFineLength, w(bw::EquivalentDiameter), uLength)
             .value(kFineLength, w(bw::EquivalentThickness), uLength)
