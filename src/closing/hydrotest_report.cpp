@@ -82,8 +82,7 @@ class HydrotestReport {
           m_(e.master),
           code_(pageCode),
           noBundle_(code::is(m_.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)),
-          pneumatic_(in(in::PneumaticTest) == kOn),
-          rich_(e.report.rtfFlag == 1) {}
+          pneumatic_(in(in::PneumaticTest) == kOn) {}
 
     void run() {
         std::int64_t status = 0;
@@ -247,11 +246,10 @@ class HydrotestReport {
         else if (cls == code::value(SideClass::Tube))
             letter = vocabS(kLetterSection, kTubeLetter).substr(0, 1);
         const float a2 = mawp(mawp::DesignStress, s), a5 = mawp(mawp::AmbientStress, s);
-        // The rich text takes the whole name in its column.
-        const std::string material = materialName(r.named);
-        const SplitName name = rich_ ? SplitName{material, {}} : splitName(material);
+        // The rich-text report reads the same page text: the name is split as in the plain one.
+        const SplitName name = splitName(materialName(r.named));
         page.text("W00L24", CompName(e_, static_cast<int>(r.named)))
-            .text(rich_ ? "W00L80" : "W00L26", name.first)
+            .text("W00L26", name.first)
             .text("C00L01", letter)
             .value("E00L1100", mawp(mawp::DesignTemp, s))
             .value("E00L0200", a2)
@@ -316,7 +314,7 @@ class HydrotestReport {
             if (m_.M(col::Material, s) <= kLibraryMaterial) continue;
             // The bolting's name in 20 columns, its material's whole name in 36.
             page.text("W00L20", CompName(e_, static_cast<int>(s)))
-                .text(rich_ ? "W00L80" : "W00L36", materialName(s))
+                .text("W00L36", materialName(s))
                 .value("E00L0200", m_.M(cells::bolting::BoltTestStress, s))
                 .value("E00L0200", m_.M(cells::bolting::BoltStressLimit, s));
             return;
@@ -365,7 +363,7 @@ class HydrotestReport {
     Engine& e_;
     MasterArray& m_;
     std::string code_;
-    bool noBundle_, pneumatic_, rich_;
+    bool noBundle_, pneumatic_;
     std::vector<float> rec_;
 };
 

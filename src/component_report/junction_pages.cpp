@@ -1,7 +1,7 @@
 // The cone-to-cylinder junction of a conical component or conical nozzle neck in the RUVOZ
-// form, on three pages: the design data of the two joined parts with the cylinder
-// thickness Ecyl the junction requires and the clause that gives it, the reinforcement
-// data, and the areas and forces of the junction. Everything is printed as the junction
+// form: the design data of the two joined parts with the cylinder thickness Ecyl the
+// junction requires and the clause that gives it, and, for a small end checked by its
+// areas, the reinforcement data and the areas and forces of the junction. Everything is printed as the junction
 // check stored it; the formula texts print as text in plain and rich-text reports alike.
 
 #include <array>
@@ -123,6 +123,13 @@ class JunctionPage : public pageline::NozzlePage {
         lengths("F00A3200",
                 {w::Length17, w::Length18, w::Length22, w::Length23, w::Length19, w::Length20});
     }
+    // Whether the record holds the area check of a small end: a large end is checked by its
+    // thicknesses alone and has no reinforcement lengths, areas or forces to print.
+    bool hasAreaCheck() const {
+        for (const long n : {w::Area24, w::Area25, w::Area26, w::Force27, w::Force28})
+            if (word(n) != 0.f) return true;
+        return false;
+    }
     // The areas and forces.
     void areasAndForces() {
         start().text("W00L24", title_);
@@ -143,6 +150,7 @@ void RCONJN(Engine& e, std::int64_t /*key: the caller has read the record*/,
     const std::string c = pageline::code3(code);
     const bool forward = pageline::pagesForward(c);
     JunctionPage page(e, c, title);
+    const std::int64_t pages = page.hasAreaCheck() ? kPages : 1;
     std::int64_t n = 1;
     for (int shown = 0;; ++shown) {
         // A reader paging back and forth is stopped after a bounded number of pages.
@@ -160,7 +168,7 @@ void RCONJN(Engine& e, std::int64_t /*key: the caller has read the record*/,
             page.reinforcement();
         else
             page.areasAndForces();
-        page.integer("I00L", n).integer("I00L", kPages);
+        page.integer("I00L", n).integer("I00L", pages);
         const char reply = page.handOver(kKeys[static_cast<std::size_t>(n - 1)]);
         if (reply == '3') return;
         if (reply == '7') {
@@ -168,7 +176,7 @@ void RCONJN(Engine& e, std::int64_t /*key: the caller has read the record*/,
             --n;
             continue;
         }
-        if ((reply != '8' && !forward) || n == kPages) return;
+        if ((reply != '8' && !forward) || n == pages) return;
         ++n;
     }
 }

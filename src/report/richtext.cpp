@@ -122,11 +122,20 @@ std::string ReplaceEquationKeys(std::string_view richPagePath, std::string_view 
         std::size_t end = valueLine.find_first_of(std::string_view("\x03\x19", 2), start);
         if (end == std::string_view::npos) end = valueLine.size();
         const std::string_view field = valueLine.substr(start, end - start);
-        // A key written in a fixed-width field carries the field's trailing blanks.
+        // A key written in a fixed-width field carries the field's trailing blanks; a field
+        // may hold a key and, after blanks, the clause of its formula (the saddle pages):
+        // the key is replaced, the rest of the field stays.
         const std::string_view key = trimmed(field);
+        const std::size_t keyEnd = std::min(key.size(), kEquationPrefix.size() + kEquationDigits);
         std::optional<std::string> f;
-        if (isEquationKey(key)) f = formula(key);
-        out += f ? *f : std::string(field);
+        if (isEquationKey(key.substr(0, keyEnd)) && (keyEnd == key.size() || key[keyEnd] == ' '))
+            f = formula(key.substr(0, keyEnd));
+        if (f) {
+            const std::size_t at = field.find(key.substr(0, keyEnd));
+            out += std::string(field.substr(0, at)) + *f + std::string(key.substr(keyEnd));
+        } else {
+            out += std::string(field);
+        }
         if (end >= valueLine.size()) break;
         out += valueLine[end];
         if (valueLine[end] == page::LineEnd) {

@@ -119,13 +119,14 @@ class Pages : public BasicPageLine<Pages> {
             formulaText.resize(kFormulaChars, ' ');
             return text(kind == Kind::Head ? "C00L3300" : "C00L42", formulaText);
         }
-        text(kind == Kind::Head ? "C00L1400" : "C00L14", f.key);
-        if (kind != Kind::Referenced) return *this;
-        std::string ref;
+        if (kind != Kind::Referenced) return text(kind == Kind::Head ? "C00L1400" : "C00L14", f.key);
+        // The page has one field for a formula and its clause: the key, which the rich-text
+        // report replaces by the formula, then the clause after two blanks.
+        std::string keyed(f.key);
         if (f.text.size() == kFormulaChars)
-            ref = ruvoz_ ? std::string(f.text.substr(kClauseAt)) : std::string(kNoClause);
-        ref.resize(kReferenceChars, ' ');
-        return text("C00L10", ref);
+            keyed += "  " + (ruvoz_ ? std::string(f.text.substr(kClauseAt)) : std::string(kNoClause));
+        keyed.resize(kFormulaChars, ' ');
+        return text("C00L42", keyed);
     }
     Pages& heading() { return text("W00L24", name_); }
     const Formula& head(long k) const {

@@ -83,7 +83,8 @@ class Div2SaddlePages : public BasicPageLine<Div2SaddlePages> {
         headStress();
         hornMoment();
         spread();
-        if (!ringInPlane_) {
+        // A ring whose section no input gives has no stresses: the shell's own pages stand.
+        if (!ringInPlane_ || !(r(sdv2::RingAreaUsed) > 0.f)) {
             if (!(in(sdv2::WearThickness) <= 0.f))
                 wearPlate();
             else

@@ -66,7 +66,7 @@ long indexWithin(float value, long n) {
 class Section {
   public:
     Section(Engine& e, std::string_view code)
-        : e_(e), page_(e, code), rich_(e.report.rtfFlag > 0),
+        : e_(e), page_(e, code),
           units_(toInt(e.master.M(cells::general::UnitSystem))) {
         const bool us = units_ <= static_cast<long>(code::UnitSystem::UsCustomary);
         volume_ = us ? kCubicInchesPerFoot : kCubicMillimetresPerMetre;
@@ -117,13 +117,9 @@ class Section {
         const long i = indexWithin(word(n), static_cast<long>(kRisk.size()));
         return i > 0 ? page_.text("C00L03", kRisk[static_cast<std::size_t>(i - 1)]) : page_.dash();
     }
-    // A moment: its value first in the rich-text report, its unit names first otherwise.
-    void moment(float value) {
-        if (rich_)
-            page_.value("E00L0000", value).unit(kLever).unit(kForce);
-        else
-            page_.unit(kLever).unit(kForce).value("E00L0000", value);
-    }
+    // A moment: its unit names, then its value (the plain and the rich-text report read the
+    // same page text).
+    void moment(float value) { page_.unit(kLever).unit(kForce).value("E00L0000", value); }
     // The wind speed unit: miles per hour in a US customary job ("mph"; "m/h" would read as
     // metres per hour), kilometres per hour otherwise.
     std::string_view speedUnit() const {
@@ -147,21 +143,13 @@ class Section {
             .value("E00L2200", word(w::ExposureKz))
             .value("E00L2200", word(w::TopographicKzt))
             .value("E00L2200", word(w::DirectionalityKd));
-        if (rich_) {
-            page_.value("E00L1100", word(w::WindSpeed))
-                .text("C00L04", speedUnit())
-                .value("E00L5500", word(w::PressureConstant))
-                .value("E00L1200", word(w::VelocityPressure))
-                .unit(kForce)
-                .unit(kArea);
-        } else {
-            page_.text("C00L04", speedUnit())
-                .value("E00L1100", word(w::WindSpeed))
-                .unit(kForce)
-                .unit(kArea)
-                .value("E00L5500", word(w::PressureConstant))
-                .value("E00L1200", word(w::VelocityPressure));
-        }
+        // The rich-text report reads the same page text, so the fields keep one order.
+        page_.text("C00L04", speedUnit())
+            .value("E00L1100", word(w::WindSpeed))
+            .unit(kForce)
+            .unit(kArea)
+            .value("E00L5500", word(w::PressureConstant))
+            .value("E00L1200", word(w::VelocityPressure));
         page_.value("E00L2200", word(w::GustFactor))
             .value("E00L2200", word(w::ForceCoefficient))
             .value("E00A0000", word(w::WindForceComputed), kForce)
@@ -349,7 +337,6 @@ class Section {
 
     Engine& e_;
     PageLine page_;
-    bool rich_;
     long units_;
     float volume_ = 1.f, area_ = 1.f, gravity_ = 1.f;
 };

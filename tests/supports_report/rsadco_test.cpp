@@ -125,22 +125,26 @@ TEST_F(SaddleReport, SiMomentsInTheLargerUnit) {
     EXPECT_EQ(std::stof(f("V_CO0042").at(4)), 2500.f);
 }
 
+// The rich-text report reads the same page texts as the plain one: each page keeps its
+// fields, a formula's key standing in the field of the formula with its clause after it.
 TEST_F(SaddleReport, RichTextKeysAndClauseFields) {
+    print();
+    std::vector<std::size_t> plain;
+    for (const char* k : {"V_CO0041", "V_CO0043", "V_CO0044"}) plain.push_back(f(k).size());
     e().report.rtfFlag = 1;
     print();
     const auto p1 = f("V_CO0041");
     EXPECT_EQ(p1[16], "EQUATION00466");
     EXPECT_EQ(p1[19], "EQUATION00467");
     const auto p3 = f("V_CO0043");
-    EXPECT_EQ(p3[9], "EQUATION00469");
-    EXPECT_EQ(p3[10], "C9.1.4.2b1");
-    EXPECT_EQ(p3[14], "EQUATION00470");
-    EXPECT_EQ(p3[15], "C9.1.4.2a2");
+    EXPECT_EQ(p3[9], "EQUATION00469  C9.1.4.2b1");
+    EXPECT_EQ(p3[13], "EQUATION00470  C9.1.4.2a2");
     const auto p4 = f("V_CO0044");
-    EXPECT_EQ(p4[13], "EQUATION00472");
-    EXPECT_EQ(p4[14], "") << "the bare-shell S6 has no clause";
-    EXPECT_EQ(p4[19], "EQUATION00474");
-    EXPECT_EQ(p4[20], "EQUATION00476");
+    EXPECT_EQ(p4[13], "EQUATION00472") << "the bare-shell S6 has no clause";
+    EXPECT_EQ(p4[18], "EQUATION00474");
+    EXPECT_EQ(p4[19], "EQUATION00476");
+    EXPECT_EQ((std::vector<std::size_t>{p1.size(), p3.size(), p4.size()}), plain)
+        << "as many fields as the plain pages";
 }
 
 // An ASME job takes the same Zick analysis, but no ASME paragraph holds its formulas: the
@@ -155,8 +159,7 @@ TEST_F(SaddleReport, ClauseOfAnotherCodeIsADash) {
     e().report.rtfFlag = 1;
     print();
     const auto r3 = f("V_CO0043");
-    EXPECT_EQ(r3[9], "EQUATION00469");
-    EXPECT_EQ(r3[10], "-");
+    EXPECT_EQ(r3[9], "EQUATION00469  -");
     EXPECT_EQ(pages_.line("V_CO0043").find("C9."), std::string::npos);
 }
 

@@ -193,6 +193,7 @@ TEST_F(Div2SaddleReport, FormulaSetAndShearPageByRhoAndRing) {
 TEST_F(Div2SaddleReport, RingOptionPrintsTheRingPages) {
     analyse();
     ringOption(2);
+    R(sdv2::RingAreaUsed) = 12.f;  // a ring with a section
     print();
     EXPECT_FALSE(shown("V_NP0017"));
     EXPECT_FALSE(shown("V_NP0018"));
@@ -204,6 +205,19 @@ TEST_F(Div2SaddleReport, RingOptionPrintsTheRingPages) {
     EXPECT_EQ(at[2], "V_NP0021");
     EXPECT_EQ(f("V_NP0019").size(), 11u);
     EXPECT_EQ(f("V_NP0020").size(), 10u);
+}
+
+// A ring in the plane of the saddle without a section has no stresses: the pages of the
+// shell (here without a wear plate) stand in place of a ring page of zeros.
+TEST_F(Div2SaddleReport, RingOptionWithoutSectionKeepsTheShellPages) {
+    analyse();
+    ringOption(2);
+    R(sdv2::RingAreaUsed) = 0.f;
+    I(sdv2::WearThickness) = 0.f;
+    print();
+    EXPECT_TRUE(shown("V_NP0017"));
+    EXPECT_FALSE(shown("V_NP0019"));
+    EXPECT_FALSE(shown("V_NP0020"));
 }
 
 TEST_F(Div2SaddleReport, WearPlateFormulaSubscriptAndStar) {
@@ -338,6 +352,7 @@ TEST_F(Div2SaddleReport, InstalledPagesHoldEveryField) {
     check();  // 0006, 0010, 0011, 0018
     I(sdv2::Rho + 1) = 0.3f;
     ringOption(2);
+    R(sdv2::RingAreaUsed) = 12.f;
     check();  // 0004, 0008, 0019, 0020
     EXPECT_EQ(seen.size(), 21u);
 }

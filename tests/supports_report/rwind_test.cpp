@@ -107,15 +107,14 @@ TEST_F(WindReport, VerticalUnitPagesAndWindValues) {
     test::expectPagesHoldEveryField(e(), log_);
 }
 
-TEST_F(WindReport, RichTextPutsValuesBeforeTheirUnits) {
+// The rich-text report reads the same page text as the plain one: the same fields in the
+// same order (a value moved before its unit lands under the unit's label).
+TEST_F(WindReport, RichTextKeepsThePlainFieldOrder) {
+    print();
+    const auto plain = f("V_MB0056");
     e().report.rtfFlag = 1;
     print();
-    const auto p = f("V_MB0056");
-    ASSERT_EQ(p.size(), 22u);
-    EXPECT_EQ(p[8], "100");
-    EXPECT_EQ(p[9], "mph");
-    EXPECT_EQ(std::vector<std::string>(p.begin() + 19, p.end()),
-              (std::vector<std::string>{"15626", "ft", "lbf"}));
+    EXPECT_EQ(f("V_MB0056"), plain);
 }
 
 TEST_F(WindReport, HorizontalUnitLoadsAndSwitchText) {
