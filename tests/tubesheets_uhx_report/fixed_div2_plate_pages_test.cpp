@@ -76,7 +76,7 @@ TEST_F(FixedDiv2PlatePages, EveryPageFillsTheMarkersOfItsText) {
             const std::string line = log_.lines[n++];
             if (key < "V_RL0013" || key > "V_RL0031" || key == "V_RL0018") continue;
             if (key == "V_RL0021" && row.config == 1.f) {
-                EXPECT_EQ(test::fields(line).size(), 1u) << "gamma_b alone";
+                EXPECT_EQ(test::fields(line).size(), 7u) << "gamma_b, five dashes, gamma_b";
                 continue;
             }
             seq.push_back(key);
@@ -278,7 +278,7 @@ TEST_F(FixedDiv2PlatePages, FlangeCoefficientOfEachConfiguration) {
         {3.f, 0, {"c", "(Gc-G1)/Do", "91)", "30.0", "28.0", "25.0", "0.08"}, false},
         {2.f, 0, {"b", "(Gc-C)/Do", "90)", "30.0", "32.0", "25.0", "0.08"}, false},
         {4.f, 0, {"d", "(Gc-Gs)/Do", "92)", "30.0", "27.0", "25.0", "0.08"}, false},
-        {1.f, 0, {"0.08"}, true},
+        {1.f, 0, {"0.08", "-", "-", "-", "-", "-", "0.08"}, true},
     };
     for (const auto& row : rows) {
         newRun();

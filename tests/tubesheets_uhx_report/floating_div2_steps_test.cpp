@@ -135,7 +135,8 @@ TEST_F(FloatingDiv2Steps, ConfigurationAPagesAndBreaks) {
     expectMarkers();
 }
 
-// The letter picks the equation groups and the pages that go out with the letter alone.
+// The letter picks the equation groups and the pages that go out with the letter alone (the
+// shell-coefficient page of a shell that is not integral: the letter and dashes).
 //   d (stationary, word 144 = 4): S Eq. 150 with Gs = 30.5, C Eq. 153 with Gc = 31.25;
 //     gamma b by Eq. 180 with Gc, Gs and Do = 28.125, gamma b = 0.0625.
 //   D (floating): S Eq. 151 and C Eq. 154, both with A = 36 (one zero kept: "36.0").
@@ -162,7 +163,10 @@ TEST_F(FloatingDiv2Steps, LetterSelectsGroupsAndLetterOnlyPages) {
         ASSERT_EQ(radii.size(), 21u);
         EXPECT_EQ(Fields(radii.begin() + 7, radii.begin() + 9), c.groupS);
         EXPECT_EQ(Fields(radii.begin() + 12, radii.begin() + 14), c.groupC);
-        EXPECT_EQ(page("V_RL0062"), Fields{std::string(1, c.letter)});
+        // The shell is not integral: the letter, then "-" in each of the 23 value fields.
+        Fields shell{std::string(1, c.letter)};
+        shell.insert(shell.end(), 23, "-");
+        EXPECT_EQ(page("V_RL0062"), shell);
         EXPECT_EQ(page(c.channelKeyAndFields[0]), Fields{c.channelKeyAndFields[1]});
         EXPECT_EQ(page(c.gammaKey), c.gamma);
         const auto last = std::find_if(pages_.pages.begin(), pages_.pages.end(),

@@ -53,6 +53,7 @@ constexpr int kLayoutSection = 3;       // V_VVOD: the tube layout names (items 
 constexpr long kTriangularItem = 27;
 constexpr int kFlagSection = 1;         // V_VVOS: the overstress flags
 constexpr int kBendingFlag = 65, kShearFlag = 69;
+constexpr int kGammaBWorkFields = 5;  // V_RL0021: the working fields of letters b, c, d
 
 class PlatePages : public Div2PageWriter<PlatePages> {
   public:
@@ -212,6 +213,12 @@ class PlatePages : public Div2PageWriter<PlatePages> {
             length(rec::LimitDiameter);
         }
         l_.value(kFixedCoefficient, w(rec::GammaB));
+        // Configuration a has no flange: its gamma_b stands on the first line, the fields
+        // of the other configurations' working print "-" and the result line repeats it.
+        if (r_.configLetter == "a") {
+            for (int f = 0; f < kGammaBWorkFields; ++f) l_.dash();
+            l_.value(kFixedCoefficient, w(rec::GammaB));
+        }
     }
 
     // P's, P't, P_gamma and PW.

@@ -166,8 +166,11 @@ class Steps {
 
     void operatingTemperatures() {
         line_.start().text("W00L24", st_.tempText);
+        // A configuration with no joint-temperature formula forms none of the three
+        // temperatures: they print "-", not 0 degrees.
+        const bool formed = st_.tempText != "-";
         for (const long n : {rec::RimTemp, rec::ShellJointTemp, rec::ChannelJointTemp})
-            line_.value("E00A1100", w(n), kTemperature);
+            line_.valueOrDash(formed, "E00A1100", w(n), kTemperature);
         line_.value("E00A2300", w(rec::ShellThermalTerm), kPressure)
             .value("E00A2300", w(rec::ChannelThermalTerm), kPressure);
         show("V_MA0051");

@@ -44,6 +44,7 @@ constexpr float kMuStarHigh = 0.6f, kMuStarLow = 0.1f;
 constexpr int kOverstressRecord = 51;   // V_VVOS: the bending stress is above its allowable
 constexpr int kLayoutNameSection = 3;   // V_VVOD: the 24-character item texts
 constexpr std::string_view kTriangular = "Tria";
+constexpr int kShellCoefficientFields = 23;  // the value fields of V_RL0062 after the letter
 constexpr float kHemiHead = 1.f;
 
 bool oneOf(char letter, std::string_view letters) {
@@ -194,6 +195,10 @@ class Steps {
             cylinderTerms(s);
             cylinderTail(s);
             line_.value(kPoisson, w(s.poisson)).value("E00L7700", w(s.delta));
+        } else {
+            // A shell that is not integral has no coefficients: each field of the page
+            // prints "-" rather than standing empty after its label.
+            for (int f = 0; f < kShellCoefficientFields; ++f) line_.dash();
         }
         show("V_RL0062");
     }

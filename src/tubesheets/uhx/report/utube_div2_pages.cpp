@@ -138,6 +138,9 @@ class Div2Pages {
   private:
     float word(long n) const { return utubeWord(e_, n); }
     float pair(long first) const { return utubePair(e_, first, c_); }
+    // The thickness h the printed condition's calculation ran at (the corroded plate, or the
+    // new plate with both allowances); the design data page prints the plate as built.
+    float hUsed() const { return pair(utube::StateH); }
     float input(long first) const { return utubePair(e_, first, 1); }  // condition 1
     float at(long first, long k) const { return caseValue(e_, e_.uhx.utube, first, c_, j_, k); }
     float gov(long first) const { return at(first, kg_); }
@@ -350,7 +353,7 @@ class Div2Pages {
             .start()
             .text("W00L24", VocabLine("V_VVOD", std::span<const char>(e_.report.vocab.setD.c),
                                       kPatternLines + static_cast<int>(s_.patternText)))
-            .value(kDimension, pair(utube::TsThk), kLength)
+            .value(kDimension, hUsed(), kLength)
             .value(kDimension, word(utube::Pitch), kLength)
             .value(kRatio, word(utube::HOverP))
             .value(kRatio, pair(utube::MuStar))
@@ -370,7 +373,7 @@ class Div2Pages {
     };
     void sidePage(const Side& x) {
         const float nu = word(x.nu), d = input(x.d), t = input(x.t), beta = pair(x.beta);
-        const float h = pair(utube::TsThk), k = gov(x.k), delta = gov(x.delta);
+        const float h = hUsed(), k = gov(x.k), delta = gov(x.delta);
         ValueLine line(e_);
         line.start()
             .value(kPoisson, nu)
@@ -535,7 +538,7 @@ class Div2Pages {
         line.start()
             .value(kWhole, gov(utube::MMax))
             .value(kRatio, pair(utube::MuStar))
-            .value(kLen, pair(utube::TsThk))
+            .value(kLen, hUsed())
             .value(kLen, word(utube::GrooveEff))
             .value(kStressValue, sigma, kStress);
         if (twoS >= std::fabs(sigma))
@@ -548,9 +551,12 @@ class Div2Pages {
         line.show(code_, "V_RL0119");
     }
 
-    // Step 7: the average shear stress. The fourth length is not formed by the report.
+    // Step 7: the average shear stress. The fourth length is not formed by the report. The
+    // diameter used, and the one the formula substitutes, is the governing case's own: Do
+    // while |Ps - Pt| stays within 3.2 S mu h / Do, else DL.
     void shearPage() {
         const float mu = word(utube::Mu), dl = s_.shearDiameter;
+        const float used = gov(utube::ShearDiamCase);
         const float deltaP = gov(utube::DeltaPCase), tau = gov(utube::TauCase);
         ValueLine(e_)
             .start()
@@ -558,13 +564,13 @@ class Div2Pages {
             .value(kDimension, e_.master.M(cells::bundle::BundlePerimeter), kLength)
             .value(kDimension, dl, kLength)
             .value(kDimension, 0.f, kLength)
-            .value(kDimension, dl, kLength)
+            .value(kDimension, used, kLength)
             .value(kRatio, mu)
             .value("E00A1200", deltaP, kPressure)
             .value("E00A1200", gov(utube::ShearLimP), kPressure)
             .value(kRatio, mu)
-            .value(kLen, dl)
-            .value(kLen, pair(utube::TsThk))
+            .value(kLen, used)
+            .value(kLen, hUsed())
             .value("E00L1200", deltaP)
             .value(kStressValue, tau, kStress)
             .value(kStressValue, std::fabs(tau), kStress)
@@ -578,7 +584,7 @@ class Div2Pages {
         bool channel;
     };
     void junctionStressPage(const Junction& x, std::string_view key) {
-        const float d = input(x.d), t = input(x.t), beta = pair(x.beta), h = pair(utube::TsThk);
+        const float d = input(x.d), t = input(x.t), beta = pair(x.beta), h = hUsed();
         const float p = x.channel ? govPt_ : govPs_;
         const float membrane = gov(x.membrane), bending = gov(x.bending);
         ValueLine line(e_);
