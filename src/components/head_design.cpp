@@ -3,6 +3,7 @@
 // external pressure with the design repeated on the thickness it asks for, the depth and
 // straight flange of a formed head, the geometry of a cone, and the component's record.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -156,14 +157,21 @@ void designPass(Head& h) {
     if (isDome(c)) h.C = 0.f;
     // 4.3 End-weld flag.
     const float seam = ENDWLD(e, c);
-    // 4.4 Thickness; the covers of a unit without a bundle may take the shell's.
+    // 4.4 Thickness; the covers of a unit without a bundle start from the shell's. The
+    // shell's thickness is a floor, not a given thickness: a cover whose own rule needs
+    // more (a cone's P D / (2 cos a (S E - 0.6 P)) exceeds the cylinder's P R / (S E - 0.6 P)
+    // for any angle) is designed up to that, never handed back thinner than it requires.
     float t = h.e.master.M(col::Thickness, c);
     h.rec(headrec::EntryThickness) = t;
+    float minT = h.tMin;
     if (h.noBundle()) {
-        if (c == slot::FrontCover && e.master.M(cells::cover::FrontEnd.headCol19) <= 0.f)
-            t = e.master.M(cells::cover::FrontEnd.headCol26);
-        if (c == slot::RearCover && e.master.M(cells::cover::RearEnd.headCol19) <= 0.f)
-            t = e.master.M(cells::cover::RearEnd.headCol26);
+        const auto fromShell = [&](const cells::cover::EndCells& end) {
+            if (e.master.M(end.headCol19) > 0.f) return;
+            minT = std::max(minT, e.master.M(end.headCol26));
+            t = 0.f;
+        };
+        if (c == slot::FrontCover) fromShell(cells::cover::FrontEnd);
+        if (c == slot::RearCover) fromShell(cells::cover::RearEnd);
     }
     // 4.5 Given joint efficiency.
     float E = 0.f;
@@ -222,7 +230,7 @@ void designPass(Head& h) {
                 .shape = h.C,
                 .temaClass = tema,
                 .coldT = 0.f,
-                .minT = h.tMin,
+                .minT = minT,
                 .designCode = designCode,
                 .inspection = h.e.master.M(cells::side::InspectionCategory, h.settings()),
                 .seamFlag = seam,

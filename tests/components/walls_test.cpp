@@ -218,8 +218,9 @@ struct MawpcoCase {
     const char* source;
 };
 // Design code 4 (EN 13445): a cylinder by the mean-radius form, 0.5 t either way; code 1
-// (ASME VIII-1): S E t / (R + 0.6 t) by the ID, S E t / (Ro - 0.4 t) by the OD. The other
-// shapes read no design code.
+// (ASME VIII-1): S E t / (R + 0.6 t) by the ID, S E t / (Ro - 0.4 t) by the OD. A cone
+// takes the knuckle-reduced diameter Dk under the other codes, the full one under ASME. The
+// other shapes read no design code.
 constexpr MawpcoCase kMawpco[] = {
     {1, 2, 17500, 1, 0.25f, 48.75f, 0, 1.5f, 0, 0, 156.21f,
      "2:1-like ellipsoidal end of ratio 1.5: P1 and the chart, not 0",
@@ -234,12 +235,18 @@ constexpr MawpcoCase kMawpco[] = {
     {1, 2, 17500, 1, 0.25f, 48.75f, 0, 1.731f, 0, 0, 156.21f,
      "ratio between 1.73 and sqrt(3): no knuckle limit, no NaN",
      "K^2 - 3 = -0.0036 < 0: no P2; P1 = 8750/(1.731*24.125+0.125) = 208.89; P3 = 156.21"},
-    {1, 6, 18600, 0.7f, 0.188f, 12.75f, 0, 25.3f, 0, 0, 395.22f, "cone by its OD",
+    {4, 6, 18600, 0.7f, 0.188f, 12.75f, 0, 25.3f, 0, 0, 395.22f, "cone by its OD",
      "a = 25.3/57.29578; Dm = 12.562; l = sqrt(12.562*0.188/cos a) = 1.61623; "
      "Dk = 12.75 - 2*1.61623*sin a = 11.36858; P = 4425.95/(11.36858 - 0.188 cos a) = 395.22"},
-    {1, 6, 18600, 0.7f, 0.188f, 0, 12.374f, 25.3f, 0, 0, 396.50f, "cone by its ID",
+    {4, 6, 18600, 0.7f, 0.188f, 0, 12.374f, 25.3f, 0, 0, 396.50f, "cone by its ID",
      "Dm = 12.374 + 0.188 = 12.562; l = 1.61623; Dk = 12.374 - 1.38142 = 10.99258; "
      "P = 4425.95/(10.99258 + 0.16997) = 396.50"},
+    {1, 6, 18600, 0.7f, 0.188f, 12.75f, 0, 25.3f, 0, 0, 351.82f,
+     "ASME cone by its OD: its thickness rule turned round, no reduced Dk",
+     "2*18600*0.7*0.188*cos 25.3 = 4895.52*0.904083 = 4425.95; "
+     "P = 4425.95/(12.75 - 0.188*0.904083) = 4425.95/12.58003 = 351.82"},
+    {1, 6, 18600, 0.7f, 0.188f, 0, 12.374f, 25.3f, 0, 0, 352.84f, "ASME cone by its ID",
+     "P = 4425.95/(12.374 + 0.16997) = 4425.95/12.54397 = 352.84"},
     {1, 6, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 506.33f, "cone of half-apex angle 0 = cylinder",
      "Dk = Do: P = 2*20000*0.5/(40 - 0.5) = 506.33"},
     {4, 1, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 506.33f, "cylinder by its OD",
@@ -275,7 +282,9 @@ constexpr MawpcoCase kMawpco[] = {
     {4, 1, 20000, 1, 0.5f, 0.5f, 0, 0, 0, 0, 0.f, "Do = t: no pressure, not Inf", "Do/2 - t/2 = 0"},
     {1, 5, 17500, 1, 0.5f, 0, 0, 0, 0, 0, 0.f, "dished cover without a dish radius", "5 R = 0"},
     {1, 4, 17500, 1, 0.5f, 0, 24, 0, 0, 0, 0.f, "flat plate reads only the OD argument", "Do = 0"},
-    {1, 6, 17500, 1, 0.5f, 1, 0, 80, 0, 0, 0.f, "cone with Dk below t cos a: 0, not negative",
+    {1, 6, 17500, 1, 0.5f, 0.05f, 0, 80, 0, 0, 0.f, "ASME cone with Do below t cos a: 0",
+     "0.05 - 0.5*cos 80 = 0.05 - 0.0868 < 0"},
+    {4, 6, 17500, 1, 0.5f, 1, 0, 80, 0, 0, 0.f, "cone with Dk below t cos a: 0, not negative",
      "l = sqrt(0.5*0.5/cos 80) = 1.1999; Dk = 1 - 2.3634 = -1.363; Dk - t cos a < 0"},
     {4, 1, 20000, 1, 0, 40, 0, 0, 0, 0, 0.f, "no thickness", "t = 0"},
     {1, 2, 17500, 1, -0.1f, 48.75f, 0, 2, 0, 0, 0.f, "a corroded thickness below 0",

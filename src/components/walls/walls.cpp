@@ -306,12 +306,18 @@ float cylinder(float S, float E, float t, float Do, float Di, float factor, floa
     return p;
 }
 
-float cone(float S, float E, float t, float Do, float Di, float alphaDegrees) {
+// A cone's wall turned round: 2 S E t cos(alpha) / (D -+ t cos(alpha)) on the outside or
+// inside diameter D. The other codes take D reduced by the knuckle length sqrt(Dm t / cos a)
+// times sin a on either side; under ASME (`reduced` false) the cone carries what the rule
+// its thickness was designed by gives on the full diameter at its large end, so that the
+// thickness and the MAWP come from one rule.
+float cone(float S, float E, float t, float Do, float Di, float alphaDegrees, bool reduced) {
     const float alpha = alphaDegrees / kRadian;
     const float cosA = std::cos(alpha);
     const float sinA = std::sin(alpha);
     float p = 0.f;
     auto knuckleLength = [&](float Dm) {
+        if (!reduced) return 0.f;
         const float v = Dm * t / cosA;
         return v > 0.f ? std::sqrt(v) : 0.f;
     };
@@ -408,7 +414,7 @@ void MAWPCO(Engine& e, const MawpArgs& a) {
                 P = pressure(6.f * S * t, 5.f * R);
                 break;
             case Shape::Conical:
-                P = cone(S, E, t, Do, Di, K);
+                P = cone(S, E, t, Do, Di, K, !asmeCode(e));
                 break;
             case Shape::Ellipsoidal:
                 P = least(ellipsoidalLimits(e, S, E, t, Do, Di, K));
