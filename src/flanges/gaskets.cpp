@@ -155,8 +155,10 @@ EffectiveGasketWidth EGWI(Engine& e, float N, std::int64_t& sketch, std::int64_t
         PUTMSG(e, kMsgFacingReset, msg::Warning);
     }
 
-    // Nubbin width limits of the serrated and nubbin facings.
-    if (facing >= 31 && facing <= 42) w = std::min(w, N);
+    // Nubbin width limits of the serrated and nubbin facings. A tongue or raised-face
+    // width that is not known (0) is taken as the gasket width N: the face then seats the
+    // whole gasket, b0 = N/2, and not a gasket of no width at all.
+    if (facing >= 31 && facing <= 42) w = w > 0.f ? std::min(w, N) : N;
     if (facing >= 51 && facing <= 62) w = std::min(w, N / 2.f);
 
     // Basic gasket seating width b0.

@@ -1436,14 +1436,17 @@ class JointDesign {
         record();
     }
 
-    // A gasket covering the flange face out to the flange OD (input FullFaceGasket = 1, design
-    // mode) reacts inside and outside the bolt circle: the lever arms of the face give G, b,
+    // A gasket covering the flange face out to the flange OD (input FullFaceGasket = 1) reacts
+    // inside and outside the bolt circle: the lever arms of the face give G, b,
     // the gasket's inside diameter, its OD and width (the flange OD and the face width, each
-    // when not given) and the factor f = hG / hR that adds its share to Wm2 and Hp.
+    // when not given) and the factor f = hG / hR that adds its share to Wm2 and Hp. The rating
+    // passes take the same levers as the design: a rating at the ordinary gasket G (the
+    // gasket OD less 2b) would load the flange with a larger end force than it was designed
+    // for and rate it below its design pressure.
     void fullFaceLevers(Gasket& g, const Side& s, long pair) {
         float& f = pair == 0 ? leverFactor1_ : leverFactor2_;
         f = 0.f;
-        if (in(in::FullFaceGasket) != 1.f || !designMode() || !(flangeOD_ > 0.f) || !(bc_ > 0.f))
+        if (in(in::FullFaceGasket) != 1.f || !(flangeOD_ > 0.f) || !(bc_ > 0.f))
             return;
         float d = 0.f;
         const LeverArms l = FFLEVR(e_, s.cylinderOD, s.bore, static_cast<float>(s.cls), s.type, d,

@@ -225,6 +225,9 @@ TEST_F(Gaskets, EffectiveWidth) {
         {true, 16.f, 1, 2, 0.f, 3.f, 0.f, 8.f, 7.07107f, 0.f, 1, 2, "2.5 sqrt(8)"},
         {false, 0.75f, 3, 1, 1.f, 0.125f, 0.f, 0.375f, 0.306186f, 0.75f, 3, 1,
          "w cut to N; min((0.75+0.125)/2, (0.75+0.75)/4) = 0.375"},
+        {false, 0.125f, 3, 2, 0.f, 0.f, 0.f, 0.0625f, 0.0625f, 0.125f, 3, 2,
+         "tongue width and gasket thickness not given: w = N, min((0.125+0)/2, "
+         "(0.125+0.125)/4) = 0.0625, not a gasket of no width"},
         {false, 0.5f, 5, 2, 0.4f, 0.125f, 0.f, 0.21875f, 0.21875f, 0.25f, 5, 2,
          "w cut to N/2; (0.25 + 1.5)/8"},
         {false, 0.5f, 5, 1, 0.2f, 0.125f, 0.f, 0.175f, 0.175f, 0.2f, 5, 1, "(0.2 + 0.5)/4"},
