@@ -94,6 +94,18 @@ class Printing : public ::testing::Test {
             return d;
         };
     }
+    // One page per sheet in Arial (cw 55, ch 110, hcw 27, hch 55) with a blank text and
+    // template: the target the page-body tests draw on.
+    test::RecordingDevice& arialPage() {
+        s.cw = 55;
+        s.ch = 110;
+        s.normalFont = {"Arial", 100, 400, 0};
+        s.headingFont = {"Arial", 105, 800, 0};
+        s.boldFont = {"Arial", 100, 800, 0};
+        s.text.fill(' ');
+        s.tmpl.fill(' ');
+        return target({4960, 7015});
+    }
     void settings(const std::string& output) {
         std::ofstream(tree_.inst + "VMORSCRN.INI") << "[Print Format]\nOutput=" << output << "\n";
     }
@@ -273,15 +285,7 @@ TEST_F(Printing, PictureCellsAtTheEndsOfTheIntegerRangeAreHeldToThePlane) {
 }
 
 TEST_F(Printing, WordsValuesRulesAndBoxLinesOfAPage) {
-    // One per sheet, cw 55, ch 110, hcw 27, hch 55.
-    s.cw = 55;
-    s.ch = 110;
-    s.normalFont = {"Arial", 100, 400, 0};
-    s.headingFont = {"Arial", 105, 800, 0};
-    s.boldFont = {"Arial", 100, 800, 0};
-    test::RecordingDevice& dc = target({4960, 7015});
-    s.text.fill(' ');
-    s.tmpl.fill(' ');
+    test::RecordingDevice& dc = arialPage();
     const auto put = [&](int line, const std::string& text, char control) {
         std::copy(text.begin(), text.end(), s.text.begin() + line * 80);
         s.text[static_cast<std::size_t>(line * 80 + 79)] = control;
@@ -306,15 +310,7 @@ TEST_F(Printing, WordsValuesRulesAndBoxLinesOfAPage) {
 }
 
 TEST_F(Printing, AValuesDashesPrintAsTextABoxRuleAsALine) {
-    // One per sheet, cw 55, ch 110, hcw 27, hch 55.
-    s.cw = 55;
-    s.ch = 110;
-    s.normalFont = {"Arial", 100, 400, 0};
-    s.headingFont = {"Arial", 105, 800, 0};
-    s.boldFont = {"Arial", 100, 800, 0};
-    test::RecordingDevice& dc = target({4960, 7015});
-    s.text.fill(' ');
-    s.tmpl.fill(' ');
+    test::RecordingDevice& dc = arialPage();
     const auto put = [&](int line, const std::string& text) {
         std::copy(text.begin(), text.end(), s.text.begin() + line * 80);
     };
