@@ -211,7 +211,16 @@ TEST(Host, CleanSaysWhenTheFilesCannotBeDeleted) {
     std::vector<std::string> args = {"clean", "--job", dir.str() + "E101.VMT", "--temp", locked.string()};
     test::ProcessResult r;
     if (::geteuid() == 0) {
-        args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", KALVO_BIN});
+        const std::vector<std::string> asOther = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+        // The other user must reach the build's program and library: a build lying under a
+        // folder closed to others (a private temporary folder) leaves nothing to test.
+        std::vector<std::string> probe = asOther;
+        probe.insert(probe.end(), {KALVO_BIN, "--help"});
+        const test::ProcessResult p = runProgram("/usr/bin/setpriv", probe);
+        if (p.exitCode == 126 || p.exitCode == 127)
+            GTEST_SKIP() << "the build cannot be run by another user here: " << p.err;
+        args.insert(args.begin(), KALVO_BIN);
+        args.insert(args.begin(), asOther.begin(), asOther.end());
         r = runProgram("/usr/bin/setpriv", args);
     } else {
         fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
