@@ -183,7 +183,8 @@ class PressurePage : public BasicPageLine<PressurePage> {
                                  : positiveOrDash(token, word(n), unitToken);
     }
     // The design data: P, the temperature, the radiography text, z, the two strength values
-    // and their safety factors, and f.
+    // and their safety factors (to two decimals: 1.5 and 2.4 rounded to whole numbers would
+    // print 2 and 2 beside an f formed with 1.5 and 2.4), and f.
     struct DesignGroup {
         long pressure, temperature, strength1, strength2, factor1, factor2;
     };
@@ -194,8 +195,8 @@ class PressurePage : public BasicPageLine<PressurePage> {
             .value("E00L2200", word(w::Efficiency))
             .strength("E00A0200", d.strength1, kStress)
             .strength("E00A0200", d.strength2, kStress)
-            .strength("E00L0200", d.factor1)
-            .strength("E00L0200", d.factor2)
+            .strength("E00L2200", d.factor1)
+            .strength("E00L2200", d.factor2)
             .value("E00A0200", word(w::Stress), kStress);
     }
     PressurePage& pages(std::int64_t page, std::int64_t count) {
