@@ -54,8 +54,10 @@ enum FormulaId {
     SphereDe,      // sphere on the outside diameter
     AsmeCylinderDi,  // ASME cylinder on the inside radius (UG-27(c)(1))
     AsmeCylinderDe,  // ASME cylinder on the outside radius (Appendix 1-1)
+    AsmeConeDi,      // ASME cone on the inside diameter (UG-32(g))
+    AsmeConeDe,      // ASME cone on the outside diameter (Appendix 1-4(e))
 };
-constexpr std::array<Formula, 11> kFormulas = {{
+constexpr std::array<Formula, 13> kFormulas = {{
     {"P*Di / (2*f*z-P) + CAI+CAO+Tol", "EQUATION00426"},
     {"P*De / (2*f*z+P) + CAI+CAO+Tol", "EQUATION00427"},
     {"P*Di / ((2*f*z-P)*COS(Alpha)) + CAI+CAO+Tol", "EQUATION00428"},
@@ -67,6 +69,8 @@ constexpr std::array<Formula, 11> kFormulas = {{
     {"P*De / (4*f*z+P) + CAI+CAO+Tol", "EQUATION00434"},
     {"P*(Di/2) / (f*z-0.6*P) + CAI+CAO+Tol", "EQUATION00566"},
     {"P*(De/2) / (f*z+0.4*P) + CAI+CAO+Tol", "EQUATION00567"},
+    {"P*Di/((2*f*z-1.2*P)*COS(Alpha))+CAI+CAO+Tol", "EQUATION00568"},
+    {"P*De/((2*f*z+0.8*P)*COS(Alpha))+CAI+CAO+Tol", "EQUATION00569"},
 }};
 constexpr std::size_t kFormulaWidth = 43;
 // The E1 formula is a field of 52 characters that closes with "=" in its last character.
@@ -464,7 +468,8 @@ class PressurePages {
                               .length(w::Di, kDia)
                               .value("E00L4400", word(w::ConeRatio))
                               .length(w::ConeJunctionLength, kDia)
-                              .text("W00L43", formula(onDe ? ConeDe : ConeDi))
+                              .text("W00L43", formula(asme() ? (onDe ? AsmeConeDe : AsmeConeDi)
+                                                           : (onDe ? ConeDe : ConeDi)))
                               .length(w::FormulaThk)
                               .clause("W00L10", onDe ? "C2.3.4c" : "C2.3.4a");
         if (alpha > word(w::LimitAngle)) {

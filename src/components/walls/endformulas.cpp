@@ -390,14 +390,18 @@ void ENDTHK(Engine& e, const EndThicknessArgs& a) {
             return;
         }
         case code::value(code::Shape::Conical): {
+            // e = P D / (cos a (2 f z -+ P)); under ASME VIII-1 UG-32(g) on the inside
+            // diameter, P D / (2 cos a (S E - 0.6 P)), and Appendix 1-4(e) on the outside,
+            // P Do / (2 cos a (S E + 0.4 P)).
             const float cosA = std::cos(shape / 57.29578f);
+            const bool asme = e.run.rc(rc::DesignCodeCopy) <= code::real(code::DesignCode::Asme);
             float th = 0.f;
             if (Di > 0.f) {
-                const float den = cosA * (2.f * f * z - P);
+                const float den = cosA * (2.f * f * z - (asme ? 1.2f : 1.f) * P);
                 th = den > 0.f ? P * Di / den : noWallThickness(e);
                 out.o19 = Di;
             } else if (Do > 0.f) {
-                const float den = cosA * (2.f * f * z + P);
+                const float den = cosA * (2.f * f * z + (asme ? 0.8f : 1.f) * P);
                 th = den > 0.f ? P * Do / den : noWallThickness(e);
                 out.o19 = Do;
             }
