@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "components/walls/endformulas.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/codes.h"
@@ -379,17 +380,21 @@ class PressurePages {
     }
 
     // The flat end welded to its cylinder, the slot three below the end's (covers 5 to 7
-    // close the cylinders of slots 2 to 4). The values of the welded-end formulas are kept
-    // for the front (5) and rear (6) covers alone, as the end calculation leaves them: B the
+    // close the cylinders of slots 2 to 4; a shell cover without a shell cover cylinder
+    // closes the shell, or the kettle cylinder). The values of the welded-end formulas are
+    // kept for the front (5), rear (6) and shell (7) covers, as the end calculation leaves
+    // them: B the
     // ratio e_a / (D sqrt(P/f_min)), C the diameter of the opening in the end, A the
     // coefficient C1, D the thickness e_b = C1 D sqrt(P/f), as calculated (the allowances are
     // in the required thickness). Any other component has none of them, nor has a key
     // without a cylinder slot an adjoining cylinder: a dash stands in their fields.
     void flatWelded() {
         const FlatEndValues* v = nullptr;
-        if (key_ == slot::FrontCover || key_ == slot::RearCover)
+        if (key_ >= slot::FrontCover && key_ <= slot::ShellCover)
             v = &e_.walls.heads.flatEnd[static_cast<std::size_t>(key_ - slot::FrontCover)];
-        const long adjoining = static_cast<long>(key_ - 3);
+        const long adjoining = key_ >= slot::FrontCover && key_ <= slot::ShellCover
+                                   ? flatEndCylinder(e_, static_cast<long>(key_))
+                                   : static_cast<long>(key_ - 3);
         const bool hasCylinder = adjoining >= 1 && adjoining <= MasterArray::kSlots;
         const float es = hasCylinder
                              ? e_.master.M(col::Thickness, adjoining) -
