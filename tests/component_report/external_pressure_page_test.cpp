@@ -94,7 +94,7 @@ TEST_F(ExternalPressurePage, CylinderPageCarriesTheRecordsTextsAndPressure) {
     EXPECT_FLOAT_EQ(std::stof(f[kCylPressure]), 15.f);
     EXPECT_FLOAT_EQ(std::stof(f[kCylP]), 15.f);
     EXPECT_FLOAT_EQ(std::stof(f[kCylPa]), 42.5f);
-    EXPECT_EQ(f[kCylRadiography], "Full") << "radiography class 1: entry 20 of the 24-character texts";
+    EXPECT_EQ(f[kCylRadiography], "None") << "radiography class 1 (no radiography): entry 20 of the 24-character texts";
     EXPECT_EQ(f[kCylPage], "2");
     EXPECT_EQ(f[kCylPage + 1], "0");
     EXPECT_TRUE(rings_.empty()) << "no rings in the record";
@@ -305,7 +305,7 @@ TEST_F(ExternalPressurePage, FlatEndPrintsTheExternalDesignConditions) {
     ASSERT_EQ(f.size(), 17u);
     EXPECT_FLOAT_EQ(std::stof(f[2]), 15.f) << "|-15|, not 0";
     EXPECT_FLOAT_EQ(std::stof(f[3]), 200.f);
-    EXPECT_EQ(f[4], "Full") << "characters 21 to 24 of \"Full                Full\"";
+    EXPECT_EQ(f[4], "None") << "class 1: characters 21 to 24 of \"None                None\"";
     EXPECT_FLOAT_EQ(std::stof(f[5]), 0.85f);
     test::expectMarkersMatchFields(e(), log_);
 }
@@ -485,8 +485,8 @@ TEST_F(ExternalPressurePage, RadiographyTextComesFromItsSectionOrIsBlank) {
         const char *text, *why;
     };
     const Case cases[] = {
-        {1.f, "Full", "class 1: entry 20"}, {2.f, "Spot", "class 2: entry 21"},
-        {3.f, "None", "class 3: entry 22"}, {32.f, "", "entry 51: outside the section"},
+        {1.f, "None", "class 1 (no radiography): entry 20"}, {2.f, "Spot", "class 2: entry 21"},
+        {3.f, "Full", "class 3 (full radiography): entry 22"}, {32.f, "", "entry 51: outside the section"},
         {-18.5f, "", "entry 0 (0.5 truncated)"}, {NAN, "", "no number"},
     };
     for (const Case& c : cases) {

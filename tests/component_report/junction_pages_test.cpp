@@ -164,7 +164,7 @@ TEST_F(JunctionPages, RadiographyTextOfTheJunctionRecord) {
         const char *text, *why;
     };
     const Case cases[] = {
-        {1.f, "Full", "code 1: entry 20"},
+        {1.f, "None", "code 1 (no radiography): entry 20"},
         {32.f, "", "entry 51: outside the section"},
         {-19.f, "", "entry 0"},
     };

@@ -382,10 +382,12 @@ void recesses(Engine& e, const Selectors& s) {
         return -roundUp(e, std::min(std::max(kStubMinIn * inch, kStubFactor * (wall - allowance)),
                                     kStubMaxIn * inch));
     };
+    // The depth given, else the standard depth of the data; with neither there is no
+    // recess (a depth of 0 rounded up would leave a stub of the rounding's own size).
     auto recessDepth = [&] {
-        return in(e, in::RecessDepth) > 0.f
-                   ? in(e, in::RecessDepth)
-                   : roundUp(e, rc(e, rc::TshRecessLabel) * rc(e, rc::StdLengthFactor));
+        if (in(e, in::RecessDepth) > 0.f) return in(e, in::RecessDepth);
+        const float standard = rc(e, rc::TshRecessLabel) * rc(e, rc::StdLengthFactor);
+        return standard > 0.f ? roundUp(e, standard) : 0.f;
     };
     auto defaultAttach = [&] {
         if (!(m.M(ts::TshAttachCode) > 0.f)) m.M(ts::TshAttachCode) = rc(e, rc::TshAttachLabel);

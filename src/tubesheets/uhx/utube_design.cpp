@@ -697,6 +697,12 @@ Next Design::resultStage() {
         return Next::Restart;
     }
 
+    // A shear check of the final pass may raise h past the thickness the pass began with:
+    // the thickness used is then that h with its allowances.
+    if (s_.finalStep && !s_.checkMode) {
+        float& used = W(ut::pairWord(ut::TsThk, govState));
+        used = std::max(used, s_.h + s_.ct + s_.cs);
+    }
     if (s_.checkMode || s_.finalStep) {
         finalStage();
         return Next::Done;
