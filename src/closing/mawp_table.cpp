@@ -18,6 +18,7 @@
 #include "closing/steps.h"
 #include "closing/testpressures.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/nozzle.h"
 #include "core/cells/unit_system.h"
 #include "core/master.h"
 #include "core/slots.h"
@@ -58,16 +59,27 @@ bool isSecondEntry(long s) {
     return s >= slot::BoltingSecondEntry && s <= slot::RearTshTubeEntry;
 }
 
+// Whether the component that nozzle n sits on was left undesigned: without the host's wall
+// the opening has no area balance, so neither the neck nor its pad can be rated.
+bool hostNotDesigned(const Engine& e, long n) {
+    const long neck = slot::NozzleNeck(n);
+    const long host = toInt(e.master.M(cells::nozzle::Host, neck));
+    return host != neck && lackingValue(e, host).has_value();
+}
+
 // Whether the component of slot s (for a second entry: the component it follows) was left
 // undesigned for a value its material lacks. A reinforcing pad (or the opening without a
-// pad) is not designed when its nozzle part is not.
+// pad) is not designed when its nozzle part is not; a nozzle neck and its pad are not when
+// the component the nozzle sits on is not.
 bool notDesigned(const Engine& e, long s) {
     if (isSecondEntry(s))
         for (const SecondEntry& x : kSecondEntries)
             if (x.entry == s) s = x.follows;
     if (lackingValue(e, s).has_value()) return true;
     for (long n = 1; n <= slot::kNozzles; ++n) {
-        if (s == slot::NozzlePad(n)) return lackingValue(e, slot::NozzleNeck(n)).has_value();
+        if (s == slot::NozzleNeck(n)) return hostNotDesigned(e, n);
+        if (s == slot::NozzlePad(n))
+            return lackingValue(e, slot::NozzleNeck(n)).has_value() || hostNotDesigned(e, n);
         if (s == slot::NozzleDomePad(n)) return lackingValue(e, slot::NozzleDome(n)).has_value();
     }
     return false;
@@ -130,10 +142,12 @@ class TableBuilder {
     // The reinforcement of an opening without a pad: its pad slot holds no material but
     // takes part in the minima with the allowable pressure of the opening's area balance
     // (shell and neck alone), so it shows as a row of its own.
+    // An opening on a host left undesigned has no allowable pressure; its row shows it as
+    // not designed.
     bool padlessOpening(long pad) const {
         return slot::isNozzlePad(pad) && !(m_.M(col::Material, pad) > 0.f) &&
                SlotHasPressurePart(m_, pad) && sides_(pad) > code::value(SideClass::None) &&
-               mawp(mawp::Design, pad) > 0.f;
+               (mawp(mawp::Design, pad) > 0.f || notDesigned(e_, pad));
     }
 
     void rows() {

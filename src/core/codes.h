@@ -414,12 +414,14 @@ inline constexpr std::int64_t InputOutOfRange = 3013;  // Warning: a given value
 // Error: a material value a design needs is not in the data and was not given; the
 // component is not designed (value 1 the material, value 2 the temperature). One number a
 // property: allowable stress, yield strength, mean coefficient of thermal expansion,
-// modulus of elasticity, tensile strength.
+// modulus of elasticity, tensile strength; and the gasket factor m with the seating stress y
+// of a joint's gasket (its bolted joint is not designed).
 inline constexpr std::int64_t LackingAllowableStress = 3061;
 inline constexpr std::int64_t LackingYieldStrength = 3062;
 inline constexpr std::int64_t LackingExpansion = 3063;
 inline constexpr std::int64_t LackingModulus = 3064;
 inline constexpr std::int64_t LackingTensileStrength = 3065;
+inline constexpr std::int64_t LackingGasketFactors = 3066;
 inline constexpr std::int64_t FlatCoverKindNotTaken = 3071;  // Warning: a head A or L takes a
                                                              //   flat bolted cover; the cover
                                                              //   kind given is not taken (value

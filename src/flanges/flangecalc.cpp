@@ -583,6 +583,10 @@ class JointCalc {
             else
                 enter(k, t1, x_.designAllowable1, x_.mawp1);
             enter(j_.mating, t2, x_.designAllowable2, x_.mawp2);
+        } else {
+            // The flange of a head with a flat cover (type 35) is rated at the thickness its
+            // design gave it, as any body flange: its row carries that MAWP.
+            enter(k, t1, x_.designAllowable1, x_.mawp1);
         }
         enter(j_.backing, t1, x_.backingAllowable, x_.backingPressure);
         enter(j_.cover, t1, x_.plate23, x_.mawpPlate);

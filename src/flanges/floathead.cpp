@@ -20,6 +20,7 @@
 #include "engine.h"
 #include "flanges/floathead_work.h"
 #include "flanges/gaskets.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/console.h"
 #include "run/hostcalls.h"
@@ -452,6 +453,16 @@ Outcome Head::fixedJoint() {
     return gasketAndLoads() == Loop::Stopped ? Outcome::End : Outcome::Done;
 }
 
+void Head::gasketLacking(float material, float temperature) {
+    for (const long s : {slot::RearCoverFlange, slot::FloatHeadBolting,
+                         slot::FloatHeadBackingRing}) {
+        if (s == slot::FloatHeadBackingRing && (pull || !(ringMat > 0.f))) continue;
+        component(s);
+        noteLackingValue(e, propcode::SecondData, material, temperature);
+    }
+    component(slot::RearCoverFlange);
+}
+
 Outcome Head::bolting() {
     component(slot::RearCoverFlange);
     const BoltTable& tb = e.materials.boltTable;
@@ -471,6 +482,11 @@ Outcome Head::bolting() {
     if (in(fhin::GasketMaterial) > 0.f) {
         float t = T;
         PROP(e, propcode::SecondData, in(fhin::GasketMaterial), t, 0.f, 0.f);
+        // A user gasket whose m and y no one gave: the zeros of the refused dialog would
+        // leave Hp and Wm2 nil, so the joint's flange, bolting and backing ring are not
+        // designed with them.
+        if (gasketDataRefused(e, in(fhin::GasketMaterial)))
+            gasketLacking(in(fhin::GasketMaterial), t);
         m = e.materials.matProp(gasketdata::Factor);
         y = e.materials.matProp(gasketdata::Seating);
         gasketThickness = e.materials.matProp(gasketdata::Thickness);

@@ -114,6 +114,9 @@ struct Head {
     // Helpers.
     void status(const std::string& text);
     void component(long c);
+    // The gasket of the joint lacks m and y: its flange, bolting and backing ring are noted
+    // as not designed (materials/missing.h).
+    void gasketLacking(float material, float temperature);
     bool stopped() const;
     float up(float v) const;
     float down(float v) const;

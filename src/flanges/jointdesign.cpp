@@ -36,6 +36,7 @@
 #include "flanges/ringcover.h"
 #include "flanges/welds.h"
 #include "materials/bolting.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
@@ -765,6 +766,11 @@ class JointDesign {
         if (g.material > 0.f) {
             float temperature = ambientTemperature();
             PROP(e_, 2, g.material, temperature, 0.f, 0.f);
+            // A gasket whose m and y no one gave (a user material's refused dialog answers
+            // with zeros): the gasket loads Hp and Wm2 would be nil, so the joint is not
+            // designed unless the input gives both values.
+            if (gasketDataRefused(e_, g.material) && !(w_(first + 3) > 0.f && w_(first + 2) > 0.f))
+                noteGasketLacking(g.material, temperature);
             const auto& p = e_.materials.matProp;
             m = p(1);
             y = p(2);
@@ -786,6 +792,23 @@ class JointDesign {
         g.facingWidth = w_(first + 11);
         g.ribY = w_(first + 14) > 0.f ? w_(first + 14) : (fallback && !(g.material > 0.f) ? fallback->ribY : g.y);
         g.ribM = w_(first + 15) > 0.f ? w_(first + 15) : (fallback && !(g.material > 0.f) ? fallback->ribM : g.m);
+    }
+
+    // The gasket of the joint lacks m and y: the flanges and the bolting are left undesigned
+    // (their MAWP rows N/D), and so is a bolted flat cover designed with the joint's loads.
+    void noteGasketLacking(float material, float temperature) {
+        lackingGasket_ = material;
+        lackingGasketAt_ = temperature;
+        const float kept = rc(rc::CurrentComponent);
+        float noted = 0.f;
+        for (const long word : {cw::Slot1, cw::Slot2, cw::BoltingSlot}) {
+            const float s = w_(word);
+            if (!(s > 0.f) || s == noted) continue;
+            e_.run.rc(rc::CurrentComponent) = s;
+            noteLackingValue(e_, propcode::SecondData, material, temperature);
+            if (word == cw::Slot1) noted = s;
+        }
+        e_.run.rc(rc::CurrentComponent) = kept;
     }
 
     float diameterStep() const {
@@ -1139,6 +1162,8 @@ class JointDesign {
         if (coverSlot == slot::ShellCover + 1) coverSlot = slot::ShellCover;
         if (alternative) coverSlot = slot::FrontCover;
         e_.run.rc(rc::CurrentComponent) = static_cast<float>(coverSlot);
+        if (lackingGasket_ > 0.f)
+            noteLackingValue(e_, propcode::SecondData, lackingGasket_, lackingGasketAt_);
         FlatCoverArgs a;
         a.p = out(rw::Pressure1);
         a.t = w_(cw::TemperatureSide1);
@@ -2545,6 +2570,7 @@ class JointDesign {
     MaterialHistory& h_;
     Side s1_, s2_;
     Gasket g1_, g2_;
+    float lackingGasket_ = 0.f, lackingGasketAt_ = 0.f;  // a gasket without m and y given
     fj::FlangeCalcArray x_{};
     float ribWidth_ = 0.f;
     float loadDiameter1_ = 0.f, loadDiameter2_ = 0.f;  // of the pressure force on a lap side

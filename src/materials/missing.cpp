@@ -176,6 +176,7 @@ std::string_view propertyName(std::int64_t code) {
         case propcode::Expansion: return "mean coefficient of thermal expansion";
         case propcode::Modulus: return "modulus of elasticity";
         case propcode::Tensile: return "tensile strength";
+        case propcode::SecondData: return "gasket factor m and seating stress y";
         default: return "property";
     }
 }
@@ -197,6 +198,10 @@ void postLacking(Engine& e, std::int64_t code, float material, float temperature
             return;
         case propcode::Tensile:
             PUTMSG(e, code::msgno::LackingTensileStrength, msg::Error, 0, 0, 0, material,
+                   temperature);
+            return;
+        case propcode::SecondData:
+            PUTMSG(e, code::msgno::LackingGasketFactors, msg::Error, 0, 0, 0, material,
                    temperature);
             return;
         default:
@@ -232,9 +237,33 @@ void noteLackingValue(Engine& e, std::int64_t code, float material, float temper
                    " PROP - the " + std::string(propertyName(code)) + " of material " +
                        std::to_string(toInt(material)) + " at " + t + (us ? " deg F" : " deg C") +
                        " " +
-                       std::string(why.empty() ? "is not in the installation's data and was not given"
+                       std::string(why.empty() ? (code == propcode::SecondData
+                                                      ? "are not in the installation's data and were not given"
+                                                      : "is not in the installation's data and was not given")
                                                : why) +
-                       ": " + component + " is not designed with it");
+                       ": " + component +
+                       (code == propcode::SecondData ? " is not designed with them"
+                                                     : " is not designed with it"));
+}
+
+void inheritGasketLacking(Engine& e, long flange, long component) {
+    const std::optional<LackingValue> v = lackingValue(e, flange);
+    if (!v || v->property != propcode::SecondData) return;
+    if (component < 1 || component > MasterArray::kSlots) return;
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float kept = current;
+    current = static_cast<float>(component);
+    noteLackingValue(e, v->property, v->material, v->temperature);
+    current = kept;
+}
+
+bool gasketDataRefused(const Engine& e, float material) {
+    // A user material's block with m = 0 is asked again at every request; with the dialogs
+    // off that ask is refused, so m = y = 0 then is the stand-in and never a given value.
+    const long m = toInt(material);
+    const MatPropBlock& p = e.materials.matProp;
+    return m >= 480 && m <= 499 && e.run.missingValuePromptFlag == 1.f && p(1) == 0.f &&
+           p(2) == 0.f;
 }
 
 std::optional<LackingValue> lackingValue(const Engine& e, long component) {

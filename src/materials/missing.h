@@ -29,7 +29,8 @@ std::string_view propertyName(std::int64_t code);
 // do not hold and no one gave: the component being designed (run control word 10) is left
 // undesigned. The first such value of a component is kept for its MAWP row and the report's
 // list of the components not designed; the Error of the property (3061 allowable stress,
-// 3062 yield strength, 3063 expansion, 3064 modulus, 3065 tensile strength; value 1 the
+// 3062 yield strength, 3063 expansion, 3064 modulus, 3065 tensile strength, 3066 the gasket
+// factor m and seating stress y (code 2, the gasket data block); value 1 the
 // material, value 2 the temperature) is posted once per component, and the status log names
 // the property, the material, the temperature with its unit and the component. `why`, when
 // given, is the reason another message has posted already (the temperature lies above the
@@ -37,6 +38,17 @@ std::string_view propertyName(std::int64_t code);
 // data and was not given", and the property's Error is not posted.
 void noteLackingValue(Engine& e, std::int64_t code, float material, float temperature,
                       std::string_view why = {});
+
+// Whether the gasket data block (code 2) just answered for `material` is the stand-in of a
+// refused value dialog: a user material whose m and y no one gave (the dialogs are off for
+// the run and the block holds m = y = 0). A design must not use these zeros.
+bool gasketDataRefused(const Engine& e, float material);
+
+// Component slot `component` takes the loads or the gasket diameter of the bolted joint of
+// flange slot `flange`: when that flange was left undesigned because its gasket lacks m and
+// y, `component` is noted as not designed for the same value (a tubesheet clamped in the
+// joint or extended as its flange).
+void inheritGasketLacking(Engine& e, long flange, long component);
 
 // The lacking value that left component slot `component` undesigned, if any.
 std::optional<LackingValue> lackingValue(const Engine& e, long component);

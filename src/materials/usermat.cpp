@@ -352,7 +352,8 @@ class UserMaterials {
             v);
         if (!typed) {
             // Material 1107's second data block, taken as it is (m and y 0, seating-width
-            // column 1): message 922 the first time in the run.
+            // column 1): message 922 the first time in the run. A joint whose gasket has no m
+            // and y from the input is not designed with these zeros (gasketDataRefused).
             if (e_.run.missingValuePromptFlag == 0.f) {
                 e_.run.missingValuePromptFlag = 1.f;
                 PUTMSG(e_, kMsgPromptRefused, msg::Error, 0, 0, 0, material, t);

@@ -38,6 +38,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
+#include "materials/missing.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -173,12 +174,14 @@ class FixedDriver {
         if (h == fx::kHeadType35) {
             s.headCode = fx::kHeadCodeFor35;
             read(slot::FrontHeadFlange + i);
+            inheritGasketLacking(e_, slot::FrontHeadFlange + i, slot::FrontTubesheet + i);
             s.momentA = e_.store.in(fl::MomentA);
             s.momentB = e_.store.in(fl::MomentB);
             s.gasket = e_.store.in(fl::GasketOuter) - e_.store.in(fl::GasketWidth);
             loads();
         } else if (m_.M(col::Material, flange) > 0.f) {
             read(flange);
+            inheritGasketLacking(e_, flange, slot::FrontTubesheet + i);
             s.momentA = e_.store.in(fl::MomentA);
             s.momentB = e_.store.in(fl::MomentB);
             const float type = m_.M(col::TypeCode, flange);

@@ -39,6 +39,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "materials/matnotes.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
@@ -301,6 +302,12 @@ void SetUp::flangeLoads() {
     }
     s_.boltCircle = c;
     const bool letters = in(in::UntubedBothLoads) != kKeepEntryLoad;
+    // The tubesheet takes the bolt load and the gasket diameter of its joint: a joint whose
+    // gasket lacks m and y leaves it undesigned too.
+    if (!(stationary() && type31))
+        inheritGasketLacking(e_, own ? slot::RearCoverFlange : slot::FrontCoverFlange,
+                             s_.component);
+    if (letters && stationary()) inheritGasketLacking(e_, slot::FrontShellFlange, s_.component);
     if (letters) w = p.pair(tshpair::OperatingBoltLoad, i);
     for (long n = 1; n <= kCases; ++n) W(n, i) = w;
     if (letters) {
