@@ -55,7 +55,12 @@ class UhxFixedAnalysisPages : public test::UhxFixedReportTest {
         tree_.host.logs.clear();
         unit();
     }
-    void governing(float c) { e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = c; }
+    // The case the report names: given as the reported case (input 295), which the analysis
+    // keeps; without it the report takes the record's own governing case.
+    void governing(float c) {
+        e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = c;
+        e().input.cells(in::UhxReportedCase) = c;
+    }
     std::string vocabS(int n) {
         return test::trimmed(VocabLine("V_VVOS", e().report.vocab.setS.c, n));
     }

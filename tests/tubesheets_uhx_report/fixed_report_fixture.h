@@ -49,7 +49,12 @@ class UhxFixedReportTest : public PageWriterTest {
     }
     float& in(long id) { return e().input.cells(id); }
     float& m(MasterCell c) { return e().master.M(c); }
-    void governing(float c) { e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = c; }
+    // The case the report names: given as the reported case (input 295), which the analysis
+    // keeps; without it the report takes the record's own governing case.
+    void governing(float c) {
+        e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = c;
+        e().input.cells(in::UhxReportedCase) = c;
+    }
     // The record of store key `key` (15: tubesheet 11, load set 1) in configuration
     // `config`, without elastic-plastic reduction (both factors 1), then `words`.
     void store(std::initializer_list<std::pair<long, float>> words, long key = 15,

@@ -72,6 +72,12 @@ class UhxFixedReport : public ::testing::Test {
     void TearDown() override { e().platform.setPages(nullptr); }
     Engine& e() { return *tree_.e; }
     float& in(long id) { return e().input.cells(id); }
+    // The case the report names: given as the reported case (input 295), which the analysis
+    // keeps; without it the report takes the record's own governing case.
+    void governing(float c) {
+        e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = c;
+        in(in::UhxReportedCase) = c;
+    }
     // Stores a record under `key` with the words given, every other word 0.
     void store(long key, std::initializer_list<std::pair<long, float>> words) {
         e().store.out = {};
@@ -189,7 +195,7 @@ TEST_F(UhxFixedReport, TemperaturesAndNoteOfTheGoverningCase) {
         {3.f, 400.f, 410.f, 430.f, 420.f, false, "case 3: no note"},
     };
     for (const auto& c : cases) {
-        e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = c.governing;
+        governing(c.governing);
         report(11);
         const auto f = pages_.line("V_MB0048");
         ASSERT_EQ(f.size(), 34u) << c.why;
@@ -202,9 +208,22 @@ TEST_F(UhxFixedReport, TemperaturesAndNoteOfTheGoverningCase) {
     }
     // Operating tubesheet temperature equal to T: no note, even in case 5.
     store(15, {{rec::TshDesignTemp, 400.f}, {rec::OperatingTshTemp, 400.f}});
-    e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = 5.f;
+    governing(5.f);
     report(11);
     EXPECT_EQ(pages_.line("V_MB0048")[11], "");
+}
+
+// Without a reported case given (input 295), the heading names the governing case of the
+// tubesheet's own record; the kept case belongs to the tubesheet the analysis ran last.
+TEST_F(UhxFixedReport, GoverningCaseOfTheTubesheetsOwnRecord) {
+    in(in::LoadSetOption) = 1.f;
+    store(15, {{rec::GoverningCase, 5.f}});
+    e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = 1.f;
+    report(11);
+    EXPECT_FLOAT_EQ(number(pages_.line("V_MB0048")[2]), 5.f);
+    governing(7.f);
+    report(11);
+    EXPECT_FLOAT_EQ(number(pages_.line("V_MB0048")[2]), 7.f) << "input 295 names the case";
 }
 
 // The allowable of the governing case: 1.5 S (word 202) for cases 1 to 3, else word 203
@@ -220,7 +239,7 @@ TEST_F(UhxFixedReport, AllowableTextAndWordOfTheGoverningCase) {
                           {4.f, 2.f, "2*Sy", 300.f}};
     for (const auto& c : cases) {
         store(15, {{202, 150.f}, {203, 300.f}, {rec::BendingFactor, c.word205}});
-        e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = c.governing;
+        governing(c.governing);
         report(11);
         EXPECT_EQ(e().uhxReport.fixed.vars.allowText, c.text);
         EXPECT_EQ(e().store.in(uhxreport::fixrec::GoverningBendingAllowable), c.allowable);

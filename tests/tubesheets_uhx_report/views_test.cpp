@@ -105,8 +105,31 @@ TEST_F(Views, IndexOutsideItsRangeReadsZeroWithOneLogLine) {
 TEST_F(Views, FieldWithoutStorageReadsZeroSilently) {
     for (long w = 1; w <= 208; ++w) e().uhx.fixed.load(w) = 1.f;
     EXPECT_EQ(caseValue(e(), e().uhx.fixed.load, fc::CaseEjValue, 1, 1, 1, 1), 0.f);
-    EXPECT_EQ(uhxreport::hemiHeadValue(e(), 1, 1, 1), 0.f);
     EXPECT_TRUE(logs().empty());
+}
+
+// The head values of a cone without a cylinder: value j of the analysis's cone block for the
+// load set (condition) and side asked, the allowance of that side's own block; indices out of
+// range read 0 with the log line.
+TEST_F(Views, HemiHeadValuesReadTheConeTheAnalysisKept) {
+    namespace aux = uhxfix::aux;
+    auto& a = e().uhx.fixed.aux;
+    a(aux::group(aux::ConeAngle, 2, 1)) = 30.f;
+    a(aux::group(aux::ConeSecond, 1, 2)) = 23.3125f;
+    a(aux::group(aux::ConeSmallEnd, 2, 2)) = 12.f;
+    a(aux::group(aux::ConeDecay, 1, 1)) = 2.2f;
+    a(aux::group(aux::RearConeCorrosion, 1, 2)) = 0.125f;
+    EXPECT_EQ(uhxreport::hemiHeadValue(e(), 1, 1, 2), 30.f);
+    EXPECT_EQ(uhxreport::hemiHeadValue(e(), 1, 1, 1), 0.f);  // the other condition
+    EXPECT_EQ(uhxreport::hemiHeadValue(e(), 2, 2, 1), 23.3125f);
+    EXPECT_EQ(uhxreport::hemiHeadValue(e(), 3, 2, 2), 12.f);
+    EXPECT_EQ(uhxreport::hemiHeadValue(e(), 4, 1, 1), 2.2f);
+    EXPECT_EQ(uhxreport::hemiHeadValue(e(), 5, 2, 1), 0.125f);
+    EXPECT_TRUE(logs().empty());
+    EXPECT_EQ(uhxreport::hemiHeadValue(e(), 6, 1, 1), 0.f);
+    EXPECT_EQ(uhxreport::hemiHeadValue(e(), 1, 3, 1), 0.f);
+    EXPECT_EQ(uhxreport::hemiHeadValue(e(), 1, 1, 3), 0.f);
+    EXPECT_EQ(logs().size(), 3u);
 }
 
 // FixTshCaseCom: final-pass array j (501 to 520) at words 208(j - 1) + 1 on; the shear

@@ -376,9 +376,11 @@ class FirstPages {
     }
 
     void shellCoefficients(std::string_view key) {
-        const Cylinder s{
-            rec::ShellPoisson, 247, 253, rec::BetaShell, 190, rec::ShellBending, rec::LambdaShell,
-            rec::DeltaShell};
+        // The diameter and thickness the coefficients were formed with (the record's working
+        // Ds and ts: those of the reported load set, ts,1 with a band), not the corroded copies.
+        const Cylinder s{rec::ShellPoisson,  rec::ShellDiameter, rec::ShellThickness,
+                         rec::BetaShell,     190,                rec::ShellBending,
+                         rec::LambdaShell,   rec::DeltaShell};
         cylinderStart(s);
         l_.value(kLen, w(s.D))
             .value(kWhole, w(s.E))
@@ -391,8 +393,8 @@ class FirstPages {
     // A hemispherical front head on tubesheet 11 doubles the channel's delta (eq. 75).
     void channelCoefficients(std::string_view key) {
         const Cylinder c{rec::ChannelPoisson,
-                         248,
-                         254,
+                         rec::ChannelDiameter,
+                         rec::ChannelThickness,
                          rec::BetaChannel,
                          rec::ChannelModulus,
                          rec::ChannelBending,

@@ -139,7 +139,11 @@ class Frame {
             if (toggle == 0.f) toggle = 1.f;
             return inRangeOr1(toggle, kSets, "load set");
         }
-        return inRangeOr1(kept(uhxfix::env::ReportedCondition), kSets, "load set");
+        // The set the analysis stored last for this tubesheet (master cell of its own); the
+        // kept block's reported condition is that of the tubesheet analysed last, and the
+        // record of the other set may be a stale one of an earlier call.
+        return inRangeOr1(uhxreport::storedLoadSet(e_, static_cast<long>(r_.tubesheet)), kSets,
+                          "load set");
     }
 
     void setUp() {

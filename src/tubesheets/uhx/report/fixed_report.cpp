@@ -172,7 +172,10 @@ class Setup {
                                    std::to_string(v_.caseColumn) + " outside 1 to 4, 1 taken");
             v_.caseColumn = 1;
         }
-        w(rec::GoverningCase) = kept(uhxreport::fixkept::GoverningCase);
+        // The kept reported case is that of the tubesheet analysed last; the record of this
+        // tubesheet holds its own governing case, which input 295 alone replaces.
+        if (in(in::UhxReportedCase) > 0.f)
+            w(rec::GoverningCase) = kept(uhxreport::fixkept::GoverningCase);
     }
 
     void formulaTexts() {

@@ -90,12 +90,19 @@ float kettleSetValue(Engine& e, long j, long set) {
     return e.uhx.kettle.byCondition(j, set);
 }
 
+// The values the analysis keeps of a head without a cylinder in configuration a (its cone):
+// 1 the half-apex angle, 2 the cone step's second value, 3 the small-end diameter with its
+// allowances, 4 the junction decay length, 5 the cone allowance; per condition and side.
 float hemiHeadValue(Engine& e, long j, long side, long set) {
+    namespace aux = uhxfix::aux;
     constexpr std::string_view view = "HemiHeadValues";
-    indexInRange(e, view, "value", j, 1, kHemiValues);
-    sideOk(e, view, side);
-    setOk(e, view, set);
-    return 0.f;  // the analysis keeps no values of such a head
+    const bool jOk = indexInRange(e, view, "value", j, 1, kHemiValues);
+    const bool sOk = sideOk(e, view, side);
+    if (!(setOk(e, view, set) && sOk && jOk)) return 0.f;
+    constexpr long kFirst[] = {aux::ConeAngle, aux::ConeSecond, aux::ConeSmallEnd, aux::ConeDecay};
+    const long first = j <= 4 ? kFirst[j - 1]
+                              : (side == 1 ? aux::FrontConeCorrosion : aux::RearConeCorrosion);
+    return e.uhx.fixed.aux(aux::group(first, set, side));
 }
 
 float hemiChannelTerm(Engine& e, long first, long side, long set) {
