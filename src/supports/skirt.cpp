@@ -853,8 +853,8 @@ class SkirtDesign {
             w(sk::RingDesignLoad) = std::max(bolts_ * w(sk::Preload), w(sk::RingLoad));
             w(sk::BoltStress) = quotient(w(sk::BoltDesignLoad), w(sk::StressArea));
             w(sk::BearingPressure) = quotient(w(sk::RingDesignLoad), kPi * mean * w(sk::RingWidth));
-            if (w(sk::BoltStress) > allowed)
-                message(code::msgno::SkirtBoltStress, msg::Note, boltStressRounded(), 0.f);
+            // An overstressed trial is not noted here: more bolts or the next size may still
+            // carry the loads. Note 916 is posted once, by sizing(), when none does.
             w(sk::ConcreteGrade) = grade_;
             w(sk::ConcreteAllowable) = concrete_;
             w(sk::RingWidthRequired) = quotient(w(sk::RingDesignLoad), kPi * mean * concrete_);

@@ -472,8 +472,9 @@ TEST_F(Skirt, BaseArrangementsWorkedByHand) {
 //   = 73987.7, w135 = 21.703 + 4.124 = 25.827 < 27.626; w152 = 73987.7 / 599.403 = 123.44.
 //   M = 300000 N m, from row 3 where the design before ended: four bolts, w119 = (1.2e9 /
 //   1099 - 250000) / 4 = 210475.4, w135 = 36.605 + 4.124 > 27.626 and no row is larger: the
-//   search fails; w152 = 210475.4 / 599.403 = 351.14 > 200 (message 916, 360 rounded up);
-//   eight bolts: w119 = 105237.7, w152 = 175.57, w135 = 25.884 + 4.124 = 30.008.
+//   search fails; w152 = 210475.4 / 599.403 = 351.14 > 200, a trial only: eight bolts:
+//   w119 = 105237.7, w152 = 175.57 <= 200, w135 = 25.884 + 4.124 = 30.008, and the design
+//   ends carried, so no message 916 (the four-bolt trial's 360 is not reported).
 TEST_F(Skirt, SizeSearchAndTheRowTheNextDesignStartsFrom) {
     M(kWind) = 150000.f;
     design();
@@ -507,8 +508,8 @@ TEST_F(Skirt, SizeSearchAndTheRowTheNextDesignStartsFrom) {
                  {sk::BoltRequired, 30.008f, 1e-4f},
                  {sk::BoltStress, 175.57f, 1e-4f}},
                 "worked by hand, above");
-    EXPECT_TRUE(test::posted(e(), 916, 47));
-    EXPECT_NE(messages_.find("360.0"), std::string::npos) << messages_;
+    EXPECT_FALSE(test::posted(e(), 916, 47)) << "eight bolts carry the loads";
+    EXPECT_EQ(messages_.find("360.0"), std::string::npos) << messages_;
     EXPECT_EQ(light(), 19.05f) << "the last search found no size: row 1 again";
 }
 
