@@ -66,6 +66,9 @@ constexpr long kFrontFlange19 = 19, kRearFlange20 = 20, kFlange21 = 21, kFlange2
                kGasket35 = 35, kGasket36 = 36, kBolting101 = 101, kBolting102 = 102,
                kBolting103 = 103, kBolting104 = 104, kBolting105 = 105;
 constexpr long kFirstNeck = 61, kLastNeck = 70;
+// Warning: a flat bolted shell cover of a U-tube unit without the bolted shell cover joint
+// (input 213 = 1; value 1 the value given) is not designed.
+constexpr std::int64_t kFlatShellCoverNoJoint = 3082;
 
 constexpr float kGasketW = 1326.f;  // gasket material of a rear head W
 constexpr float kCoverMaterial1102 = 1102.f;
@@ -218,6 +221,11 @@ void ASGCMP(Engine& e) {
         if (r.in(in::UTubeShellCoverSwitch) != 1.f) {
             r.removeFully({kFlange22, kFlange23});
             r.remove({kBolting105});
+            // A flat bolted shell cover is bolted to the rear shell flange: with the shell
+            // cover welded on there is no joint to design it with, and the run says so.
+            if (r.in(in::ShellCoverKind) == 1.f)
+                r.postFor(kShellCover, kFlatShellCoverNoJoint, msg::Warning,
+                          r.in(in::UTubeShellCoverSwitch));
         }
         if (r.in(in::ShellCoverKind) == 1.f) r.removeFully({kFlange23});
         if (r.front(FrontHead::C)) r.remove({kFrontCoverFlange, kGasket31});

@@ -43,6 +43,7 @@
 #include "nozzles/nozflange.h"
 #include "run/compstore.h"
 #include "run/console.h"
+#include "run/hostcalls.h"
 #include "run/mawp.h"
 #include "run/messages.h"
 #include "run/numeric.h"
@@ -79,6 +80,30 @@ float finite(float v) { return std::isfinite(v) ? v : 0.f; }
 float sq(float v) { return v * v; }
 float inputCell(const Engine& e, long id) { return e.input.cell(id); }
 bool inRange(float v, float lo, float hi) { return v >= lo && v <= hi; }
+
+// Below this size of 1 - rho^2 the rear head W fallback |P / (1 - rho^2)| is not taken: it
+// would multiply the pressure by more than 100 as rho nears 1 (the ratio of two radii of
+// nearly one size), a rating no design stands behind; the TEMA pressure stands instead.
+constexpr float kMinFallbackDivisor = 0.01f;
+// Error: the outside diameter of a rear head W floating tubesheet is not given; no analysis,
+// the tubesheet is not rated.
+constexpr std::int64_t kWTubesheetDiameterMissing = 3081;
+
+// The design codes whose removable-bundle tubesheets get the floating-tubesheet analysis.
+bool floatingAnalysisCode(const Engine& e) {
+    const long code = toInt(e.master.M(cells::general::DesignCodeSpec));
+    return code == static_cast<long>(code::DesignCode::Asme) ||
+           code == static_cast<long>(code::DesignCode::En13445);
+}
+
+// An externally sealed floating tubesheet (rear head W) whose outside diameter A is not
+// given (input 1081; no rule of the W head forms it) cannot be analysed: K = A / Do has no
+// A. Under the TEMA rules (TSCO 2) no analysis runs and the TEMA rating stands.
+bool wTubesheetWithoutDiameter(const Engine& e) {
+    return inputCell(e, in::RearHeadType) == code::tsh::kRearIndexW &&
+           !(e.master.M(col::OD, slot::RearTubesheet) > 0.f) && floatingAnalysisCode(e) &&
+           e.master.M(cells::general::TubesheetCodeSel) != 2.f;
+}
 
 // The values one body-flange record gives the tubesheet design.
 struct FlangeValues {
@@ -551,7 +576,16 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
                           m_.M(col::OD, slot::RearTubesheet));
         }
         rearCode = 0.f;
-        if (analysis && calls_.TSUFLT) {
+        const bool noDiameter = wTubesheetWithoutDiameter(e_);
+        if (noDiameter) {
+            hostStatusLine(e_, 1,
+                           " V_STSTMA - rear head W: the floating tubesheet outside diameter A "
+                           "(input 1081) is not given; no floating tubesheet analysis, the "
+                           "tubesheet is not rated");
+            rc(rc::CurrentComponent) = static_cast<float>(slot::RearTubesheet);
+            PUTMSG(e_, kWTubesheetDiameterMissing, msg::Error);
+        }
+        if (analysis && calls_.TSUFLT && !noDiameter) {
             std::int64_t component = slot::RearTubesheet, flag = 0;
             float t = 0.f;
             calls_.TSUFLT(e_, component, t, flag);
@@ -599,6 +633,9 @@ void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAll
             float component) {
     const long comp = toInt(component);
     if (comp != slot::FrontTubesheet && comp != slot::RearTubesheet) return;
+    // A W tubesheet the analysis could not take is not rated: it enters nothing, and its
+    // row prints no pressure (Error 3081 names the missing diameter).
+    if (comp == slot::RearTubesheet && wTubesheetWithoutDiameter(e)) return;
     MasterArray& m = e.master;
     float tNet = total - tubeAllow - shellAllow;
     float tTot = total;
@@ -678,7 +715,7 @@ void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAll
             if (!below(*p)) continue;
             *p = tema;
             if (!below(*p)) continue;
-            if (den == 0.f) return;
+            if (!(std::fabs(den) >= kMinFallbackDivisor)) return;
             *p = std::fabs(formula / den);
         }
     }
