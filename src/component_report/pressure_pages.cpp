@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "components/walls/endformulas.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/codes.h"
@@ -54,8 +55,10 @@ enum FormulaId {
     SphereDe,      // sphere on the outside diameter
     AsmeCylinderDi,  // ASME cylinder on the inside radius (UG-27(c)(1))
     AsmeCylinderDe,  // ASME cylinder on the outside radius (Appendix 1-1)
+    AsmeConeDi,      // ASME cone on the inside diameter (UG-32(g))
+    AsmeConeDe,      // ASME cone on the outside diameter (Appendix 1-4(e))
 };
-constexpr std::array<Formula, 11> kFormulas = {{
+constexpr std::array<Formula, 13> kFormulas = {{
     {"P*Di / (2*f*z-P) + CAI+CAO+Tol", "EQUATION00426"},
     {"P*De / (2*f*z+P) + CAI+CAO+Tol", "EQUATION00427"},
     {"P*Di / ((2*f*z-P)*COS(Alpha)) + CAI+CAO+Tol", "EQUATION00428"},
@@ -67,6 +70,8 @@ constexpr std::array<Formula, 11> kFormulas = {{
     {"P*De / (4*f*z+P) + CAI+CAO+Tol", "EQUATION00434"},
     {"P*(Di/2) / (f*z-0.6*P) + CAI+CAO+Tol", "EQUATION00566"},
     {"P*(De/2) / (f*z+0.4*P) + CAI+CAO+Tol", "EQUATION00567"},
+    {"P*Di/((2*f*z-1.2*P)*COS(Alpha))+CAI+CAO+Tol", "EQUATION00568"},
+    {"P*De/((2*f*z+0.8*P)*COS(Alpha))+CAI+CAO+Tol", "EQUATION00569"},
 }};
 constexpr std::size_t kFormulaWidth = 43;
 // The E1 formula is a field of 52 characters that closes with "=" in its last character.
@@ -376,17 +381,21 @@ class PressurePages {
     }
 
     // The flat end welded to its cylinder, the slot three below the end's (covers 5 to 7
-    // close the cylinders of slots 2 to 4). The values of the welded-end formulas are kept
-    // for the front (5) and rear (6) covers alone, as the end calculation leaves them: B the
+    // close the cylinders of slots 2 to 4; a shell cover without a shell cover cylinder
+    // closes the shell, or the kettle cylinder). The values of the welded-end formulas are
+    // kept for the front (5), rear (6) and shell (7) covers, as the end calculation leaves
+    // them: B the
     // ratio e_a / (D sqrt(P/f_min)), C the diameter of the opening in the end, A the
     // coefficient C1, D the thickness e_b = C1 D sqrt(P/f), as calculated (the allowances are
     // in the required thickness). Any other component has none of them, nor has a key
     // without a cylinder slot an adjoining cylinder: a dash stands in their fields.
     void flatWelded() {
         const FlatEndValues* v = nullptr;
-        if (key_ == slot::FrontCover || key_ == slot::RearCover)
+        if (key_ >= slot::FrontCover && key_ <= slot::ShellCover)
             v = &e_.walls.heads.flatEnd[static_cast<std::size_t>(key_ - slot::FrontCover)];
-        const long adjoining = static_cast<long>(key_ - 3);
+        const long adjoining = key_ >= slot::FrontCover && key_ <= slot::ShellCover
+                                   ? flatEndCylinder(e_, static_cast<long>(key_))
+                                   : static_cast<long>(key_ - 3);
         const bool hasCylinder = adjoining >= 1 && adjoining <= MasterArray::kSlots;
         const float es = hasCylinder
                              ? e_.master.M(col::Thickness, adjoining) -
@@ -465,7 +474,8 @@ class PressurePages {
                               .length(w::Di, kDia)
                               .value("E00L4400", word(w::ConeRatio))
                               .length(w::ConeJunctionLength, kDia)
-                              .text("W00L43", formula(onDe ? ConeDe : ConeDi))
+                              .text("W00L43", formula(asme() ? (onDe ? AsmeConeDe : AsmeConeDi)
+                                                           : (onDe ? ConeDe : ConeDi)))
                               .length(w::FormulaThk)
                               .clause("W00L10", onDe ? "C2.3.4c" : "C2.3.4a");
         if (alpha > word(w::LimitAngle)) {

@@ -67,7 +67,9 @@ class Div2SaddlePages : public BasicPageLine<Div2SaddlePages> {
         std::int64_t ring = 0;
         std::memcpy(&ring, &r_(sdv2::RingOption), sizeof ring);
         r_(sdv2::RingOption + 1);  // both words lie inside the block
-        ringInPlane_ = ring == kRingInPlane;
+        // A ring whose section no input gives has no stresses and does not stiffen the
+        // shell: the shell's own formula set, shear and horn pages stand.
+        ringInPlane_ = ring == kRingInPlane && r_(sdv2::RingAreaUsed) > 0.f;
     }
 
     void print() {
@@ -83,8 +85,7 @@ class Div2SaddlePages : public BasicPageLine<Div2SaddlePages> {
         headStress();
         hornMoment();
         spread();
-        // A ring whose section no input gives has no stresses: the shell's own pages stand.
-        if (!ringInPlane_ || !(r(sdv2::RingAreaUsed) > 0.f)) {
+        if (!ringInPlane_) {
             if (!(in(sdv2::WearThickness) <= 0.f))
                 wearPlate();
             else

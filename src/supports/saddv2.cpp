@@ -105,6 +105,12 @@ class SaddleDiv2 {
 
   private:
     float input(long id) const { return e_.input.cell(id); }
+    // A ring in the plane of the saddle stiffens the shell only when it has a section: with
+    // input 1195 = 2 and no ring area, the shell's shear, circumferential and horn stresses
+    // are those of the bare shell (no ring-stiffened tau1).
+    bool ringActs() const {
+        return ring_ == kRingInPlane && in_(sdv2::RingAreaGiven) > 0.f;
+    }
     void status(const std::string& text) { hostStatusLine(e_, kStatusLevel, text); }
 
     // The inputs of the analysis.
@@ -417,11 +423,11 @@ class SaddleDiv2 {
         r_(sdv2::ShearAllowable) = s_ * shearShare(shellClass_);
         r_(sdv2::HeadShearAllowable + n) = sh_[i] * shearShare(headClass_[i]);
 
-        const bool plain = rho >= 0.5f && ring_ != kRingInPlane;
+        const bool plain = rho >= 0.5f && !ringActs();
         r_(sdv2::Sigma3 + n) = r_((plain ? sdv2::Sigma3Plain : sdv2::Sigma3Stiff) + n);
         r_(sdv2::Sigma4 + n) = r_((plain ? sdv2::Sigma4Plain : sdv2::Sigma4Stiff) + n);
 
-        if (ring_ == kRingInPlane) {
+        if (ringActs()) {
             r_(sdv2::Tau + n) = tau1;
             r_(sdv2::Tau1 + n) = tau1;
             r_(sdv2::Tau2 + n) = 0.f;
@@ -485,7 +491,7 @@ class SaddleDiv2 {
         const float s6 = r_(sdv2::Sigma6Governing + n);
         warn(mn::SaddleShellBottom, std::fabs(s6) > sigma6a_, s6, sigma6a_);
         const float s7 = r_(sdv2::Sigma7Governing + n), s125 = r_(sdv2::HornAllowable);
-        const bool ring = ring_ == kRingInPlane;
+        const bool ring = ringActs();
         warn(mn::SaddleHorn, !ring && std::fabs(s7) > s125, s7, s125);
         const float f1 = std::fabs(r_(sdv2::RingFibreChecked + n));
         const float f2 = std::fabs(r_(sdv2::RingFibreRing + n));

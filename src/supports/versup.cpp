@@ -6,7 +6,7 @@
 // 2 x offset + OD. Anchor bolts: capacity = allowable x tensile-stress area (ASME B1.1,
 // coarse series up to 1 in, 8-thread series above); when short of the net uplift per
 // support the bolts grow along the table. Metric brackets (design code 3): the capacity of
-// size k is a quintic in k (kN), taken when 9.81 P < 1000 capacity.
+// size k is a quintic in k (kN), taken when P in newtons < 1000 capacity.
 
 #include <array>
 #include <cmath>
@@ -338,7 +338,14 @@ private:
             status(" V_VERSUP - metric bracket form " + std::to_string(form) +
                    " has no capacity curve: form 1 taken");
         const Quintic& a = form == 2.f ? kForm2 : kForm1;
-        const float load = kGravity * w(lw::LoadPerSupport);
+        // The capacities are in kN; the load per support is in the job's force unit:
+        // newtons in SI, kilograms-force in metric units (9.81 N each), pounds-force in US
+        // units.
+        const float runUnits = rc(rc::UnitSystem);
+        const float toNewtons = code::is(runUnits, code::UnitSystem::SI)       ? 1.f
+                                : code::is(runUnits, code::UnitSystem::Metric) ? kGravity
+                                                                               : kNewtonsPerPound;
+        const float load = toNewtons * w(lw::LoadPerSupport);
         std::size_t size = kMetricBrackets.size() - 1;
         for (std::size_t k = 0; k < kMetricBrackets.size(); ++k) {
             const float number = static_cast<float>(k + 1);

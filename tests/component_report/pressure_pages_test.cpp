@@ -332,14 +332,21 @@ TEST_F(PressurePages, RadiographyTextByCode) {
 // f), 19 effective cylinder thickness, 20 A, 21 D, 22 the required thickness, 23 en. The front
 // cover (5) takes the values the end calculation kept for it; its cylinder is slot 2:
 //   es = 0.75 - 0.125 - 0.125 = 0.5; min(17500, 20000) = 17500.
+// The shell cover (7) of a unit without a shell cover cylinder (slot 4 has no material)
+// closes the shell, slot 1: es = 1.0 - 0.125 - 0.125 = 0.75.
 // Another component has no kept values: a dash in those four fields.
 TEST_F(PressurePages, FlatEndWeldedToItsShell) {
     e().walls.heads.flatEnd[0] = {4.5f, 0.1234f, 0.41234f, 0.625f};
     e().walls.heads.flatEnd[1] = {9.f, 0.2f, 0.3f, 0.4f};
+    e().walls.heads.flatEnd[2] = {6.f, 0.3f, 0.35f, 0.5f};
     for (const long s : {2L, 4L}) {
         e().master.M(col::Thickness, s) = 0.75f;
         e().master.M(cells::cylinder::CylinderAllowance, s) = 0.125f;
     }
+    e().master.M(col::Material, 2) = 1109.f;
+    e().master.M(col::Material, slot::Shell) = 1109.f;
+    e().master.M(col::Thickness, slot::Shell) = 1.f;
+    e().master.M(cells::cylinder::CylinderAllowance, slot::Shell) = 0.125f;
     struct Case {
         const char* why;
         std::int64_t key;
@@ -347,7 +354,7 @@ TEST_F(PressurePages, FlatEndWeldedToItsShell) {
     };
     const Case cases[] = {
         {"front cover", 5, "0.1234", "4.5 in", "0.41234", "0.625 in", "0.5 in"},
-        {"shell cover: no kept values", 7, "-", "-", "-", "-", "0.5 in"},
+        {"shell cover on the shell", 7, "0.3", "6 in", "0.35", "0.5 in", "0.75 in"},
         {"a key without a cylinder slot", 2, "-", "-", "-", "-", "-"},
     };
     ruvozRun();

@@ -219,7 +219,8 @@ struct MawpcoCase {
 };
 // Design code 4 (EN 13445): a cylinder by the mean-radius form, 0.5 t either way; code 1
 // (ASME VIII-1): S E t / (R + 0.6 t) by the ID, S E t / (Ro - 0.4 t) by the OD. A cone
-// takes the knuckle-reduced diameter Dk under the other codes, the full one under ASME. The
+// takes the knuckle-reduced diameter Dk under the other codes, the full one under ASME with
+// UG-32(g) on the ID (+ 1.2 t cos a) and Appendix 1-4(e) on the OD (- 0.8 t cos a). The
 // other shapes read no design code.
 constexpr MawpcoCase kMawpco[] = {
     {1, 2, 17500, 1, 0.25f, 48.75f, 0, 1.5f, 0, 0, 156.21f,
@@ -241,14 +242,15 @@ constexpr MawpcoCase kMawpco[] = {
     {4, 6, 18600, 0.7f, 0.188f, 0, 12.374f, 25.3f, 0, 0, 396.50f, "cone by its ID",
      "Dm = 12.374 + 0.188 = 12.562; l = 1.61623; Dk = 12.374 - 1.38142 = 10.99258; "
      "P = 4425.95/(10.99258 + 0.16997) = 396.50"},
-    {1, 6, 18600, 0.7f, 0.188f, 12.75f, 0, 25.3f, 0, 0, 351.82f,
+    {1, 6, 18600, 0.7f, 0.188f, 12.75f, 0, 25.3f, 0, 0, 350.876f,
      "ASME cone by its OD: its thickness rule turned round, no reduced Dk",
      "2*18600*0.7*0.188*cos 25.3 = 4895.52*0.904083 = 4425.95; "
-     "P = 4425.95/(12.75 - 0.188*0.904083) = 4425.95/12.58003 = 351.82"},
-    {1, 6, 18600, 0.7f, 0.188f, 0, 12.374f, 25.3f, 0, 0, 352.84f, "ASME cone by its ID",
-     "P = 4425.95/(12.374 + 0.16997) = 4425.95/12.54397 = 352.84"},
-    {1, 6, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 506.33f, "cone of half-apex angle 0 = cylinder",
-     "Dk = Do: P = 2*20000*0.5/(40 - 0.5) = 506.33"},
+     "P = 4425.95/(12.75 - 0.8*0.188*0.904083) = 4425.95/12.614026 = 350.876"},
+    {1, 6, 18600, 0.7f, 0.188f, 0, 12.374f, 25.3f, 0, 0, 351.882f, "ASME cone by its ID",
+     "P = 4425.95/(12.374 + 1.2*0.188*0.904083) = 4425.95/12.577961 = 351.882"},
+    {1, 6, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 505.051f,
+     "ASME cone of half-apex angle 0 = the Appendix 1-1 cylinder",
+     "P = 2*20000*0.5/(40 - 0.8*0.5) = 20000/39.6 = 505.051"},
     {4, 1, 20000, 1, 0.5f, 40, 0, 0, 0, 0, 506.33f, "cylinder by its OD",
      "20000*0.5/(20 - 0.25) = 506.33"},
     {4, 1, 20000, 1, 0.5f, 0, 39, 0, 0, 0, 506.33f, "cylinder by its ID",

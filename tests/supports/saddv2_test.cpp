@@ -274,18 +274,33 @@ TEST_F(SaddleDiv2Checks, NoValueOfAnEarlierRunIsKept) {
     EXPECT_FLOAT_EQ(in(sdv2::WearWidth), 13.4375f);
 }
 
-TEST_F(SaddleDiv2Checks, RingOptionWithoutRingDataUsesTau1AndLogsIt) {
-    // tau1 = T / (pi Rm t) = 16000 / 37.3064 = 428.881; sigma3/4 take K1 = 1:
-    // sigma3 = sigma_m - M1 / (pi Rm^2 t) = 2402.65.
+TEST_F(SaddleDiv2Checks, RingOptionWithoutRingDataKeepsTheBareShellAndLogsIt) {
+    // Input 1195 = 2 with no ring section: no ring stiffens the shell, so the results are
+    // those of the unit above (rho = 1.01053 >= 0.5): tau = tau2 = K2 T / (Rm t) =
+    // 1.17069 x 16000 / 11.875 = 1577.36 and sigma3 by the K1 pair, 2634.34; tau1 unused.
     e().input.cell(in::SaddleShearOption) = 2.f;
     const auto messages = run();
     EXPECT_TRUE(messages.empty());
+    expectResults({{sdv2::Tau, 1577.36f, "tau = tau2"},
+                   {sdv2::Tau2, 1577.36f, "tau2 pair"},
+                   {sdv2::Tau1, 0.f, "no tau1 without a ring"},
+                   {sdv2::Sigma3, 2634.34f, "sigma3 by the K1 pair"},
+                   {sdv2::RingStresses, 0.f, "no ring data"}});
+    EXPECT_EQ(logsNaming("no ring data"), 1);
+}
+
+TEST_F(SaddleDiv2Checks, RingWithASectionStiffensTheShell) {
+    // A ring with a section in the plane of the saddle: tau1 = T / (pi Rm t) =
+    // 16000 / 37.3064 = 428.881; sigma3/4 take K1 = 1: sigma3 = sigma_m - M1 / (pi Rm^2 t) =
+    // 2375 + 24497.4 / 886.028 = 2402.65.
+    e().input.cell(in::SaddleShearOption) = 2.f;
+    e().supports.saddleDiv2Inputs(sdv2::RingAreaGiven) = 6.f;
+    run();
     expectResults({{sdv2::Tau, 428.881f, "tau = tau1"},
                    {sdv2::Tau1, 428.881f, "tau1 pair"},
                    {sdv2::Sigma3, 2402.65f, "sigma3 with K1 = 1"},
-                   {sdv2::Tau2, 0.f, "tau2 not governing"},
-                   {sdv2::RingStresses, 0.f, "no ring data"}});
-    EXPECT_EQ(logsNaming("no ring data"), 1);
+                   {sdv2::Tau2, 0.f, "tau2 not governing"}});
+    EXPECT_EQ(logsNaming("no ring data"), 0);
 }
 
 }  // namespace saddv2_test

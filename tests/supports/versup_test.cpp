@@ -243,30 +243,43 @@ TEST_F(VerticalSupports, EnCheckTakesSixRecordWords) {
     for (long i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(b(12 + i), expected[i]) << 12 + i;
 }
 
+// The metric table takes the first size whose capacity (kN, the quintic of its form) is above
+// the load per support in newtons: the load is in the job's force unit, N in SI, kgf in
+// metric units (9.81 N each). Form 1: capacity(1) = 55.531 - 78.708 + 62.047 - 18.351 +
+// 2.5795 - 0.12345 = 22.975 kN, capacity(2) = 55.531 - 157.416 + 248.188 - 146.808 + 41.272
+// - 3.9504 = 36.817 kN; form 2: capacity(1) = 0.35131 + 22.534 - 19.423 + 7.2043 - 0.92092 +
+// 0.04491 = 9.790 kN. Load line = OD/2 + offset = 600 + 95 (size 1, form 1), 600 + 195
+// (size 1, form 2), 600 + 115 (size 2, form 1).
 TEST_F(VerticalSupports, MetricBrackets) {
     struct Case {
-        float form, perSupport, loadLine, width, dimension, plate;
+        float units, form, perSupport, loadLine, width, dimension, plate;
         bool logged;
     };
-    for (const Case c : {Case{2.f, 500.f, 795.f, 100.f, 125.f, 6.f, false},
-                         Case{1.f, 2000.f, 695.f, 100.f, 125.f, 6.f, false},
-                         Case{1.f, 3000.f, 715.f, 125.f, 160.f, 6.f, false},
-                         Case{5.f, 3000.f, 715.f, 125.f, 160.f, 6.f, true}}) {
+    for (const Case c : {Case{2.f, 2.f, 500.f, 795.f, 100.f, 125.f, 6.f, false},
+                         Case{2.f, 1.f, 2000.f, 695.f, 100.f, 125.f, 6.f, false},
+                         // 3000 N is below 22975 N: size 1 (not 9.81 x 3000 = 29430).
+                         Case{2.f, 1.f, 3000.f, 695.f, 100.f, 125.f, 6.f, false},
+                         // 30000 N is between 22975 N and 36817 N: size 2.
+                         Case{2.f, 1.f, 30000.f, 715.f, 125.f, 160.f, 6.f, false},
+                         // 3000 kgf = 9.81 x 3000 = 29430 N: size 2.
+                         Case{3.f, 1.f, 3000.f, 715.f, 125.f, 160.f, 6.f, false},
+                         Case{2.f, 5.f, 30000.f, 715.f, 125.f, 160.f, 6.f, true}}) {
         e().beginRun();
         SetUp();
         tree_.host.logs.clear();
         si();
+        test::setUnits(e(), static_cast<int>(c.units));
         e().run.rc(rc::DesignCodeCopy) = 3.f;
         e().run.rc(rc::MetricBracketForm) = c.form;
         M(kShellOD) = 1200.f;
         M(kLoadLine) = 999.f;
         M(kWeight) = 4.f * c.perSupport;
         run();
-        EXPECT_FLOAT_EQ(stored(1, 8), c.loadLine) << c.perSupport;
-        EXPECT_FLOAT_EQ(M(kLoadLine), c.loadLine) << c.perSupport;
-        EXPECT_FLOAT_EQ(stored(1, 9), c.width) << c.perSupport;
-        EXPECT_FLOAT_EQ(stored(1, 11), c.dimension) << c.perSupport;
-        EXPECT_FLOAT_EQ(stored(1, 14), c.plate) << c.perSupport;
+        EXPECT_FLOAT_EQ(stored(1, 8), c.loadLine) << c.units << " " << c.perSupport;
+        EXPECT_FLOAT_EQ(M(kLoadLine), c.loadLine) << c.units << " " << c.perSupport;
+        EXPECT_FLOAT_EQ(stored(1, 9), c.width) << c.units << " " << c.perSupport;
+        EXPECT_FLOAT_EQ(stored(1, 11), c.dimension) << c.units << " " << c.perSupport;
+        EXPECT_FLOAT_EQ(stored(1, 14), c.plate) << c.units << " " << c.perSupport;
         EXPECT_FLOAT_EQ(M(kEdge), 40.f);
         EXPECT_FLOAT_EQ(M(kHole), 30.f);
         EXPECT_EQ(tree_.host.logged("metric bracket form"), c.logged) << c.form;

@@ -166,21 +166,25 @@ TEST_F(Div2SaddleReport, FormulaSetAndShearPageByRhoAndRing) {
     struct Case {
         float rho1, rho2;
         std::int64_t ring;
+        float ringArea;
         const char *set, *shear;
     };
     const Case cases[] = {
-        {1.01f, 1.01f, 0, "V_NP0005", "V_NP0009"},
-        {0.42f, 0.42f, 0, "V_NP0004", "V_NP0010"},
-        {0.5f, 0.5f, 0, "V_NP0004", "V_NP0010"},
-        {0.51f, 0.5f, 0, "V_NP0006", "V_NP0010"},
-        {0.3f, 0.8f, 0, "V_NP0006", "V_NP0010"},
-        {0.8f, 0.8f, 2, "V_NP0004", "V_NP0008"},
-        {NAN, 0.8f, 0, "V_NP0005", "V_NP0010"},
+        {1.01f, 1.01f, 0, 0.f, "V_NP0005", "V_NP0009"},
+        {0.42f, 0.42f, 0, 0.f, "V_NP0004", "V_NP0010"},
+        {0.5f, 0.5f, 0, 0.f, "V_NP0004", "V_NP0010"},
+        {0.51f, 0.5f, 0, 0.f, "V_NP0006", "V_NP0010"},
+        {0.3f, 0.8f, 0, 0.f, "V_NP0006", "V_NP0010"},
+        {0.8f, 0.8f, 2, 12.f, "V_NP0004", "V_NP0008"},
+        // the ring option without a ring section: the bare shell's set and tau2
+        {0.8f, 0.8f, 2, 0.f, "V_NP0005", "V_NP0009"},
+        {NAN, 0.8f, 0, 0.f, "V_NP0005", "V_NP0010"},
     };
     for (const Case& c : cases) {
         I(sdv2::Rho) = c.rho1;
         I(sdv2::Rho + 1) = c.rho2;
         ringOption(c.ring);
+        R(sdv2::RingAreaUsed) = c.ringArea;
         print();
         const auto k = keys();
         SCOPED_TRACE(std::to_string(c.rho1) + " " + std::to_string(c.rho2));

@@ -193,10 +193,10 @@ bool weldedJunctionHolds(const WeldedFlatEnd& w) {
     return w.a3 < 0.f && std::isfinite(w.ea) && std::isfinite(w.eb);
 }
 
-// Type 4: the flat end welded to its cylinder (slot component - 3).
+// Type 4: the flat end welded to its cylinder (flatEndCylinder).
 float flatEnd(Engine& e, float P, float& Di, float f, float fs, float A, float ax) {
     const long comp = toInt(e.run.rc(rc::CurrentComponent));
-    const long cyl = comp - 3;
+    const long cyl = flatEndCylinder(e, comp);
     if (cyl < 1 || cyl > slot::kCount) {
         hostStatusLine(e, kStatusLevel,
                        " ENDTHK - flat end without an attached cylinder: allowances only");
@@ -214,7 +214,7 @@ float flatEnd(Engine& e, float P, float& Di, float f, float fs, float A, float a
     // The attached shell's stress counts when it is known.
     const float fm = fs > 0.f ? std::min(f, fs) : f;
     const WeldedFlatEnd w = WEFC(e, D, ecyl, f, fm, P);
-    if (comp == slot::FrontCover || comp == slot::RearCover)
+    if (comp >= slot::FrontCover && comp <= slot::ShellCover)
         e.walls.heads.flatEnd[static_cast<std::size_t>(comp - slot::FrontCover)] = {
             w.opening, w.ratio, w.c1, w.eb};
     // Beyond the pressure the shell can carry at the junction no end thickness holds it: no
@@ -238,9 +238,20 @@ constexpr float kSettledPressure = 1e-6f;
 constexpr int kPressureBracketSteps = 60;
 constexpr int kPressureBisectionSteps = 60;
 
+long flatEndCylinder(const Engine& e, long component) {
+    if (component < slot::FrontCover || component > slot::ShellCover) return 0;
+    const long cyl = component - 3;
+    const auto walled = [&](long s) {
+        return e.master.M(col::Material, s) > 0.f && e.master.M(col::Thickness, s) > 0.f;
+    };
+    if (component != slot::ShellCover || walled(cyl)) return cyl;
+    if (walled(slot::KettleCylinder)) return slot::KettleCylinder;
+    return walled(slot::Shell) ? slot::Shell : cyl;
+}
+
 float weldedFlatEndPressure(Engine& e, long component, float t, float f, float fs,
                             bool corroded) {
-    const long cyl = component - 3;
+    const long cyl = flatEndCylinder(e, component);
     if (cyl < 1 || cyl > slot::kCount || !(t > 0.f) || !(f > 0.f)) return 0.f;
     const float allowance =
         corroded ? e.master.M(cells::cylinder::CylinderAllowance, cyl) : 0.f;
@@ -390,14 +401,18 @@ void ENDTHK(Engine& e, const EndThicknessArgs& a) {
             return;
         }
         case code::value(code::Shape::Conical): {
+            // e = P D / (cos a (2 f z -+ P)); under ASME VIII-1 UG-32(g) on the inside
+            // diameter, P D / (2 cos a (S E - 0.6 P)), and Appendix 1-4(e) on the outside,
+            // P Do / (2 cos a (S E + 0.4 P)).
             const float cosA = std::cos(shape / 57.29578f);
+            const bool asme = e.run.rc(rc::DesignCodeCopy) <= code::real(code::DesignCode::Asme);
             float th = 0.f;
             if (Di > 0.f) {
-                const float den = cosA * (2.f * f * z - P);
+                const float den = cosA * (2.f * f * z - (asme ? 1.2f : 1.f) * P);
                 th = den > 0.f ? P * Di / den : noWallThickness(e);
                 out.o19 = Di;
             } else if (Do > 0.f) {
-                const float den = cosA * (2.f * f * z + P);
+                const float den = cosA * (2.f * f * z + (asme ? 0.8f : 1.f) * P);
                 th = den > 0.f ? P * Do / den : noWallThickness(e);
                 out.o19 = Do;
             }

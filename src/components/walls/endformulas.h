@@ -118,8 +118,14 @@ struct WeldedFlatEnd {
 // work file of the temporary folder (unit 15).
 WeldedFlatEnd WEFC(Engine& e, float D, float es, float f, float fm, float P);
 
+// The cylinder a flat end of slot `component` is welded to: the slot three below it (the
+// head cylinders of covers 5 and 6, the shell cover cylinder of cover 7). A shell cover of a
+// unit without a shell cover cylinder (a U-tube unit) closes the shell itself, or the kettle
+// cylinder of a kettle. 0 for a component that is no cover.
+long flatEndCylinder(const Engine& e, long component);
+
 // The pressure that a flat end of thickness t (less its allowances) welded to the cylinder of
-// slot component - 3 carries by the welded flat-end rules: the largest P whose thicknesses
+// flatEndCylinder carries by the welded flat-end rules: the largest P whose thicknesses
 // max(e_a, e_b) of WEFC stay within t. D and the shell's thickness are those of the corroded
 // cylinder (corroded) or of the new one; f the end's stress, fs the shell's (0: f). 0 without
 // a cylinder, a wall or a stress.

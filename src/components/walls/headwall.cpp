@@ -201,8 +201,9 @@ bool materialAndStresses(Call& k) {
         k.r1(headrec::MatPropFirst + i) = w.matWords[static_cast<std::size_t>(i)];
     // Flat end welded to its shell (RUVOZ, and EN 13445-3 10.4.4, whose junction takes
     // f_min = min(f, f_s)): the stress of the attached shell cylinder.
-    if (k.weldedFlatEnd() && s - 3 >= 1 && k.e.master.M(col::Material, s - 3) > 0.f)
-        w.Ssh = propWord1(e, propcode::AllowableStress, k.e.master.M(col::Material, s - 3), k.T);
+    if (const long cyl = flatEndCylinder(k.e, s);
+        k.weldedFlatEnd() && cyl >= 1 && k.e.master.M(col::Material, cyl) > 0.f)
+        w.Ssh = propWord1(e, propcode::AllowableStress, k.e.master.M(col::Material, cyl), k.T);
     // The Division 1 cap of formed heads: 20000 psi scaled by S / S(room); it only
     // ever lowers S.
     if (k.is(Shape::Ellipsoidal) && k.shape > 0.f) w.K = (k.shape * k.shape + 2.f) / 6.f;
@@ -456,7 +457,7 @@ float ug32Thickness(Call& k, float E, float Dc = 0.f) {
 // sets to the cylinder's bore).
 float ug34Diameter(Call& k, bool corroded) {
     const CoverWork& w = k.w;
-    const long cyl = k.comp - 3;
+    const long cyl = flatEndCylinder(k.e, k.comp);
     if (k.cover() && cyl >= 1 && cyl <= slot::kCount) {
         const float id = k.e.master.M(col::ID, cyl);
         if (id > 0.f)
@@ -501,9 +502,10 @@ void designLoop(Call& k) {
         }
         if (k.is(Shape::Conical)) coneSmallEnd(k);
         EndOutputs out;
-        // An EN flat end is designed on the corroded inside diameter of its cylinder, which it
-        // keeps as its own (the record's and the page's D).
-        w.tEnd = endThickness(k, w.E, k.type, w.Do, w.Di, out, k.enFlatEnd() ? &w.Di : nullptr);
+        // A flat end welded to its cylinder (EN 13445 and the RUVOZ rules) is designed on the
+        // corroded inside diameter of that cylinder, which it keeps as its own (the record's
+        // and the page's D).
+        w.tEnd = endThickness(k, w.E, k.type, w.Do, w.Di, out, k.weldedFlatEnd() ? &w.Di : nullptr);
         w.treq = std::max({w.tEnd, ug32Thickness(k, w.E), ug34Thickness(k, w.E)});
         const float base = w.treq;
         keepEndOutputs(k, out);
@@ -961,7 +963,7 @@ float hotMawp(Call& k, float t) {
     if (k.is(Shape::Torispherical)) trialRadii(k, t);
     // An EN flat end carries the pressure of the welded flat-end rules it was designed by (on
     // the corroded cylinder, its thickness less every allowance the design added).
-    if (k.enFlatEnd())
+    if (k.weldedFlatEnd())
         return weldedFlatEndPressure(k.e, k.comp, t - w.c - k.extra - w.ax, w.S, w.Ssh, true);
     float p = 0.f;
     MAWPCO(k.e, {.shape = code::real(static_cast<Shape>(k.type)),
@@ -999,7 +1001,7 @@ void pressures(Call& k) {
     } else {
         w.mawp = hotMawp(k, w.t);
         const bool formedEnd = k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical);
-        w.mawpRule = k.enFlatEnd() ? headrule::WeldedFlatEnd
+        w.mawpRule = k.weldedFlatEnd() ? headrule::WeldedFlatEnd
                      : formedEnd   ? headrule::ShapeForms
                                    : headrule::Other;
         const float M0 = k.is(Shape::Torispherical) && w.r > 0.f
@@ -1020,9 +1022,9 @@ void pressures(Call& k) {
                    .a11 = M0,
                    .r = w.r,
                    .P = w.map});
-        if (k.enFlatEnd()) {
+        if (k.weldedFlatEnd()) {
             // New and cold: the new cylinder, the end's and the shell's cold stresses.
-            const long cyl = k.comp - 3;
+            const long cyl = flatEndCylinder(e, k.comp);
             const float shellMaterial =
                 cyl >= 1 && cyl <= slot::kCount ? e.master.M(col::Material, cyl) : 0.f;
             const float shellCold =

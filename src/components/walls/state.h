@@ -96,7 +96,7 @@ struct CoverWork {
 };
 
 // The values of a flat end welded to its cylinder that the report's formula page of a front
-// (5) or rear (6) cover prints: the opening diameter, e_a / (D sqrt(P/f_m)), C1 and e_b.
+// (5), rear (6) or shell (7) cover prints: the opening diameter, e_a / (D sqrt(P/f_m)), C1 and e_b.
 struct FlatEndValues {
     float opening = 0.f, ratio = 0.f, c1 = 0.f, eb = 0.f;
 };
@@ -112,7 +112,7 @@ struct HeadState {
     Block<float, kTablePoints, "QQQ x"> tableX{};
     Block<float, kTablePoints, "QQQ y"> tableY{};
     bool wefcDumped = false;
-    std::array<FlatEndValues, 2> flatEnd{};
+    std::array<FlatEndValues, 3> flatEnd{};
 };
 
 struct WallState {

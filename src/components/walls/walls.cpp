@@ -310,7 +310,9 @@ float cylinder(float S, float E, float t, float Do, float Di, float factor, floa
 // inside diameter D. The other codes take D reduced by the knuckle length sqrt(Dm t / cos a)
 // times sin a on either side; under ASME (`reduced` false) the cone carries what the rule
 // its thickness was designed by gives on the full diameter at its large end, so that the
-// thickness and the MAWP come from one rule.
+// thickness and the MAWP come from one rule: UG-32(g) on the inside diameter,
+// 2 S E t cos a / (Di + 1.2 t cos a), Appendix 1-4(e) on the outside, 2 S E t cos a /
+// (Do - 0.8 t cos a).
 float cone(float S, float E, float t, float Do, float Di, float alphaDegrees, bool reduced) {
     const float alpha = alphaDegrees / kRadian;
     const float cosA = std::cos(alpha);
@@ -321,13 +323,14 @@ float cone(float S, float E, float t, float Do, float Di, float alphaDegrees, bo
         const float v = Dm * t / cosA;
         return v > 0.f ? std::sqrt(v) : 0.f;
     };
+    const float inside = reduced ? 1.f : 1.2f, outside = reduced ? 1.f : 0.8f;
     if (Do > 0.f) {
         const float Dk = Do - 2.f * knuckleLength(Do - t) * sinA;
-        p = pressure(2.f * S * E * t * cosA, Dk - t * cosA);
+        p = pressure(2.f * S * E * t * cosA, Dk - outside * t * cosA);
     }
     if (Di > 0.f) {
         const float Dk = Di - 2.f * knuckleLength(Di + t) * sinA;
-        p = pressure(2.f * S * E * t * cosA, Dk + t * cosA);
+        p = pressure(2.f * S * E * t * cosA, Dk + inside * t * cosA);
     }
     return p;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "components/walls/walls.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
@@ -61,6 +62,8 @@ namespace ej = cells::expjoint;
 namespace fx = code::fx;
 
 using Args = std::array<float, 50>;
+
+constexpr float kPipeUnderTolerance = 0.125f;  // mill under-tolerance of pipe: 12.5 % of the wall
 
 float finite(float v) { return std::isfinite(v) ? v : 0.f; }
 
@@ -711,9 +714,41 @@ class FixedDriver {
         m_.M(cyl::HeadFeedbackThk, k) = thk;
         std::copy(saved.begin(), saved.end(), &e_.store.in(1));
         e_.store.in(cylrec::Thickness) = thk;
+        rerate(k, thk, storedCc, pipe, group);
         std::int64_t status = 0;
         DSKIO(e_, compstore::Write, compstore::FromIn, 5, k, status);
         feedback_ = 1;
+    }
+
+    // The MAWP (hot and corroded) and the MAP (cold and new) of a head cylinder stored back
+    // thicker are those of the wall now stored, worked as the cylinder design works them on
+    // its outside diameter, at the stresses and joint efficiency it rated the thinner wall
+    // with; its record carries the new MAWP. Off the wall of the MAWP come the corrosion
+    // allowance and the mill under-tolerance: of pipe 12.5 % of the wall, of the plate class
+    // that deducts one the under-tolerance input (the larger of the two sides', never less
+    // than the side's own), of other plate none.
+    void rerate(long k, float thk, float c, bool pipe, long group) {
+        if (k != slot::FrontHeadCylinder && k != slot::RearHeadCylinder) return;
+        const float Do = m_.M(col::OD, k);
+        const float E = e_.store.in(cylrec::Efficiency);
+        const float S = e_.mawp.at(mawp::DesignStress, k);
+        const float Sc = e_.mawp.at(mawp::AmbientStress, k);
+        if (!(Do > 0.f) || !(E > 0.f) || !(S > 0.f) || !(Sc > 0.f)) return;
+        float am = 0.f;
+        if (pipe) am = kPipeUnderTolerance * thk;
+        else if (group == code::kPlateClass51)
+            am = std::max(m_.M(cells::side::UnderTolerance, slot::ShellSideTolerance),
+                          m_.M(cells::side::UnderTolerance, slot::TubeSideTolerance));
+        const float cylinder = code::real(code::Shape::Cylinder);
+        float hot = 0.f, cold = 0.f;
+        MAWPCO(e_, {.shape = cylinder, .S = S, .E = E, .t = thk - c - am, .Do = Do, .Di = 0.f,
+                    .K = 0.f, .R = 0.f, .r = am, .P = hot});
+        MAWPCO(e_, {.shape = cylinder, .S = Sc, .E = E, .t = thk, .Do = Do, .Di = 0.f,
+                    .K = 0.f, .R = 0.f, .r = am, .P = cold});
+        if (!(hot > 0.f) || !(cold > 0.f)) return;
+        e_.mawp.at(mawp::Design, k) = hot;
+        e_.mawp.at(mawp::Ambient, k) = cold;
+        e_.store.in(cylrec::Mawp) = hot;
     }
 
     // Whether the stored records of both tubesheets and their key cells are alike.

@@ -238,8 +238,8 @@ void SetUp::entry() {
     R(rec::ChannelThicknessGiven) = a_(fixarg::ChannelThickness);
     if (a_(fixarg::LayoutCode) > 0.f) e_.tubeLayout.patternCode = a_(fixarg::LayoutCode);
     R(rec::JointDimension) = given(in::JointDimensionGiven, a_(fixarg::JointDimension));
-    s_.shellFluidMean = (in(in::ShellSideFluidTemp1) + in(in::ShellSideFluidTemp2)) / 2.f;
-    s_.tubeFluidMean = (in(in::TubeSideFluidTemp1) + in(in::TubeSideFluidTemp2)) / 2.f;
+    s_.shellFluidMean = flowMeanTemp(e_, in::ShellSideFluidTemp1, in::ShellSideFluidTemp2);
+    s_.tubeFluidMean = flowMeanTemp(e_, in::TubeSideFluidTemp1, in::TubeSideFluidTemp2);
     s_.bandOption = toInt(in(in::TubesheetShellFeedback));
     s_.givenBand = 0.f;
     R(rec::BandThickness) = 0.f;

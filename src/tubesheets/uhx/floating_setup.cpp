@@ -199,8 +199,8 @@ void SetUp::entry() {
     e_.uhx.rpt(uhxrpt::TubeSideFluidTemp1) = in(in::TubeSideFluidTemp1);
     e_.uhx.rpt(uhxrpt::ShellSideFluidTemp2) = in(in::ShellSideFluidTemp2);
     e_.uhx.rpt(uhxrpt::TubeSideFluidTemp2) = in(in::TubeSideFluidTemp2);
-    s_.tubeFluidMean = (in(in::TubeSideFluidTemp1) + in(in::TubeSideFluidTemp2)) / 2.f;
-    s_.shellFluidMean = (in(in::ShellSideFluidTemp1) + in(in::ShellSideFluidTemp2)) / 2.f;
+    s_.tubeFluidMean = flowMeanTemp(e_, in::TubeSideFluidTemp1, in::TubeSideFluidTemp2);
+    s_.shellFluidMean = flowMeanTemp(e_, in::ShellSideFluidTemp1, in::ShellSideFluidTemp2);
     // The tubesheet outside diameter A.
     float A = m_.M(col::OD, s_.component);
     if (stationary() && m_.M(ts::FrontTshJoinedDiameter) > 0.f)

@@ -162,6 +162,17 @@ void TSFLEX(TshPairs& pairs, long k) {
         std::max(pairs.pair(tshpair::ExtensionOperating, k), pairs.pair(tshpair::ExtensionSeating, k));
 }
 
+float flowMeanTemp(const Engine& e, long id1, long id2) {
+    const auto counts = [&](long id) {
+        return e.input.cell(id) != 0.f || e.input.given(id) != 0.f;
+    };
+    const bool has1 = counts(id1), has2 = counts(id2);
+    if (has1 && has2) return (e.input.cell(id1) + e.input.cell(id2)) / 2.f;
+    if (has1) return e.input.cell(id1);
+    if (has2) return e.input.cell(id2);
+    return 0.f;
+}
+
 TshSideTemps tubesheetSideTemps(const Engine& e, bool rear, float shellFluidMean,
                                 float tubeFluidMean, float shellFallback, float tubeFallback) {
     const auto cell = [&](long id) { return e.input.cell(id); };
@@ -176,7 +187,7 @@ TshSideTemps tubesheetSideTemps(const Engine& e, bool rear, float shellFluidMean
     TshSideTemps t;
     t.shell = atTsh(shellFluidMean, in::ShellSideTempFront, in::ShellSideTempRear, shellFallback);
     t.channel = atTsh(tubeFluidMean, in::TubeSideTempFront, in::TubeSideTempRear, tubeFallback);
-    float op = (cell(in::TubeSideTempFront) + cell(in::TubeSideTempRear)) / 2.f;
+    float op = flowMeanTemp(e, in::TubeSideTempFront, in::TubeSideTempRear);
     if (op == 0.f) op = tubeFluidMean;
     t.channelOperating = op == 0.f ? tubeFallback : op;
     return t;

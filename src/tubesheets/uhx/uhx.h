@@ -87,10 +87,16 @@ void TSFLEX(TshPairs& pairs, long k);
 void TBFOUN(Engine& e, float h, float& out1, float& out2, float tubeSideTemp,
             float shellSideTemp, float& loadCase);
 
+// Mean of the two end temperatures of one flow (inputs id1 and id2). An end counts when the
+// job gives it (a given 0 counts); with one end given the mean is that end, never the
+// average with a missing end taken as 0; with neither given it is 0 (the caller's fallback).
+float flowMeanTemp(const Engine& e, long id1, long id2);
+
 // Shell and channel temperatures at a tubesheet: T's is the shell-side fluid mean, input 80
 // when non-zero, for the rear tubesheet input 81 when non-zero, `shellFallback` when still 0;
 // T'c likewise from the tube-side fluid mean with inputs 82 and 83 and `tubeFallback`; the
-// channel's operating temperature is (input 82 + input 83)/2, the tube-side fluid mean when
+// channel's operating temperature is the mean of inputs 82 and 83 (the one given when only
+// one is), the tube-side fluid mean when
 // that is 0, `tubeFallback` when still 0.
 struct TshSideTemps {
     float shell = 0.f;             // T's
