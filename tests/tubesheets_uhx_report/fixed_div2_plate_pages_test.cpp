@@ -246,11 +246,13 @@ TEST_F(FixedDiv2PlatePages, GammaOfTheDesignCasesIsZero) {
     }
 }
 
-// The pressures of the governing case come from what the analysis kept (Ps 150, Pt -30),
-// on V_RL0022, V_RL0023 and V_RL0024.
+// The pressures on V_RL0022, V_RL0023 and V_RL0024 are those of the case whose record is
+// printed (Ps 150, Pt -30), not the governing case's kept pair (a case named by input 295).
 TEST_F(FixedDiv2PlatePages, GoverningPressuresOnThePressurePages) {
-    e().uhx.fixed.cases(uhxreport::fixkept::GoverningPs) = 150.f;
-    e().uhx.fixed.cases(uhxreport::fixkept::GoverningPt) = -30.f;
+    e().uhx.fixed.cases(uhxreport::fixkept::GoverningPs) = 0.f;
+    e().uhx.fixed.cases(uhxreport::fixkept::GoverningPt) = 300.f;
+    word(rec::CasePs) = 150.f;
+    word(rec::CasePt) = -30.f;
     report();
     const Fields p22 = page("V_RL0022"), p23 = page("V_RL0023"), p24 = page("V_RL0024");
     ASSERT_EQ(p22.size(), 35u);

@@ -238,7 +238,6 @@ void Pass::caseProperties(long n) {
     R(rec::BandAllowable) = set.bandAllowable;
     R(rec::ChannelAllowable) = set.channelAllowable;
     R(rec::TubeAllowableAtTsh) = set.tubeAllowableAtTsh;
-    s_.tshYieldOfSet = set.tshYield;
     R(rec::TshDoubledYield) = set.tshDoubledYield;
     R(rec::ShellYield) = set.shellYield;
     s_.shellDoubledYield = set.shellDoubledYield;

@@ -663,7 +663,9 @@ void Design::closing() {
         j.wall = s_.tt;
         j.fy = e_.uhx.joint.words(uhxfix::joint::YieldRatioLimited);
         j.tubeYield = s_.tubeYield;
-        j.tshYield = s_.tshYieldOfSet;
+        // The tubesheet yield at the design temperature, the one of the yield ratio fy (not
+        // that of the property set the last load case happened to leave).
+        j.tshYield = s_.design.tshYield;
         j.allowable = R(rec::TubeAllowable);
         j.load = Wt;
         j.expandedLength = R(rec::ExpandedLength);

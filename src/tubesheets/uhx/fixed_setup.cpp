@@ -632,15 +632,20 @@ FixTshSetUp SetUp::materials() {
     R(rec::ShellAllowable) = d.shellAllowable;
     R(rec::ChannelAllowable) = d.channelAllowable;
 
-    // Tube-to-tubesheet yield ratio.
+    // Tube-to-tubesheet yield ratio. Each tubesheet warns of its own low ratio; the joint
+    // record keeps the stationary (front) tubesheet's, the one whose tube joint is checked
+    // and printed, so that the rear tubesheet's call does not overwrite it with the ratio of
+    // another material.
     if (!s_.secondPass && s_.tubeYieldAtTsh > 0.f) {
         const float r = d.tshYield / s_.tubeYieldAtTsh;
-        J(jw::YieldRatio) = r;
         const auto& skip = code::uhx::kNoYieldRatioJoints;
         if (r < kLowYieldRatio &&
             std::find(skip.begin(), skip.end(), s_.tubeJointType) == skip.end())
             PUTMSG(e_, code::msgno::LowYieldRatio, msg::Warning, 0, 0, 0, r);
-        J(jw::YieldRatioLimited) = std::min(r, 1.f);
+        if (front()) {
+            J(jw::YieldRatio) = r;
+            J(jw::YieldRatioLimited) = std::min(r, 1.f);
+        }
     }
 
     if (R(rec::TemaExpansion) <= 0.f)

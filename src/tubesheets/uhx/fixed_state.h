@@ -188,7 +188,6 @@ struct FixTshState {
     float caseValue = 0.f;
     float shellDoubledYield = 0.f;  // Y2s of the property set
     float caseTubeModulus = 0.f;    // Et of the property set
-    float tshYieldOfSet = 0.f;
     bool conicalChannel = false;
     bool channelTermsOff = false;  // no channel terms in this call (tc or Dc not positive)
     float gasketDiameter = 0.f;     // G of the moment arm

@@ -241,8 +241,11 @@ class FirstPages {
     void cornerJoint(std::string_view key) {
         namespace fl = cells::flange;
         l_.start().text("C00L04", r_.jointLetter);
+        // Without a corner weld type the analysis forms no weld (leg a stays 0): the
+        // dimensions are not given, not zero.
+        const bool formed = e_.master.M(fl::CornerWeldA) > 0.f;
         for (const auto c : {fl::CornerWeldA, fl::CornerWeldB, fl::CornerWeldC, ts::WeldLegSize})
-            l_.value(kDim, e_.master.M(c), kLength);
+            l_.valueOrDash(formed, kDim, e_.master.M(c), kLength);
         l_.show(r_.pageCode, key);
     }
 

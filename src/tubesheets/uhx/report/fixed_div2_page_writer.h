@@ -46,9 +46,11 @@ class Div2PageWriter {
 
     // Word n of the tubesheet record of the governing case.
     float w(long n) const { return fixedRecordWord(e_, n); }
-    // Ps and Pt of the governing case.
-    float ps() const { return e_.uhx.fixed.cases(fixkept::GoverningPs); }
-    float pt() const { return e_.uhx.fixed.cases(fixkept::GoverningPt); }
+    // Ps and Pt of the load case whose record the pages print: the governing case, or the
+    // case input 295 names (the kept governing pressures would pair that case's record with
+    // another case's pressures).
+    float ps() const { return w(uhxfix::rec::CasePs); }
+    float pt() const { return w(uhxfix::rec::CasePt); }
 
     Engine& e_;
     Report& r_;

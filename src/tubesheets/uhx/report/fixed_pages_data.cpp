@@ -341,8 +341,11 @@ class DataPages {
         namespace fl = cells::flange;
         auto l = p_.line();
         l.text("C00L04", v_.jointLabel);
+        // Without a corner weld type the analysis forms no weld (leg a stays 0): the
+        // dimensions are not given, not zero.
+        const bool formed = m_.M(fl::CornerWeldA) > 0.f;
         for (const auto c : {fl::CornerWeldA, fl::CornerWeldB, fl::CornerWeldC, ts::WeldLegSize})
-            l.value(kDim, m_.M(c), kLength);
+            l.valueOrDash(formed, kDim, m_.M(c), kLength);
         p_.show(l, "V_MB0145");
     }
 
