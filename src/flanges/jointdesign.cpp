@@ -455,8 +455,15 @@ class JointDesign {
             s.cylinderOD = m.M(col::ID, 1) + 2.f * thickness;
             s.g0 = thickness - w_(cw::CylinderCorrosion2);
         };
+        // The band thickens the shell where it meets a tubesheet. The shell cover flange and,
+        // on a unit whose rear tubesheet is not in the shell's rear joint (all but fixed
+        // tubesheets), the rear shell flange close the shell far from any tubesheet: their
+        // hub is the shell wall itself.
         const long k = component();
-        if (k == 19 || k == 20) return;
+        if (k == 19 || k == 20 || k == 23) return;
+        if (k == 22 && m.M(cells::general::ExchangerKind) !=
+                           static_cast<float>(code::ExchangerKind::FixedTubesheets))
+            return;
         band(in(in::ShellBandThickness));
         band(m.M(cy::ShellDemand));
     }

@@ -82,8 +82,11 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
         cells::cover::FrontCoverType, cells::cover::RearCoverType, cells::cover::ShellCoverType;
 
     const float frontKindGiven = frontCoverKind, rearKindGiven = rearCoverKind;
-    // Cover kinds in; kind 14 marks the cover.
-    if (frontCoverKind == 13.f) frontCoverKind = 3.f;
+    // Cover kinds in; kind 13 is the 2:1 ellipsoidal head under its older number, on every
+    // cover (a rear or shell cover left at 13 would match no head rule and leave its head
+    // untyped); kind 14 marks the cover.
+    for (float* kind : {&frontCoverKind, &rearCoverKind, &shellCoverKind})
+        if (*kind == 13.f) *kind = 3.f;
     if (frontCoverKind == 14.f) m.M(cells::cover::HeadPipeMark, slot::FrontCover) = 14.f;
     if (rearCoverKind == 14.f) m.M(cells::cover::HeadPipeMark, slot::RearCover) = 14.f;
     if (shellCoverKind == 14.f) m.M(cells::cover::HeadPipeMark, slot::ShellCover) = 14.f;

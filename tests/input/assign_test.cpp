@@ -83,6 +83,12 @@ TEST(Asgtyp, CodesAndKindByHeadsAndCovers) {
         {2, 2.5f, {}, 0, {{3, 1, 0}, {6, 1, 0}, {125, 4, 0}},
          "rear index 2.5 matches no rule: no code, no kind"},
         {2, 9, {}, 0, {{3, 1, 0}, {125, 4, 0}}, "rear index 9 matches no rule"},
+        {2, 2, {{in::RearCoverKind, 13}, {in::TubePasses, 1}}, 0, {{3, 1, 21}, {6, 1, 2}},
+         "rear M with cover kind 13: read as 3, an ellipsoidal bonnet"},
+        {2, 7, {{in::ShellCoverKind, 13}}, 0, {{3, 1, 71}, {7, 1, 2}},
+         "rear U with shell cover kind 13: read as 3"},
+        {2, 6, {{in::ShellCoverKind, 13}, {in::RearCoverKind, 13}}, 0, {{3, 1, 62}, {6, 1, 2}},
+         "rear T with shell and floating-head cover kinds 13: read as 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

@@ -230,7 +230,7 @@ class StepPages {
         ValueLine(e_)
             .start()
             .value(kRatio, word(utube::KRatio))
-            .text("W00L37", s_.fText)
+            .text("W00L47", s_.fText)
             .value(kRatio, governingF())
             .caseRow(kDelta, ofCase(utube::FCoef), kUtubeTableCases)
             .text("W00L48", s_.mStarText)
@@ -338,7 +338,7 @@ void utubeTubeDataFields(Engine& e, ValueLine& line, long cond) {
                          utube::CorrCt, utube::GrooveT, utube::CorrCs, utube::GrooveS})
         line.value(kDimension, word(n), kLength);
     line.positiveOrDash(kDimension, e.input.cell(in::TubeWallReduction), kLength)
-        .text("W00L28", s.grooveText)
+        .text("W00L39", s.grooveText)
         .value(kDimension, word(utube::GrooveEff), kLength)
         .positiveOrDash(kDimension, word(utube::BoltCircleC), kLength)
         .positiveOrDash("E00A0000", word(utube::WStarMax), kForce)

@@ -91,7 +91,7 @@ class Div2Pages {
         count();
         ValueLine(e_)
             .start()  // slot 5
-            .text("W00L28", s_.grooveText)
+            .text("W00L39", s_.grooveText)
             .value(kDimension, word(utube::GrooveEff), kLength)
             .show(code_, "V_RL0104");
         count();
