@@ -77,11 +77,13 @@ class Page : public BasicPageLine<Page> {
     Page& words(std::string_view token, std::initializer_list<long> list) {
         return words(token, std::span<const long>(list.begin(), list.size()));
     }
-    // Record words with two tokens by turns, the first token first.
+    // Record words with two tokens by turns, the first token first: strengths and their
+    // safety factors. A strength of 0 is one the databank does not hold for the material
+    // (no tensile strength of a tube, say): a "-", not a strength of 0.
     Page& alternating(std::string_view first, std::string_view second,
                       std::span<const long> list) {
         for (std::size_t i = 0; i < list.size(); ++i)
-            value(i % 2 == 0 ? first : second, w(list[i]));
+            valueOrDash(w(list[i]) != 0.f, i % 2 == 0 ? first : second, w(list[i]));
         return *this;
     }
     // The three case words base+1 .. base+3.
