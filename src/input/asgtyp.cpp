@@ -132,6 +132,10 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
     if (front == 4.f) put(m, FrontHeadType, FrontCoverType, {32.f, 1.f});
     if (rear == 3.f) put(m, RearHeadType, RearCoverType, {32.f, 1.f});
     if (front == 5.f) put(m, FrontHeadType, FrontCoverType, {34.f, 4.f});
+    // P and W take no floating-head cover: a kind 8 left from an S or T rear head (its
+    // default there) is the ellipsoidal head it is at M, not a cover of no type.
+    if ((rear == 4.f || rear == 8.f) && rearCoverKind == 8.f)
+        rearCoverKind = e.run.rc(rc::DesignCodeCopy) == 3.f ? 12.f : 3.f;
     // P.
     if (rear == 4.f) {
         if (rearCoverKind == 1.f) put(m, RearHeadType, RearCoverType, {41.f, 1.f});

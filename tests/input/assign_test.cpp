@@ -89,6 +89,10 @@ TEST(Asgtyp, CodesAndKindByHeadsAndCovers) {
          "rear U with shell cover kind 13: read as 3"},
         {2, 6, {{in::ShellCoverKind, 13}, {in::RearCoverKind, 13}}, 0, {{3, 1, 62}, {6, 1, 2}},
          "rear T with shell and floating-head cover kinds 13: read as 3"},
+        {2, 8, {{in::RearCoverKind, 8}}, 0, {{3, 1, 82}, {6, 1, 2}},
+         "rear W with the floating-head cover kind 8 of an S: read as 3"},
+        {2, 4, {{in::RearCoverKind, 8}}, 3, {{3, 1, 42}, {6, 1, 2}},
+         "rear P with cover kind 8 under code 3: read as 12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
