@@ -491,9 +491,11 @@ void FLDE(Engine& e, std::string_view pageCode, std::int32_t length, const Flang
         e.run.rc(rc::CurrentComponent) = static_cast<float>(f);
         const std::string name = title(e, f);
         const FlangePart part = flangePart(e.master, f);
-        readRecord(e, f);
+        // A flange whose design stored no record (the floating-head flange of an EN 13445
+        // run) has no pages: read as zeros they would print a flange of nothing.
+        const bool stored = readRecord(e, f).found;
         copyFlangeBlocks(e);
-        if (part.printed) {
+        if (part.printed && stored) {
             const FlangeRecordBlocks& b = e.componentReport.flangeBlocks;
             pages(e, f, part.part, b.a, b.c, b.b, b.d, name, code);
             ReportComponentBreak(e);
