@@ -66,17 +66,21 @@ Loads FlangeLoad::trialLoads(float p, bool& ok) {
         if (fromBlock != 0.f) hp = fromBlock;
     }
     const float h = kArea * G * G * p;
-    float wm1 = hp + h;
+    // A full-face gasket also bears outside the bolt circle: the share f = hG / hR of its
+    // inner contact and seating loads is added, as in the design (the caller's seating load
+    // already holds it).
+    float ratio = 0.f;
     if (fullFace_) {
         float bore = word(flgrec::Bore);
         const LeverArms arms = FFLEVR(e_, a_.SODX, a_.SIDX, static_cast<float>(cls_), a_.TFLTY,
                                       bore, word(flgrec::OutsideDiameter), a_.BCZ);
-        wm1 += hp * arms.ratio;
+        ratio = arms.ratio;
     }
+    const float wm1 = hp + h + hp * ratio;
     float wm2 = a_.HGYXI;
     if (block) {
         const float fromBlock = kPi * gb.b * G * gb.y + gb.ribWidth * gb.y * gb.ribLength;
-        if (fromBlock != 0.f) wm2 = fromBlock;
+        if (fromBlock != 0.f) wm2 = fromBlock * (1.f + ratio);
     }
     const float sb = a_.XSTBOP, sa = a_.XSTBAT;
     if (!(sb > 0.f) || !(sa > 0.f)) {
@@ -103,7 +107,12 @@ bool FlangeLoad::seatingCheck() {
     const float ab = word(flgrec::BoltRootArea);
     const float am2 = std::max(word(flgrec::SeatingLoadUsed) / sa, a_.ARBRQ);
     const float ws = (am2 + ab) / 2.f * sa;
-    word(flgrec::SeatingCheckMoment) = ws * hG_ * sfo / sfa;
+    // A full-face gasket reacts the bolt load both inside and outside the bolt circle: its
+    // seating moment is the load times hG hR / (hG + hR), as in the design of the same
+    // flange. The inner arm hG alone would take the whole bolt load on one side of the
+    // circle and leave a flange designed for its pressure without a MAWP.
+    const float arm = fullFace_ ? ffHs_ : hG_;
+    word(flgrec::SeatingCheckMoment) = ws * arm * sfo / sfa;
     const bool hub = ranHub_;
     // A flange whose method is still open takes the bore B, as the hub method does.
     const float bore = (!hub && s_.evalMethod == kMethodRing) ? Bp_ : B_;

@@ -1255,7 +1255,8 @@ class JointDesign {
         const auto one = [&](const Gasket& g, float nmin, long widthWord, long maxWord,
                              long stressWord) {
             const float maximum = w_(maxWord);
-            if ((w_(widthWord) > 0.f || ratingMode()) && nmin > g.N && !(maximum > 0.f))
+            const bool widthFixed = w_(widthWord) > 0.f || ratingMode() || fullFaceJoint();
+            if (widthFixed && nmin > g.N && !(maximum > 0.f))
                 PUTMSG(e_, code::msgno::GasketBelowCrushing, msg::Warning, 0, 0, 0, nmin, g.N);
             if (maximum > 0.f && out(stressWord) > maximum)
                 PUTMSG(e_, code::msgno::GasketStressAboveMax, msg::Warning, 0, 0, 0,
@@ -1478,7 +1479,7 @@ class JointDesign {
     void fullFaceLevers(Gasket& g, const Side& s, long pair) {
         float& f = pair == 0 ? leverFactor1_ : leverFactor2_;
         f = 0.f;
-        if (in(in::FullFaceGasket) != 1.f || !(flangeOD_ > 0.f) || !(bc_ > 0.f))
+        if (!fullFaceJoint() || !(flangeOD_ > 0.f) || !(bc_ > 0.f))
             return;
         float d = 0.f;
         const LeverArms l = FFLEVR(e_, s.cylinderOD, s.bore, static_cast<float>(s.cls), s.type, d,
@@ -1650,6 +1651,9 @@ class JointDesign {
 
     bool fixedGasket() const { return w_(cw::GasketFixed) > 0.f || w_(cw::GasketFixedToo) == 4.f; }
 
+    // A gasket that covers the flange face out to the flange OD: its width is the face.
+    bool fullFaceJoint() const { return in(in::FullFaceGasket) == 1.f; }
+
     // The gasket ODs from the required inside diameters and widths (given ODs stay).
     void gasketODs() {
         if (fixedGasket() || s1_.type == 19.f) return;
@@ -1682,7 +1686,7 @@ class JointDesign {
             g1_.id = g1_.od - 2.f * g1_.N;
             if (hasGasket2()) g2_.id = g2_.od - 2.f * g2_.N;
             traceSearchPoint(e_, SearchPoint::B, traceValues());
-            if (s1_.type == 19.f || fixedGasket() || in(in::FullFaceGasket) == 1.f) break;
+            if (s1_.type == 19.f || fixedGasket() || fullFaceJoint()) break;
             const float widest = std::max(g1_.od, hasGasket2() ? g2_.od : 0.f);
             if (widest > largest_ && givenCircle() <= 0.f) {
                 if (best_.exists) return Next::NextSize;
@@ -1860,7 +1864,10 @@ class JointDesign {
     // retries on a circle wide enough for the count, then message 244.
     Next tableEndRule() {
         const BoltTable& tb = e_.materials.boltTable;
+        const bool fullFace = fullFaceJoint();
+        if (fullFace) noteShortfall();
         if (bolt_.index < tb.count) return Next::NextSize;
+        if (fullFace) return nearestBolting();
         const float deficit = am_ - ab_;
         if (retries_ < kTableRetries && (!haveDeficit_ || deficit <= lastDeficit_)) {
             ++retries_;
@@ -1876,6 +1883,39 @@ class JointDesign {
         settled_ = true;
         return Next::Step5;
     }
+
+    // A full-face gasket covers the flange face out to the flange OD, so a wider bolt circle
+    // widens the face and its seating load with it: the seating load grows with the square
+    // of the circle, the bolting that fits on it only in proportion. The table-end retries
+    // on a wider circle cannot close the deficit; they only inflate the joint. Each size
+    // that falls short is remembered with the most bolts its circle takes, and when no size
+    // carries the load the joint is left at the size that comes nearest (the least Am / Ab),
+    // with message 244 on the areas of that size as finally evaluated.
+    void noteShortfall() {
+        const float ab = static_cast<float>(fittingCount()) * bolt_.root;
+        if (!(ab > 0.f) || !(am_ > 0.f) || !std::isfinite(am_)) return;
+        const float ratio = am_ / ab;
+        if (nearest_.index == 0 || ratio < nearest_.ratio)
+            nearest_ = {bolt_.index, ratio, am_, ab};
+    }
+
+    // A size whose most bolts carry the load (ratio at most 1) came here for the count
+    // margin only: it is kept without message 244.
+    Next nearestBolting() {
+        infeasible_ = true;
+        const bool noted = nearest_.index > 0;
+        shortOfLoad_ = !(noted && nearest_.ratio <= 1.f);
+        if (noted && nearest_.index != bolt_.index) {
+            revisit_ = nearest_.index;
+            return Next::NextSize;
+        }
+        n_ = fittingCount();
+        settled_ = true;
+        return Next::Step5;
+    }
+
+    // The most bolts the circle of the size in hand takes, at least 4.
+    long fittingCount() const { return std::max(nMax_, 4L); }
 
     Next restoreBest() {
         n_ = best_.n;
@@ -1917,7 +1957,11 @@ class JointDesign {
     // configuration 4, gasket 2 gives gasket 1 its own); the message 300 once per call.
     bool widenForCrushing(bool mayWiden) {
         bool any = false;
-        mayWiden = mayWiden && !odGiven() && s1_.type != 19.f;
+        // A full-face gasket already covers the whole face: it has no width to gain inside
+        // the bolts (widened, the next evaluation gives it the face width again, and the
+        // search would turn without end); a face narrower than the crushing minimum is
+        // reported with the finished design (message 214).
+        mayWiden = mayWiden && !odGiven() && s1_.type != 19.f && !fullFaceJoint();
         const auto one = [&](Gasket& g, long given) {
             const Crushing c = crushingCheck(ab_ * sa_, g.y, g.G, g.N, g.ribLength, g.ribWidth);
             const bool first = &g == &g1_;
@@ -1976,7 +2020,7 @@ class JointDesign {
         // Acceptance of the design as the best so far.
         // Flanges 22 and 23 take part only while gasket 2's outside diameter is not given.
         const bool shellRear = component() == 22 || component() == 23;
-        if (s1_.type != 19.f && in(in::FullFaceGasket) != 1.f &&
+        if (s1_.type != 19.f && !fullFaceJoint() &&
             !(shellRear && w_(cw::GasketOD2) > 0.f)) {
             const float lever = (bc_ - g1_.G) / 2.f;
             const float factor = rc(rc::LeverThicknessFactor) > 0.f ? rc(rc::LeverThicknessFactor) : 1.f;
@@ -2005,7 +2049,11 @@ class JointDesign {
             gapFrom = gapTo = 0.f;
         };
         for (long trial = 0; trial < trials && !ended_; ++trial) {
-            if (first && w_(cw::BoltSize) > 0.f) {
+            const long revisit = revisit_;
+            revisit_ = 0;
+            if (revisit > 0) {
+                index = revisit;
+            } else if (first && w_(cw::BoltSize) > 0.f) {
                 const long row = boltRowOfSize(tb, w_(cw::BoltSize) / u() - 0.001f);
                 index = row > 0 ? row : static_cast<long>(tb.count) + 1;
             } else {
@@ -2033,6 +2081,11 @@ class JointDesign {
             sizeEstimates();
             passes_ = 0;
             marginSteps_ = 0;
+            if (revisit > 0) {
+                // The nearest bolting of a full-face joint: the most bolts its circle takes.
+                n_ = fittingCount();
+                settled_ = true;
+            }
             Next next = Next::Head;
             for (long guard = 0; guard <= kEvaluations; ++guard) {
                 next = circleLoop(next);
@@ -2092,6 +2145,10 @@ class JointDesign {
             } else if (designMode()) {
                 PUTMSG(e_, code::msgno::BoltAreaShort, msg::Warning, 0, 0, 0, ab_, am_);
             }
+        }
+        if (shortOfLoad_) {
+            shortOfLoad_ = false;
+            PUTMSG(e_, code::msgno::NoFeasibleBolting, msg::Limit, 0, 0, 0, am_, ab_);
         }
         if (ratingMode() || infeasible_) return true;
         // The gasket stress of gasket 1 under the full bolt load at bolt-up.
@@ -2246,6 +2303,9 @@ class JointDesign {
     // integral side, the diameter over the hub from its length and slope.
     void startCycle() {
         best_ = Best{};
+        nearest_ = Shortfall{};
+        revisit_ = 0;
+        shortOfLoad_ = false;
         settled_ = infeasible_ = haveDeficit_ = false;
         passes_ = retries_ = marginSteps_ = 0;
         n_ = 0;
@@ -2273,7 +2333,7 @@ class JointDesign {
     // True when another cycle runs.
     bool hubCycle(long cycle) {
         if (s1_.cls != 3 && !(s2_.present && s2_.cls == 3)) return false;
-        if (in(in::FullFaceGasket) == 1.f || hubSearchDone_) return false;
+        if (fullFaceJoint() || hubSearchDone_) return false;
         const auto side = [&](Side& s, long k, float slope, float t) {
             if (s.cls != 3) return;
             FlangeCostArgs a;
@@ -2542,6 +2602,14 @@ class JointDesign {
 
     Bolt bolt_;
     Best best_;
+    // The bolt size of a full-face joint that comes nearest to its load when none carries it.
+    struct Shortfall {
+        long index = 0;
+        float ratio = 0.f, am = 0.f, ab = 0.f;
+    };
+    Shortfall nearest_;
+    long revisit_ = 0;  // the size the search goes back to, 0 for none
+    bool shortOfLoad_ = false;  // message 244 due with the final evaluation
     long n_ = 0, nMin_ = 4, nMax_ = 0, passes_ = 0, retries_ = 0, marginSteps_ = 0;
     long evaluations_ = 0;
     float bc_ = 0.f, minCircle_ = 0.f, flangeOD_ = 0.f, largest_ = 0.f;
