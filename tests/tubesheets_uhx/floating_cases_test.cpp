@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,35 @@ TEST_F(FloatingCases, ConicalChannel) {
     };
     for (const Value& v : values)
         EXPECT_NEAR(v.got, v.expected, std::fabs(v.expected) * 5e-5f) << v.why;
+}
+
+// The cone forms by themselves, with the data of the test above (beta c 0.612634, kc 396922,
+// the same hand values); a divisor that is not positive forms nothing.
+TEST(FloatingConeTerms, FormsAndDivisors) {
+    const ConeTerms t = floatingConeTerms(30.f, 0.612634f, 30.f, 0.5f, 0.3f, 28.3e6f, 396922.f);
+    ASSERT_TRUE(t.formed);
+    const float got[] = {t.c1, t.c2, t.c3, t.c4, t.c5, t.deltaC, t.zeta};
+    const float expected[] = {2.923053f, 0.197516f,   0.241907f,  0.161271f,
+                              -0.182318f, -4.66328e-5f, -3.03560e-5f};
+    for (std::size_t j = 0; j < std::size(got); ++j)
+        EXPECT_NEAR(got[j], expected[j], std::fabs(expected[j]) * 5e-5f) << j;
+    struct Case {
+        float betaC, Dc, tc, Ec, kc;
+        const char* why;
+    };
+    const Case kUnformed[] = {
+        {0.f, 30.f, 0.5f, 28.3e6f, 396922.f, "beta c 0 (channel terms off)"},
+        {0.612634f, 0.f, 0.5f, 28.3e6f, 396922.f, "Dc 0"},
+        {0.612634f, 30.f, 0.f, 28.3e6f, 396922.f, "tc 0"},
+        {0.612634f, 30.f, 0.5f, 0.f, 396922.f, "Ec 0"},
+        {0.612634f, 30.f, 0.5f, 28.3e6f, -1.f, "kc negative"},
+    };
+    for (const Case& c : kUnformed) {
+        const ConeTerms u = floatingConeTerms(30.f, c.betaC, c.Dc, c.tc, 0.3f, c.Ec, c.kc);
+        EXPECT_FALSE(u.formed) << c.why;
+        EXPECT_EQ(u.c1, 0.f) << c.why;
+        EXPECT_EQ(u.zeta, 0.f) << c.why;
+    }
 }
 
 TEST_F(FloatingCases, PassLaneWidth) {

@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
@@ -109,6 +112,39 @@ TEST_F(FloatingDesign, EarlierOfEqualRequiredThicknessesGoverns) {
     EXPECT_EQ(e().uhx.floating.gov(gv::TubePressure), 150.f);
     EXPECT_EQ(m(MasterCell{cells::tubesheet::UhxControlThickness, 13}), 1.2f);
     EXPECT_EQ(R(rec::CaseListsFirst + 8 + 1), 20.f) << "the Ps list: case 2 in word 184";
+}
+
+// A conical channel (type-25 front head, letter a): the cone factors and the cone term of the
+// type-25 channel data come from the governing case 2, whatever the later cases leave. Its
+// channel data are those of the conical-channel case test: theta 30, beta c 0.612634, Dc 30,
+// tc 0.5, nu c 0.3, Ec 28.3e6, kc 396922, giving c1 = 3 - 2 sqrt(sin 30) / (beta c Dc)
+// = 2.923053, c2 = tan 30 / c1 = 0.197516, c3 = sqrt(sin 30) / c1 = 0.241907,
+// c4 = tan^2 30 / (c1 sqrt(sin 30)) = 0.161271, c5 = tan 30 (2 sqrt(sin 30) / (beta c Dc)
+// - 1) / c1 = -0.182318 and zeta c = (3 tan 30 / (4 Ec tc cos 30) - 1 / (4 kc beta c)) D'c
+// = -3.03560e-5 (D'c = 30 + 0.5 / cos 30). The other cases carry beta c 0.5.
+TEST_F(FloatingDesign, ConeCoefficientsOfTheGoverningCase) {
+    in(in::FrontHeadType) = 4.f;  // letter a
+    m(col::Material, slot::FrontCylinder) = 0.f;
+    m(col::Material, slot::FrontCover) = fltunit::kChannel;
+    m(cells::cylinder::FrontHeadType) = 25.f;
+    m(cells::cover::FrontConeAngleOrWeight) = 30.f;
+    fake([this](long n) {
+        R(rec::BetaChannel) = n == 2 ? 0.612634f : 0.5f;
+        R(rec::ChannelDiameter) = 30.f, R(rec::ChannelThickness) = 0.5f;
+        R(rec::ChannelPoisson) = 0.3f, R(rec::ChannelModulus) = 28.3e6f;
+        R(rec::ChannelBending) = 396922.f;
+        if (n == 2) slice(ld::RequiredBending, n) = 1.2f;
+    });
+    call();
+    ASSERT_TRUE(s().conicalChannel);
+    ASSERT_EQ(R(rec::GoverningCase), 2.f);
+    using H = FltTshBlocks::Head25;
+    const auto& data = e().uhx.floating.head25Data;
+    EXPECT_EQ(data[H::Angle], 30.f);
+    const float expected[] = {2.923053f, 0.197516f,  0.241907f,
+                              0.161271f, -0.182318f, -3.03560e-5f};
+    for (std::size_t j = 0; j < std::size(expected); ++j)
+        EXPECT_NEAR(data[H::Coef1 + j], expected[j], std::fabs(expected[j]) * 5e-5f) << j;
 }
 
 // The step-up of h to the thickness step at the end: total = h + ctt + cst rounded up to the

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/side.h"
 #include "core/cells/supports.h"
 #include "core/cells/tubes.h"
@@ -351,6 +352,37 @@ TEST_F(FloatingSetUp, ConicalChannelOnlyForTheStationaryTubesheet) {
     EXPECT_NEAR(s().coneFactor, 0.57735f, 1e-5f) << "tan 30";
     // Dc = 31 - 2 x 0.5 = 30 from the cover.
     EXPECT_FLOAT_EQ(R(rec::ChannelDiameter), 30.f);
+}
+
+// The data of the type-25 channel: formed by the stationary call of configuration a, left
+// alone by the floating call, cleared by a stationary call without the cone.
+TEST_F(FloatingSetUp, TypeTwentyFiveChannelData) {
+    using H = FltTshBlocks::Head25;
+    auto& data = e().uhx.floating.head25Data;
+    in(in::FrontHeadType) = 4.f;  // letter a
+    m(col::Material, slot::FrontCylinder) = 0.f;
+    m(cells::cylinder::FrontHeadType) = 25.f;
+    m(col::Material, slot::FrontCover) = kChannel;
+    m(cells::cover::FrontConeAngleOrWeight) = 30.f;
+    m(cells::cover::ConeSmallEndDiameter, cells::cover::FrontConeData) = 10.f;
+    m(cells::cover::ConeCorrosion, cells::cover::FrontConeData) = 0.0625f;
+    m(cells::cover::ConeSecondValue, cells::cover::FrontConeData) = 17.5f;
+    ASSERT_EQ(call(11), FltTshSetUp::Ready);
+    ASSERT_EQ(s().stationaryLetter, 'a');
+    // Dc 30, tc 0.5; D2 = 10 + 2 x 0.0625 = 10.125; the decay length
+    // 0.7 (sqrt(30 x 0.5 / cos 30) + sqrt(10.125 x 0.5 / cos 30))
+    // = 0.7 (sqrt(17.320508) + sqrt(5.845671)) = 0.7 (4.161792 + 2.417782) = 4.605702.
+    EXPECT_EQ(data[H::Angle], 30.f);
+    EXPECT_FLOAT_EQ(data[H::Diameter], 10.125f);
+    EXPECT_EQ(data[H::Length], 17.5f);
+    EXPECT_NEAR(data[H::Reach], 4.605702f, 5e-6f);
+    data[H::Coef6] = 1.f;  // as the results of the call would leave it
+    ASSERT_EQ(call(12), FltTshSetUp::Ready);
+    EXPECT_EQ(data[H::Angle], 30.f) << "the floating call keeps the stationary one's data";
+    EXPECT_EQ(data[H::Coef6], 1.f);
+    m(cells::cylinder::FrontHeadType) = 1.f;
+    ASSERT_EQ(call(11), FltTshSetUp::Ready);
+    for (const float v : data) EXPECT_EQ(v, 0.f);
 }
 
 TEST_F(FloatingSetUp, ZeroDivisorsFromTheInput) {

@@ -57,6 +57,22 @@ FltTshCase floatingCaseSetUp(Engine& e, long loadCase);
 // elastic-plastic restart of a case enters here again.
 void floatingShellChannel(Engine& e, long loadCase);
 
+// The cone forms of a conical channel of half-angle theta (degrees) with beta c, Dc, tc,
+// nu c, Ec (unreduced) and kc: the cone factors c1 = 3 - 2 sqrt(sin theta) / (beta c Dc),
+// c2 = tan theta / c1, c3 = sqrt(sin theta) / c1, c4 = tan^2 theta / (c1 sqrt(sin theta)),
+// c5 = tan theta (2 sqrt(sin theta) / (beta c Dc) - 1) / c1; with D'c = Dc + tc / cos theta,
+// delta c = (1 - nu c / 2) D'c^2 / (4 Ec tc cos theta) - D'c cos theta / (4 kc beta c^2
+// sqrt(sin theta)) and the cone term of delta c, zeta c = (3 tan theta / (4 Ec tc
+// cos theta) - 1 / (4 kc beta c)) D'c. Not formed when beta c, Dc, tc, Ec or kc is not
+// positive, or c1 is 0 (then every value is 0).
+struct ConeTerms {
+    bool formed = false;
+    float c1 = 0.f, c2 = 0.f, c3 = 0.f, c4 = 0.f, c5 = 0.f;
+    float deltaC = 0.f, zeta = 0.f;
+};
+ConeTerms floatingConeTerms(float theta, float betaC, float Dc, float tc, float nuc, float Ec,
+                            float kc);
+
 // The plate of the load case that floatingCaseSetUp has just set up, up to the moment
 // coefficients: E*/E, nu*, Xa, K, F, Phi, the lambda sum, the edge terms of the pressures,
 // psi1 and psi2 at Xa, the tubesheet temperature of the case with the joint temperatures and

@@ -373,26 +373,19 @@ void Cases::shellChannel(long n) {
         // The conical channel: lambda c and delta c in their cone forms, with Ec unreduced.
         if (s_.conicalChannel && betaC > 0.f && kc > 0.f && Dc > 0.f && Ec > 0.f) {
             UhxAuxCom& aux = e_.uhx.fixed.aux;
-            const float th = deg(aux(ax::ConeAngle));
-            const float sn = std::sin(th), tn = std::tan(th), cs = std::cos(th);
-            const float rs = std::sqrt(sn);
-            const float c1 = 3.f - 2.f * rs / (betaC * Dc);
-            if (c1 != 0.f) {
-                const float c2 = tn / c1, c3 = rs / c1, c4 = tn * tn / (c1 * rs);
-                const float c5 = tn * (2.f * rs / (betaC * Dc) - 1.f) / c1;
+            const ConeTerms cone =
+                floatingConeTerms(aux(ax::ConeAngle), betaC, Dc, tc, nuc, Ec, kc);
+            if (cone.formed) {
                 lamC = 6.f * Dc / h3 * kc *
-                       (c3 + h * betaC * (c2 + c5) / 2.f + h * h * betaC * betaC * c4 / 2.f);
-                const float Dk = Dc + tc / cs;
-                deltaC = (1.f - nuc / 2.f) * Dk * Dk / (4.f * Ec * tc * cs) -
-                         Dk * cs / (4.f * kc * betaC * betaC * rs);
-                aux(ax::ConeC1) = c1;
-                aux(ax::ConeC2) = c2;
-                aux(ax::ConeC3) = c3;
-                aux(ax::ConeC4) = c4;
-                aux(ax::ConeC5) = c5;
-                aux(ax::ConeDeltaTerm) =
-                    finite((3.f * tn / (4.f * Ec * tc * cs) - 1.f / (4.f * kc * betaC)) * Dk,
-                           "the cone term of delta c");
+                       (cone.c3 + h * betaC * (cone.c2 + cone.c5) / 2.f +
+                        h * h * betaC * betaC * cone.c4 / 2.f);
+                deltaC = cone.deltaC;
+                aux(ax::ConeC1) = cone.c1;
+                aux(ax::ConeC2) = cone.c2;
+                aux(ax::ConeC3) = cone.c3;
+                aux(ax::ConeC4) = cone.c4;
+                aux(ax::ConeC5) = cone.c5;
+                aux(ax::ConeDeltaTerm) = finite(cone.zeta, "the cone term of delta c");
             } else if (!s_.coneLogged) {
                 statusLine(
                     format("TSUFLT: component %ld: cone factor c1 = 0; lambda c and "
@@ -413,6 +406,26 @@ void Cases::shellChannel(long n) {
 }
 
 }  // namespace
+
+ConeTerms floatingConeTerms(float theta, float betaC, float Dc, float tc, float nuc, float Ec,
+                            float kc) {
+    ConeTerms t;
+    if (!(betaC > 0.f && Dc > 0.f && tc > 0.f && Ec > 0.f && kc > 0.f)) return t;
+    const float th = deg(theta);
+    const float sn = std::sin(th), tn = std::tan(th), cs = std::cos(th);
+    const float rs = std::sqrt(sn);
+    const float c1 = 3.f - 2.f * rs / (betaC * Dc);
+    if (c1 == 0.f) return t;
+    t.formed = true;
+    t.c1 = c1;
+    t.c2 = tn / c1, t.c3 = rs / c1, t.c4 = tn * tn / (c1 * rs);
+    t.c5 = tn * (2.f * rs / (betaC * Dc) - 1.f) / c1;
+    const float Dk = Dc + tc / cs;
+    t.deltaC = (1.f - nuc / 2.f) * Dk * Dk / (4.f * Ec * tc * cs) -
+               Dk * cs / (4.f * kc * betaC * betaC * rs);
+    t.zeta = (3.f * tn / (4.f * Ec * tc * cs) - 1.f / (4.f * kc * betaC)) * Dk;
+    return t;
+}
 
 bool floatingPassStart(Engine& e) {
     return Cases(e).passStart();

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -138,6 +140,7 @@ class Design {
     Next channelStep();
     Next memberCap(const char* what);
     void results();
+    void coneCoefficients();
     void keys();
     void messages();
     void bandCells();
@@ -407,11 +410,29 @@ void Design::results() {
     R(rec::GoverningCase) = static_cast<float>(g);
     R(rec::GoverningVariant) = static_cast<float>(k);
     for (long w = 0; w < dz::kListWordsKept; ++w) R(rec::CaseListsFirst + w) = fl_.caseLists(w + 1);
+    coneCoefficients();
     keys();
     m_.M(tsc::UhxControlThickness, c() + 2) = d_.required;
     std::int64_t status = 0;
     DSKIO(e_, compstore::Write, compstore::FromOut, 5,
           stationary() ? slot::FrontTshValues : slot::RearTshValues, status);
+}
+
+// The cone factors c1 to c5 and the cone term zeta c of a type-25 channel, formed again from
+// the governing case's record: the channel's terms of a later case (or of the evaluation at
+// the new condition) are not those of the case that the report prints.
+void Design::coneCoefficients() {
+    if (!stationary()) return;
+    auto& head25 = fl_.head25Data;
+    using H = FltTshBlocks::Head25;
+    ConeTerms cone;
+    if (s_.conicalChannel)
+        cone = floatingConeTerms(head25[H::Angle], R(rec::BetaChannel), R(rec::ChannelDiameter),
+                                 R(rec::ChannelThickness), R(rec::ChannelPoisson),
+                                 R(rec::ChannelModulus), R(rec::ChannelBending));
+    const float values[] = {cone.c1, cone.c2, cone.c3, cone.c4, cone.c5, cone.zeta};
+    for (std::size_t j = 0; j < std::size(values); ++j)
+        head25[H::Coef1 + j] = std::isfinite(values[j]) ? values[j] : 0.f;
 }
 
 // The 37 result keys of the governing case (a zero value writes no line).

@@ -496,6 +496,13 @@ void SetUp::geometry(float& thickness) {
             aux(uhxfix::aux::ConeDecay) = 0.7f * (std::sqrt(std::max(dc * tc / co, 0.f)) +
                                                   std::sqrt(std::max(d2 * tc / co, 0.f)));
             aux(uhxfix::aux::FrontConeCorrosion) = cc;
+            // The type-25 channel's data (again after a raise of the channel wall).
+            auto& head25 = e_.uhx.floating.head25Data;
+            using H = FltTshBlocks::Head25;
+            head25[H::Angle] = theta;
+            head25[H::Diameter] = d2;
+            head25[H::Length] = aux(uhxfix::aux::ConeSecond);
+            head25[H::Reach] = aux(uhxfix::aux::ConeDecay);
         } else {
             statusLine(
                 format("TSUFLT: cone angle %g outside 0 to 90 degrees; the channel is "
@@ -753,6 +760,8 @@ FltTshSetUp SetUp::run(std::int64_t component, float& thickness, std::int64_t& s
         return FltTshSetUp::NoComponent;
     }
     s_.index = s_.component - 10;
+    // The type-25 channel belongs to the stationary tubesheet: its call starts it clean.
+    if (stationary()) e_.uhx.floating.head25Data.fill(0.f);
     rcw(rc::CurrentComponent) = static_cast<float>(s_.component);
     entry();
     pressures();

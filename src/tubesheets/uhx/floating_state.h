@@ -2,6 +2,7 @@
 // ASME UHX-14 floating-head tubesheets: what the analysis keeps within a run.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -175,9 +176,27 @@ struct FltTshBlocks {
     FltTshDesign iteration;
     FltTshCaseLists caseLists{};
     ZeroPaged<FltTshCaseSave> caseSave;
-    // The ten values of the type-25 channel head of configuration a: no step forms them yet,
-    // so they read 0.
-    std::array<float, 10> head25Data{};
+    // The ten values of the channel formed by a type-25 front head (a cone joined to the
+    // stationary tubesheet of configuration a without a channel cylinder): the cone
+    // half-angle in degrees, the small-end diameter D2 (with twice the cone's allowance), the
+    // slant length and the decay length 0.7 (sqrt(Dc tc / cos theta) + sqrt(D2 tc /
+    // cos theta)) over both ends of the cone, formed at the thickness set-up; then the cone
+    // factors c1 to c5 and the cone term zeta c of delta c of the governing load case, formed
+    // with the results. Every other tubesheet leaves 0.
+    enum Head25 : std::size_t {
+        Angle,
+        Diameter,
+        Length,
+        Reach,
+        Coef1,
+        Coef2,
+        Coef3,
+        Coef4,
+        Coef5,
+        Coef6,
+        kHead25Values
+    };
+    std::array<float, kHead25Values> head25Data{};
 };
 
 }  // namespace kalvo

@@ -33,7 +33,8 @@ constexpr long kRadialExpansion = 2;   // the option that adds the operating-tem
 constexpr std::int64_t kStatusLevel = 1;
 
 // The ten values of a channel formed by a type-25 front head, in their stored order.
-enum Head25 : std::size_t { Angle, Diameter, Length, Reach, Coef1, Coef6 = Coef1 + 5 };
+using Head25 = FltTshBlocks::Head25;
+using enum FltTshBlocks::Head25;
 
 class Steps {
   public:
