@@ -426,6 +426,11 @@ inline constexpr std::int64_t FlatCoverKindNotTaken = 3071;  // Warning: a head 
                                                              //   flat bolted cover; the cover
                                                              //   kind given is not taken (value
                                                              //   1 the kind)
+inline constexpr std::int64_t ShellCoverKindNotTaken = 3083;  // Warning: a U-tube unit's
+                                                              //   shell cover kind it cannot
+                                                              //   take is not taken; the
+                                                              //   ellipsoidal head (kind 3)
+                                                              //   stands (value 1 the kind)
 inline constexpr std::int64_t WrcCurvesMissing = 3072;  // Warning: the WRC 107 curves a nozzle
                                                         //   needs are not in the installation:
                                                         //   no local stresses

@@ -427,7 +427,9 @@ long FlangeLoad::methodRule(long start) const {
     if (cls_ == 2) {
         m = kMethodRing;
     } else if (cls_ == 3) {
-        m = typeIn(type, code::kFlangeType25, code::kFlangeType27) ? kMethodOpen : kMethodHub;
+        // Hubbed flanges 25 to 27 (with a weld overlay) may be taken as rings within the
+        // loose limits: the design leaves their method open, a rating keeps its case's.
+        if (!typeIn(type, code::kFlangeType25, code::kFlangeType27)) m = kMethodHub;
     } else if (cls_ == 4) {
         m = kMethodHub;
     } else if (cls_ == 1) {

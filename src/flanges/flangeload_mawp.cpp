@@ -236,10 +236,17 @@ void FlangeLoad::mawpSearch() {
     if (cls >= 7) cls -= 6;
     cls_ = cls;
     const float type = a_.TFLTY;
-    const bool twoCases = cls == 1 &&
-                          !(type >= static_cast<float>(code::kFlangeType15) &&
-                            type <= static_cast<float>(code::kFlangeType17)) &&
-                          rc(rc::DesignCodeCopy) != kDesignCode2;
+    // An optional flange is rated by the hub method and by the ring method (the ring only
+    // within the loose limits), and keeps the higher pressure: the flanges of class 1 but
+    // 15 to 17, and the hubbed flanges 25 to 27, which the design may take either way. A
+    // single case of no method would end at the loose limits without a pressure.
+    const bool optionalHub = cls == 3 && type >= static_cast<float>(code::kFlangeType25) &&
+                             type <= static_cast<float>(code::kFlangeType27);
+    const bool twoCases = optionalHub ||
+                          (cls == 1 &&
+                           !(type >= static_cast<float>(code::kFlangeType15) &&
+                             type <= static_cast<float>(code::kFlangeType17)) &&
+                           rc(rc::DesignCodeCopy) != kDesignCode2);
     const long cases = twoCases ? 2 : 1;
     float p1 = 0.f, p2 = 0.f;
     bool aborted = false;

@@ -60,16 +60,21 @@ void put(MasterArray& m, MasterCell head, MasterCell cover, const HeadCodes& c) 
     if (c.cover) m.M(cover) = *c.cover;
 }
 
+// A Warning named on the cover (value 1 the kind given).
+void postFor(Engine& e, long cover, std::int64_t number, float kindGiven) {
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float was = current;
+    current = static_cast<float>(cover);
+    PUTMSG(e, number, msg::Warning, 0, 0, 0, kindGiven, 0.f);
+    current = was;
+}
+
 // A channel with a removable flat cover (head A or L) takes a flat bolted cover whatever
 // cover kind the job gives: another kind given is not taken, and the run says so for the
 // cover (value 1 the kind given).
 void flatCoverTaken(Engine& e, float kindGiven, long cover) {
     if (!(kindGiven > 0.f) || kindGiven == 1.f) return;
-    float& current = e.run.rc(rc::CurrentComponent);
-    const float was = current;
-    current = static_cast<float>(cover);
-    PUTMSG(e, code::msgno::FlatCoverKindNotTaken, msg::Warning, 0, 0, 0, kindGiven, 0.f);
-    current = was;
+    postFor(e, cover, code::msgno::FlatCoverKindNotTaken, kindGiven);
 }
 
 }  // namespace
@@ -156,9 +161,16 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
         m.M(RearHeadType) = head.value_or(t ? 61.f : 51.f);
         m.M(RearCoverType) = cover.value_or(5.f);
     }
-    // U: the shell cover takes the cover codes.
+    // U: the shell cover takes the cover codes. A kind the U-tube shell cover cannot take
+    // (a cone, a floating-head cover) would leave the rear head without a type code, and
+    // the shell cover and the front tubesheet without a design: the run names the kind
+    // and takes the default ellipsoidal head.
     if (rear == 7.f) {
         if (shellCoverKind <= 0.f) shellCoverKind = 3.f;
+        if (!any(shellCoverKind, {3.f, 12.f, 14.f, 4.f, 11.f, 1.f, 2.f, 5.f})) {
+            postFor(e, slot::ShellCover, code::msgno::ShellCoverKindNotTaken, shellCoverKind);
+            shellCoverKind = 3.f;
+        }
         const bool alt = in(in::UTubeShellCoverSwitch) == 1.f;
         if (any(shellCoverKind, {3.f, 12.f, 14.f})) put(m, RearHeadType, ShellCoverType, {alt ? 73.f : 71.f, 2.f});
         if (any(shellCoverKind, {4.f, 11.f})) put(m, RearHeadType, ShellCoverType, {alt ? 74.f : 72.f, 3.f});

@@ -56,10 +56,16 @@ class FlSet {
         if (mat(slot::Tubes) > 0.f && mat(slot::Tubes) < kTubeMaterialLimit)
             PUTMSG(e_, msgTube530, msg::Error);
         if (kind_ == 4 && !(mat(slot::RearCover) > 0.f)) T(slot::RearCover) = 0.f;
-        if (kind_ == 1)
+        if (kind_ == 1) {
             fixedTubesheets();
-        else if (kind_ >= 2 && kind_ <= 4)
+        } else if (kind_ >= 2 && kind_ <= 4) {
+            // A bonnet-ended channel closed by a flat bolted cover (front head 11 from a B)
+            // is the same joint whatever the rear end: its cover flange, gasket and bolting
+            // come from the head flange's as on a fixed-tubesheet unit. Without them the
+            // cover has no joint to be designed with and rates to nothing.
+            if (front == 11.f && !(mat(slot::FrontHeadFlange) > 0.f)) coverSideFromHeadSide(1);
             removableBundle(rear);
+        }
         sideFlags();
         gasketMarks();
         radiography();
@@ -75,15 +81,21 @@ class FlSet {
     float& mat(long s) { return m_.M(col::Material, s); }
     float in(long id) { return e_.input.cell(id); }
 
+    // Side k (1 front, 2 rear) with a flat bolted cover: the cover-side flange, its gasket
+    // and bolting take the head-side ones' where not given.
+    void coverSideFromHeadSide(long k) {
+        const long c = 4 + k, head = 16 + k, cover = 18 + k;
+        if (!(T(c) == 1.f && mat(c) != 0.f)) return;
+        if (!(mat(32 + k) > 0.f)) mat(32 + k) = mat(30 + k);
+        if (!(mat(102 + k) > 0.f)) mat(102 + k) = mat(100 + k);
+        if (!(mat(cover) > 0.f)) mat(cover) = mat(head);
+        if (!(T(cover) > 0.f)) T(cover) = T(head);
+    }
+
     void fixedTubesheets() {
         for (long k = 1; k <= 2; ++k) {
-            const long c = 4 + k, head = 16 + k, cover = 18 + k;
-            if (T(c) == 1.f && mat(c) != 0.f) {
-                if (!(mat(32 + k) > 0.f)) mat(32 + k) = mat(30 + k);
-                if (!(mat(102 + k) > 0.f)) mat(102 + k) = mat(100 + k);
-                if (!(mat(cover) > 0.f)) mat(cover) = mat(head);
-                if (!(T(cover) > 0.f)) T(cover) = T(head);
-            }
+            const long c = 4 + k, head = 16 + k;
+            coverSideFromHeadSide(k);
             float& tsh = T(10 + k);
             if (!(tsh > 0.f)) tsh = 1.f;
             if (mat(23 + k) > 0.f) tsh = 2.f;

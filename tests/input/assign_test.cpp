@@ -93,6 +93,10 @@ TEST(Asgtyp, CodesAndKindByHeadsAndCovers) {
          "rear W with the floating-head cover kind 8 of an S: read as 3"},
         {2, 4, {{in::RearCoverKind, 8}}, 3, {{3, 1, 42}, {6, 1, 2}},
          "rear P with cover kind 8 under code 3: read as 12"},
+        {2, 7, {{in::ShellCoverKind, 6}}, 0, {{3, 1, 71}, {7, 1, 2}, {125, 4, 2}},
+         "rear U with a conical shell cover (kind 6): not taken, the ellipsoidal head stands"},
+        {2, 7, {{in::ShellCoverKind, 8}, {in::UTubeShellCoverSwitch, 1}}, 0,
+         {{3, 1, 73}, {7, 1, 2}}, "rear U with the floating-head cover kind 8: read as 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -115,6 +119,20 @@ TEST(Asgtyp, RewritesTheCoverKindsInTheInput) {
     EXPECT_EQ(cell(in::RearCoverKind), 12.f);
     EXPECT_EQ(cell(in::FrontCoverKind), 3.f);
     EXPECT_EQ(cell(in::ShellType), 1.f);
+}
+
+TEST(Asgtyp, UTubeShellCoverKindNotTakenIsNamed) {
+    for (const float kind : {6.f, 7.f, 8.f, 9.f, 10.f}) {
+        SCOPED_TRACE(kind);
+        auto e = engineWith({{in::ShellCoverKind, kind}});
+        auto cell = [&](long id) -> float& { return e->input.cell(id); };
+        ASGTYP(*e, 2, 7, cell(in::ShellType), 0, 0, cell(in::FrontCoverKind),
+               cell(in::RearCoverKind), cell(in::ShellCoverKind));
+        EXPECT_EQ(cell(in::ShellCoverKind), 3.f);
+        EXPECT_EQ(e->master.M(1, slot::RearCylinder), 71.f);
+        EXPECT_TRUE(test::posted(*e, code::msgno::ShellCoverKindNotTaken, slot::ShellCover));
+        EXPECT_EQ(e->run.rc(rc::CurrentComponent), 0.f);  // the component current before
+    }
 }
 
 // ---- cylinders ----
