@@ -125,7 +125,7 @@ class InsideHead {
     ExtPressBlock block_{};
     float u_ = 1.f;
     float head_ = fhin::kSplitRing;
-    float cS_ = 0.f, cR_ = 0.f, cF_ = 0.f, tCold_ = kAmbientF, sCold_ = 0.f;
+    float cS_ = 0.f, cR_ = 0.f, tCold_ = kAmbientF, sCold_ = 0.f;
 
     float rc(long w) const { return e_.run.rc(w); }
     float input(long id) const { return e_.input.cell(id); }
@@ -307,6 +307,11 @@ class InsideHead {
         in(fhin::FlangeType) = cell(col::TypeCode, slot::RearCoverFlange);
         in(fhin::FlangeBore) = cell(fl::FloatFlangeBore);
         in(fhin::CoverOutsideCorrosion) = cS_;
+        // The flange's corrosion allowance of input 3442 (negative: none); not given, the
+        // design takes the rule of the flange's class. The design adds it once, to the
+        // thickness it rounds up (record word 31), and every rating takes it off once.
+        const float flangeCA = input(in::FloatingHeadFlangeCorrosion);
+        in(fhin::FlangeAllowance) = flangeCA < 0.f ? -1.f : std::max(flangeCA, 0.f);
         cellWords();
         in(fhin::CoverMinimum) = cell(sd::MinThickness, slot::TubeSideSettings);
         in(fhin::BoltEstimate) = cell(bt::FloatBoltEstimate);
@@ -396,14 +401,12 @@ class InsideHead {
                     out_(fhrec::GasketOD) +
                     (bevel ? 2.f * rc(rc::FineStep) : rc(rc::StandardClearance));
         }
-        // The flange.
-        cF_ = cS_;
-        if (input(in::FloatingHeadFlangeCorrosion) < 0.f) cF_ = 0.f;
-        if (given(input(in::FloatingHeadFlangeCorrosion))) cF_ = input(in::FloatingHeadFlangeCorrosion);
+        // The flange: the thickness the design found with its allowance c_f (record word
+        // 31, rounded up), and the gasket groove; c_f is not added a second time.
         const float t31 = out_(fhrec::FlangeThickness);
         if (!given(cell(col::Thickness, slot::RearCoverFlange)))
-            cell(col::Thickness, slot::RearCoverFlange) = up(t31 + cell(fl::FloatFlangeGroove) + cF_);
-        cell(fl::FloatFlangeRequiredThk) = t31 + cF_;
+            cell(col::Thickness, slot::RearCoverFlange) = up(t31 + cell(fl::FloatFlangeGroove));
+        cell(fl::FloatFlangeRequiredThk) = t31;
         cell(col::OD, slot::RearCoverFlange) = out_(fhrec::FlangeOD);
         if (!given(cell(fl::FloatFlangeBore)))
             cell(fl::FloatFlangeBore) =
@@ -489,23 +492,25 @@ class InsideHead {
         }
         if (form == static_cast<float>(code::kBackingRingType5)) cell(fl::BackingRingLip) = 0.f;
 
+        // The design's thickness is that of one ring (of two rings, each carries its own
+        // share of the moment and is made to it).
         const float w1 = out_(fhrec::RingThickness);
         w_.ringRequired = ringRequired(w1);
         const bool two = ringArrangement() == static_cast<float>(code::kTwoSplitRings);
-        if (two) w_.ringRequired = w1 / 2.f;
         const float tr = w_.ringRequired;
         cell(fl::GivenCalcThk) = tr;
         w_.ringGiven = given(cell(fl::BackingRingThickness));
         if (!w_.ringGiven) cell(fl::BackingRingThickness) = up(ringMade(tr));
-        if (two) cell(fl::SecondRingThickness) = tr;
+        // The second ring, behind the first, has no lip: it is made to its share of the
+        // moment with the allowance on both its faces, as the first is.
+        if (two) cell(fl::SecondRingThickness) = up(tr + cR_);
         cell(fl::BackingRingRequired) = tr;
         // The thickness one ring needs to carry its share of the moment, and the ring's
         // allowance, for the check of a bevelled ring against its seat.
-        w_.ringNeeded = out_(fhrec::RingRequired) / (two ? 2.f : 1.f);
+        w_.ringNeeded = out_(fhrec::RingRequired);
         w_.ringAllowance = cR_;
         w_.ringDesigned = true;
-        float required = ringMade(tr);
-        if (two && given(cell(fl::BackingRingThkInput))) required = w1 + cR_;
+        const float required = ringMade(tr);
         if (cell(fl::BackingRingThickness) < required)
             PUTMSG(e_, code::msgno::BackingRingThin, msg::Error, 0, 0, 0, cell(fl::BackingRingThickness),
                    required);
@@ -561,12 +566,12 @@ class InsideHead {
         const float Ts = given(cell(gen::ShellSideRefTemperature)) ? cell(gen::ShellSideRefTemperature) : tCold_;
         const float Tt = given(cell(gen::TubeSideRefTemperature)) ? cell(gen::TubeSideRefTemperature) : tCold_;
         // The flange thickness the ratings take: the flange less its gasket groove; new and
-        // cold with every allowance (the rating takes none off), corroded less the
-        // floating head's allowance c_f (the rating takes its own flange allowance off as
-        // well: the flange was made with both). A given flange thickness stands in both.
+        // cold with its allowance (the rating takes none off), corroded less its allowance
+        // c_f, which the rating takes off itself: the flange was made with c_f once. A given
+        // flange thickness stands in both.
         float tnew = cell(col::Thickness, slot::RearCoverFlange) - cell(fl::FloatFlangeGroove);
-        float tnet = tnew - cF_;
-        if (given(w_.flangeGiven)) tnew = tnet = w_.flangeGiven;
+        if (given(w_.flangeGiven)) tnew = w_.flangeGiven;
+        const float tnet = tnew;
         const float tc = R(fhcover::Thickness), Dc = R(fhcover::Diameter5);
         float di = Dc - 2.f * tc;
         if (coverType() == static_cast<float>(code::value(code::Shape::SphericallyDished)))

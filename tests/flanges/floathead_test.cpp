@@ -298,13 +298,19 @@ TEST(BackingRingMawp, ThicknessRuleTurnedRound) {
     }
 }
 
-// Two split rings: each needs sqrt(0.75 W hr' Y/(B Sra)) = 1.60729 and the ring is twice
-// that, 3.21458 -> 3.25.
+// Two split rings: each ring is designed to what it carries, sqrt(0.75 W hr' Y/(B Sra)) =
+// 1.60729 -> 1.625 (not half of twice that rounded, 3.21458 -> 3.25); the design rates the
+// pair at twice that: one ring carries 1.625^2 x 23.125 x 17500 / (0.75 x 13.392697) =
+// 106389.1, above W hr' = 104083.0; operating 150 x 106389.1 / 77327.2 = 206.37; seating: Am
+// may reach 2 (106389.1 / 0.8125) / 25000 - 6.04 = 4.435236: 150 x 4.435236 x 25000 /
+// 80633.4 = 206.27, the lower.
 TEST_F(FloatingHead, TwoSplitRings) {
     input_(fhin::RingArrangement) = fhin::kTwoRings;
     run();
-    EXPECT_NEAR(rec(fhrec::RingRequired), 3.25f, kTol);
+    EXPECT_NEAR(rec(fhrec::RingRequired), 1.625f, kTol);
+    EXPECT_NEAR(rec(fhrec::RingThickness), 1.625f, kTol);
     EXPECT_NEAR(rec(fhrec::RingFactor), 0.75f, kTol);
+    EXPECT_NEAR(rec(fhrec::RingMawp), 206.27f, 0.05f);
 }
 
 // The same head as a pull-through head in an SI run (mm, MPa): shell 635 x 9.525, so

@@ -176,8 +176,9 @@ TEST_F(InsideFloatingHead, RingThicknessEveryFormAndRule) {
 // A given ring thickness below the thickness the design would give it posts message 164 as
 // an Error for the ring, with the given and the needed thickness: form 2, given 1.1 against
 // 0.8 + 0.1875 + 0.125 = 1.1125 (the lip takes the allowance of its face; 1.1 would pass the
-// bare t_r + c_r = 1.05). Two split rings halve w1: t_r = 0.4 each; the first ring 0.4 +
-// 0.1875 + 0.125 = 0.7125 -> 0.75, the second as thick as required, 0.4.
+// bare t_r + c_r = 1.05). Two split rings: w1 is the thickness each ring needs for its
+// share, t_r = 0.8; the first ring 0.8 + 0.1875 + 0.125 = 1.1125 -> 1.125, the second (no
+// lip) 0.8 + 0.25 (its allowance on both faces) = 1.05 -> 1.0625.
 TEST_F(InsideFloatingHead, ThinRingAndTwoRings) {
     M(cells::flange::BackingRingForm) = 2.f;
     M(cells::flange::BackingRingThickness) = 1.1f;
@@ -190,9 +191,9 @@ TEST_F(InsideFloatingHead, ThinRingAndTwoRings) {
     M(cells::flange::BackingRingForm) = 2.f;
     M(col::TypeCode, slot::FloatHeadBackingRing) = 2.f;
     run();
-    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.4f);
-    EXPECT_FLOAT_EQ(M(cells::flange::SecondRingThickness), 0.4f);
-    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 0.75f);
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.8f);
+    EXPECT_FLOAT_EQ(M(cells::flange::SecondRingThickness), 1.0625f);
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 1.125f);
     EXPECT_FLOAT_EQ(fake_.calls.at(0)(fhin::RingArrangement), 2.f);
 }
 
@@ -236,10 +237,10 @@ TEST_F(InsideFloatingHead, BevelledRingSettledOnItsSeat) {
 
 // The ratings take the thickness that carries the moment. The ring of form 2 (1.125 thick,
 // lip 0.1875, c_r 0.25): new and cold 1.125 - 0.1875 = 0.9375, corroded 1.125 - max(0.1875,
-// 0.125) - 0.125 = 0.8125. The flange (made 2.5 with its groove 0.1875 (rear side flag),
-// c_f = 0.125): new and cold 2.5 - 0.1875 = 2.3125, the whole flange with every allowance
-// (the rating takes none off); corroded 2.3125 - 0.125 = 2.1875 (the rating takes its own
-// flange allowance off as well).
+// 0.125) - 0.125 = 0.8125. The flange (made 2.5 with its groove 0.1875 (rear side flag)):
+// both ratings take 2.5 - 0.1875 = 2.3125, new and cold with its allowance, corroded less
+// the one allowance c_f, which the rating takes off itself (the flange was made with c_f
+// once: taking it off here as well rated the flange 0.125 in thinner than it is).
 TEST_F(InsideFloatingHead, RatingThicknesses) {
     rc(rc::FlangeRatingPasses) = 1.f;
     M(cells::flange::BackingRingForm) = 2.f;
@@ -251,7 +252,7 @@ TEST_F(InsideFloatingHead, RatingThicknesses) {
     EXPECT_FLOAT_EQ(fake_.calls[1](fhin::RatingRingThickness), 0.9375f);
     EXPECT_FLOAT_EQ(fake_.calls[2](fhin::RatingRingThickness), 0.8125f);
     EXPECT_FLOAT_EQ(fake_.calls[1](fhin::FlangeThickness), 2.3125f);
-    EXPECT_FLOAT_EQ(fake_.calls[2](fhin::FlangeThickness), 2.1875f);
+    EXPECT_FLOAT_EQ(fake_.calls[2](fhin::FlangeThickness), 2.3125f);
 }
 
 // Bevelled ring (form 3), seat diameter 30, bore 26: bevel depth (30 - 26)/2 / tan a,

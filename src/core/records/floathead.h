@@ -74,6 +74,9 @@ inline constexpr long Mode = 76;                // 0 design, 1 rating new, 2 rat
 inline constexpr long RatingRingThickness = 77;  // rating runs: the backing ring thickness
 inline constexpr long SupportValue78 = 78;      // support values; meaning not given
 inline constexpr long SupportValue79 = 79;
+inline constexpr long FlangeAllowance = 80;     // the flange's corrosion allowance, given: above
+                                                //   0 the allowance, below 0 none; 0 not
+                                                //   given (the rule of the flange's class)
 
 inline constexpr float kSplitRing = 5.f;     // head form code of a split-ring head
 inline constexpr float kPullThrough = 9.f;   // head form code of a pull-through head
@@ -265,11 +268,15 @@ namespace kalvo::fhring {
 // or seat `lip` (the part that fits the tubesheet) and, corroded, less its allowance `c`
 // on both faces; a ring with a lip (not bevelled) may take the allowance of its lip face
 // from the lip: t - max(lip, c/2) - c/2. Of two rings (`second` the second ring's
-// thickness, above 0) the thinner, counted twice.
+// thickness, above 0; it has no lip, and corroded it loses c as the first does) the thinner,
+// counted twice.
 inline float strength(float t, float lip, float c, bool bevelled, bool corroded, float second) {
     float net = t - lip - (corroded ? c : 0.f);
     if (!bevelled && corroded) net = t - (lip > c / 2.f ? lip : c / 2.f) - c / 2.f;
-    if (second > 0.f) return 2.f * (net < second ? net : second);
+    if (second > 0.f) {
+        const float other = second - (corroded ? c : 0.f);
+        return 2.f * (net < other ? net : other);
+    }
     return net;
 }
 }  // namespace kalvo::fhring
