@@ -37,6 +37,7 @@
 #include "engine.h"
 #include "flanges/steps.h"
 #include "materials/matnotes.h"
+#include "materials/missing.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -106,6 +107,10 @@ class InsideHead {
         prepare();
         fillInput();
         designRun(0.f);
+        if (notDesignedComponent(e_, slot::FloatHeadBolting)) {
+            headNotDesigned();
+            return;
+        }
         results();
         backingRing();
         store();
@@ -339,6 +344,30 @@ class InsideHead {
         design_(e_, in_, w_.flangeOD, cover_, block_);
         if (mode != 0.f && R(fhcover::HeadType) == 1.f)
             R(fhcover::HeadType) = static_cast<float>(code::value(code::Shape::SphericallyDished));
+    }
+
+    // The design could not bolt the joint and left the head undesigned with an Error: no
+    // cell takes its zeros, no record or pressure is stored. The floating tubesheet that
+    // takes the joint's loads is not designed either, and the shell cover cylinder, which
+    // must pass over the head, is designed only at an outside diameter the input gives.
+    void headNotDesigned() {
+        const auto bolting = static_cast<std::size_t>(slot::FloatHeadBolting);
+        const std::int64_t why = e_.materials.lacking.stoppedBy[bolting];
+        noteNotDesigned(e_, slot::RearTubesheet, why, e_.materials.lacking.stoppedValue[bolting]);
+        status("the floating head is not designed (Error " + std::to_string(why) + ")");
+        const long s = slot::ShellCoverCylinder;
+        if (!given(cell(col::Material, s)) || !splitRing()) return;
+        if (given(cell(col::OD, s))) {
+            shellCoverCylinder();
+            return;
+        }
+        noteNotDesigned(e_, s, code::msgno::ShellCoverCylWithoutHead);
+        // Nor then are the shell cover on it and the joint of the shell's rear end that
+        // bolts it on.
+        for (const long k : {slot::ShellCover, slot::RearShellFlange, slot::ShellCoverFlange,
+                             slot::ShellCoverBolting})
+            if (given(cell(col::Material, k)))
+                noteNotDesigned(e_, k, code::msgno::ShellCoverCylWithoutHead);
     }
 
     // The cover depth of the cover type from the cover list; `e` the straight flange.
