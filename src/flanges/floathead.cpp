@@ -181,9 +181,6 @@ Outcome Head::setUp() {
     cf = flangeClass > 1.f ? 0.f : c0;
     if ((flangeClass < 3.f && coverClass < 3.f) || (flangeClass > 2.f && coverClass > 2.f))
         cf = shellCA;
-    // The flange's one allowance: the caller's given value stands in for the class rule.
-    if (in(fhin::FlangeAllowance) > 0.f) cf = in(fhin::FlangeAllowance);
-    if (in(fhin::FlangeAllowance) < 0.f) cf = 0.f;
     ci = in(fhin::TubeCorrosion);
     co = in(fhin::TubeCorrosion);
     if (coverCA > 0.f) co = coverCA;

@@ -107,7 +107,7 @@ class InsideHead {
         prepare();
         fillInput();
         designRun(0.f);
-        if (notDesignedComponent(e_, slot::FloatHeadBolting)) {
+        if (designStoppedBy(e_, slot::FloatHeadBolting) != 0) {
             headNotDesigned();
             return;
         }
@@ -130,7 +130,7 @@ class InsideHead {
     ExtPressBlock block_{};
     float u_ = 1.f;
     float head_ = fhin::kSplitRing;
-    float cS_ = 0.f, cR_ = 0.f, tCold_ = kAmbientF, sCold_ = 0.f;
+    float cS_ = 0.f, cR_ = 0.f, cF_ = 0.f, tCold_ = kAmbientF, sCold_ = 0.f;
 
     float rc(long w) const { return e_.run.rc(w); }
     float input(long id) const { return e_.input.cell(id); }
@@ -312,11 +312,6 @@ class InsideHead {
         in(fhin::FlangeType) = cell(col::TypeCode, slot::RearCoverFlange);
         in(fhin::FlangeBore) = cell(fl::FloatFlangeBore);
         in(fhin::CoverOutsideCorrosion) = cS_;
-        // The flange's corrosion allowance of input 3442 (negative: none); not given, the
-        // design takes the rule of the flange's class. The design adds it once, to the
-        // thickness it rounds up (record word 31), and every rating takes it off once.
-        const float flangeCA = input(in::FloatingHeadFlangeCorrosion);
-        in(fhin::FlangeAllowance) = flangeCA < 0.f ? -1.f : std::max(flangeCA, 0.f);
         cellWords();
         in(fhin::CoverMinimum) = cell(sd::MinThickness, slot::TubeSideSettings);
         in(fhin::BoltEstimate) = cell(bt::FloatBoltEstimate);
@@ -352,7 +347,7 @@ class InsideHead {
     // must pass over the head, is designed only at an outside diameter the input gives.
     void headNotDesigned() {
         const auto bolting = static_cast<std::size_t>(slot::FloatHeadBolting);
-        const std::int64_t why = e_.materials.lacking.stoppedBy[bolting];
+        const std::int64_t why = designStoppedBy(e_, slot::FloatHeadBolting);
         noteNotDesigned(e_, slot::RearTubesheet, why, e_.materials.lacking.stoppedValue[bolting]);
         status("the floating head is not designed (Error " + std::to_string(why) + ")");
         const long s = slot::ShellCoverCylinder;
@@ -430,12 +425,14 @@ class InsideHead {
                     out_(fhrec::GasketOD) +
                     (bevel ? 2.f * rc(rc::FineStep) : rc(rc::StandardClearance));
         }
-        // The flange: the thickness the design found with its allowance c_f (record word
-        // 31, rounded up), and the gasket groove; c_f is not added a second time.
+        // The flange.
+        cF_ = cS_;
+        if (input(in::FloatingHeadFlangeCorrosion) < 0.f) cF_ = 0.f;
+        if (given(input(in::FloatingHeadFlangeCorrosion))) cF_ = input(in::FloatingHeadFlangeCorrosion);
         const float t31 = out_(fhrec::FlangeThickness);
         if (!given(cell(col::Thickness, slot::RearCoverFlange)))
-            cell(col::Thickness, slot::RearCoverFlange) = up(t31 + cell(fl::FloatFlangeGroove));
-        cell(fl::FloatFlangeRequiredThk) = t31;
+            cell(col::Thickness, slot::RearCoverFlange) = up(t31 + cell(fl::FloatFlangeGroove) + cF_);
+        cell(fl::FloatFlangeRequiredThk) = t31 + cF_;
         cell(col::OD, slot::RearCoverFlange) = out_(fhrec::FlangeOD);
         if (!given(cell(fl::FloatFlangeBore)))
             cell(fl::FloatFlangeBore) =
@@ -595,12 +592,12 @@ class InsideHead {
         const float Ts = given(cell(gen::ShellSideRefTemperature)) ? cell(gen::ShellSideRefTemperature) : tCold_;
         const float Tt = given(cell(gen::TubeSideRefTemperature)) ? cell(gen::TubeSideRefTemperature) : tCold_;
         // The flange thickness the ratings take: the flange less its gasket groove; new and
-        // cold with its allowance (the rating takes none off), corroded less its allowance
-        // c_f, which the rating takes off itself: the flange was made with c_f once. A given
-        // flange thickness stands in both.
+        // cold with every allowance (the rating takes none off), corroded less the
+        // floating head's allowance c_f (the rating takes its own flange allowance off as
+        // well: the flange was made with both). A given flange thickness stands in both.
         float tnew = cell(col::Thickness, slot::RearCoverFlange) - cell(fl::FloatFlangeGroove);
-        if (given(w_.flangeGiven)) tnew = w_.flangeGiven;
-        const float tnet = tnew;
+        float tnet = tnew - cF_;
+        if (given(w_.flangeGiven)) tnew = tnet = w_.flangeGiven;
         const float tc = R(fhcover::Thickness), Dc = R(fhcover::Diameter5);
         float di = Dc - 2.f * tc;
         if (coverType() == static_cast<float>(code::value(code::Shape::SphericallyDished)))

@@ -237,10 +237,10 @@ TEST_F(InsideFloatingHead, BevelledRingSettledOnItsSeat) {
 
 // The ratings take the thickness that carries the moment. The ring of form 2 (1.125 thick,
 // lip 0.1875, c_r 0.25): new and cold 1.125 - 0.1875 = 0.9375, corroded 1.125 - max(0.1875,
-// 0.125) - 0.125 = 0.8125. The flange (made 2.5 with its groove 0.1875 (rear side flag)):
-// both ratings take 2.5 - 0.1875 = 2.3125, new and cold with its allowance, corroded less
-// the one allowance c_f, which the rating takes off itself (the flange was made with c_f
-// once: taking it off here as well rated the flange 0.125 in thinner than it is).
+// 0.125) - 0.125 = 0.8125. The flange (made 2.5 with its groove 0.1875 (rear side flag),
+// c_f = 0.125): new and cold 2.5 - 0.1875 = 2.3125, the whole flange with every allowance
+// (the rating takes none off); corroded 2.3125 - 0.125 = 2.1875 (the rating takes its own
+// flange allowance off as well).
 TEST_F(InsideFloatingHead, RatingThicknesses) {
     rc(rc::FlangeRatingPasses) = 1.f;
     M(cells::flange::BackingRingForm) = 2.f;
@@ -252,7 +252,7 @@ TEST_F(InsideFloatingHead, RatingThicknesses) {
     EXPECT_FLOAT_EQ(fake_.calls[1](fhin::RatingRingThickness), 0.9375f);
     EXPECT_FLOAT_EQ(fake_.calls[2](fhin::RatingRingThickness), 0.8125f);
     EXPECT_FLOAT_EQ(fake_.calls[1](fhin::FlangeThickness), 2.3125f);
-    EXPECT_FLOAT_EQ(fake_.calls[2](fhin::FlangeThickness), 2.3125f);
+    EXPECT_FLOAT_EQ(fake_.calls[2](fhin::FlangeThickness), 2.1875f);
 }
 
 // Bevelled ring (form 3), seat diameter 30, bore 26: bevel depth (30 - 26)/2 / tan a,

@@ -74,9 +74,6 @@ inline constexpr long Mode = 76;                // 0 design, 1 rating new, 2 rat
 inline constexpr long RatingRingThickness = 77;  // rating runs: the backing ring thickness
 inline constexpr long SupportValue78 = 78;      // support values; meaning not given
 inline constexpr long SupportValue79 = 79;
-inline constexpr long FlangeAllowance = 80;     // the flange's corrosion allowance, given: above
-                                                //   0 the allowance, below 0 none; 0 not
-                                                //   given (the rule of the flange's class)
 
 inline constexpr float kSplitRing = 5.f;     // head form code of a split-ring head
 inline constexpr float kPullThrough = 9.f;   // head form code of a pull-through head
