@@ -19,8 +19,10 @@
 #include "core/rc_words.h"
 #include "core/records/fhcover.h"
 #include "core/records/floathead.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "flanges/flange_run.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -456,12 +458,19 @@ TEST_F(FloatingHead, BoltingBandChainIsBounded) {
     EXPECT_EQ(rec(fhrec::BoltCount), 20.f);
 }
 
-// An empty bolt table: message 210 (the estimate, 0.75) and the end of the step, with the
+// An empty bolt table: Error 3121 (value 1 the estimate, 0.75) on the bolting, the flange,
+// the cover and the backing ring, each left undesigned, and the end of the step, with the
 // ring's material, the design temperature and its ambient allowable written.
 TEST_F(FloatingHead, EmptyBoltTableEndsTheStep) {
     e().materials.boltTable.count = 0;
     const auto posted = runPosts();
-    test::expectMessages(posted, {{code::msgno::FloatBoltLarge, 0.75f, 0.f, "Limit"}});
+    test::expectMessages(posted, {{code::msgno::FloatBoltingNoSize, 0.75f, 0.f, "Error"},
+                                  {code::msgno::FloatBoltingNoSize, 0.75f, 0.f, "Error"},
+                                  {code::msgno::FloatBoltingNoSize, 0.75f, 0.f, "Error"},
+                                  {code::msgno::FloatBoltingNoSize, 0.75f, 0.f, "Error"}});
+    for (const long s : {slot::FloatHeadBolting, slot::RearCoverFlange, slot::RearCover,
+                         slot::FloatHeadBackingRing})
+        EXPECT_EQ(designStoppedBy(e(), s), code::msgno::FloatBoltingNoSize) << s;
     EXPECT_EQ(rec(fhrec::RingMaterial), static_cast<float>(kSteel));
     EXPECT_EQ(rec(fhrec::DesignTemperature), 300.f);
     EXPECT_EQ(rec(fhrec::RingAmbientAllowable), 17500.f);
