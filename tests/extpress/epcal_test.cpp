@@ -270,7 +270,10 @@ TEST_F(Epcal, DesignTemperatureAboveTheChartsLimit) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         b.fresh(c.units);
+        // The limit follows the chart the factor-B look-up reads, the material's chart
+        // number (word 18): CS-3 (103).
         b.lib.materials[kMat].chartText = "CS-3  plate";
+        b.lib.materials[kMat].generalData[18] = 103.f;
         b.e.input.cell(in::ExtPressShellB) = 2410.f;
         EpcalArgs a = shell(15.f);
         if (c.units == 2) {
