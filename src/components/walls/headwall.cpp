@@ -27,6 +27,7 @@
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "materials/matnotes.h"
+#include "materials/missing.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -54,8 +55,15 @@ constexpr float kRoomTempC = 20.f;
 constexpr float kCapStressPsi = 20000.f;   // the Division 1 cap of formed heads
 constexpr float kCapTensilePsi = 70001.f;  // tensile strength above which it applies
 constexpr float kNoteDivisor = 0.85f;      // G-note: the allowable stress / 0.85
-constexpr float kConeLimit = 30.f;         // half-apex angle, ASME rules
-constexpr float kConeLimitRuvoz = 60.f;    // half-apex angle, RUVOZ rules
+constexpr float kConeDefault = 30.f;       // half-apex angle of a cone given none
+// The steepest cone the rules take, in degrees of half-apex angle: the RUVOZ rules' own
+// limit; the junction charts of the cone-to-cylinder check end there (every code); ASME
+// VIII-1 designs a cone above 60 degrees under external pressure as a flat head
+// (UG-33(f)), Division 2 takes cones to 60 degrees. A steeper cone is not designed.
+constexpr float kConeRuleLimit = 60.f;
+// ASME VIII-1 UG-32(g): above 30 degrees a cone without knuckle takes the same formula
+// and the junction analysis of Appendix 1-5(g).
+constexpr float kConeAsmeFormulaLimit = 30.f;
 constexpr int kTemaPasses = 5;
 constexpr int kTrialLimit = 192;        // message 202 above it
 constexpr int kTrialStop = 2000;        // the search ends here at the latest
@@ -146,7 +154,18 @@ void restartPoint(Call& k, bool first) {
         w.L = k.radiography > 0.f ? k.radiography : 1.f;
         w.startL = w.L;
     }
-    if (k.is(Shape::Conical) && k.shape > kConeLimit && !k.ruvoz()) PUTMSG(k.e, 64, msg::Warning);
+    if (k.is(Shape::Conical) && k.asme() && k.shape > kConeAsmeFormulaLimit &&
+        !(k.shape > kConeRuleLimit))
+        PUTMSG(k.e, code::msgno::ConeJunctionNeedsAnalysis, msg::Warning, 0, 0, 0, k.shape);
+}
+
+// A cone steeper than its rules take: the Error names the angle and the limit, and the cone
+// is not designed (its rows print N/D), never designed at another angle.
+bool coneBeyondRules(Call& k) {
+    if (!k.is(Shape::Conical) || !(k.shape > kConeRuleLimit)) return false;
+    PUTMSG(k.e, code::msgno::ConeBeyondRules, msg::Error, 0, 0, 0, k.shape, kConeRuleLimit);
+    noteBeyondRules(k.e, k.w.material, k.T);
+    return true;
 }
 
 // ---- Material and allowable stresses; diameters ----
@@ -297,11 +316,8 @@ void shapeValues(Call& k) {
     w.shape = k.shape;
     if (k.is(Shape::Ellipsoidal) && !(w.shape > 0.f))
         w.shape = k.rc(rc::HeadEllipseRatio) > 0.f ? k.rc(rc::HeadEllipseRatio) : 2.f;
-    if (k.is(Shape::Conical)) {
-        if (!(w.shape > 0.f)) w.shape = kConeLimit;
-        if (!k.ruvoz() && w.shape > kConeLimit) w.shape = kConeLimit;
-        if (k.ruvoz() && w.shape > kConeLimitRuvoz) w.shape = kConeLimitRuvoz;
-    }
+    // A cone is designed at its own angle (one steeper than its rules never gets here).
+    if (k.is(Shape::Conical) && !(w.shape > 0.f)) w.shape = kConeDefault;
 }
 
 // ---- Design loop of the types other than torispherical ----
@@ -1451,6 +1467,7 @@ void V_VCOVX(Engine& e, const HeadWallArgs& a) {
     for (;;) {
         restartPoint(k, first);
         first = false;
+        if (coneBeyondRules(k)) return;
         if (!materialAndStresses(k)) return;
         if (w.cls == code::kPlateClass51) w.ax = classWord43;
         shapeValues(k);
