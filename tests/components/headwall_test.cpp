@@ -740,6 +740,74 @@ TEST_F(Heads, AsmeEllipsoidalHeadCarriesWhatItsRulesGive) {
     EXPECT_NEAR(word3(headrec::r3::EquivalentBeta), 0.644411f, 2e-5f);
 }
 
+// The ASME rules of a formed head where each one governs: a thick head, whose equivalent
+// torispherical end (beta near its floor of 0.5) asks less than UG-32(d) or (e). S 17500 psi
+// given, E 1, c 1/8 in; the MAWP hot and corroded (t - c, the corroded diameter and radii), the
+// MAP new and cold (Sc 17500, t, the new ones). Each row names the equivalent end's value at
+// the same thickness (worked from e = max(e_s, e_y, e_b) as above) to show that it lies above.
+TEST_F(Heads, AsmeFormedHeadRulesWhereEachGoverns) {
+    using namespace headrec::headrule;
+    struct Row {
+        const char* why;
+        float type, shape, id, od, P, tg;
+        float required, thickness, mawp, map, tol;
+        long rule, mawpRule;
+        float factor, length;
+        const char* source;
+    } rows[] = {
+        {"UG-32(d) on the inside diameter, 2:1", 2.f, 2.f, 48.f, 0.f, 1000.f, 0.f, 1.511494f,
+         1.5625f, 1036.57f, 1131.95f, 0.02f, Ug32d, Ug32d, 1.f, 48.25f,
+         "K 1, D 48.25: 1000 x 48.25 / (35000 - 200) = 1.386494 + c (the equivalent end "
+         "1.293974 + c); rounded up to 1.5625; MAWP 35000 x 1.4375 / (48.25 + 0.2875) = "
+         "1036.57 (equivalent end 1125.5); MAP 35000 x 1.5625 / (48 + 0.3125) = 1131.95 "
+         "(equivalent end 1243.4)"},
+        {"UG-32(d) of a head given by its outside diameter, ratio 2.5", 2.f, 2.5f, 0.f, 48.f,
+         600.f, 0.f, 1.207103f, 1.25f, 623.70f, 696.52f, 0.02f, Ug32d, Ug32d, 1.375f, 45.75f,
+         "K = (2 + 2.5^2) / 6 = 1.375; Appendix 1-4(c) on Do: 600 x 48 x 1.375 / (35000 + 1200 "
+         "x 1.275) = 1.084041 + c -> 1.25; as built, D = 48 - 2.5 + 0.25 = 45.75: 600 x 45.75 "
+         "x 1.375 / (35000 - 120) = 1.082103 + c (the equivalent end of ratio 2.2, R 0.988 D, "
+         "r 0.147273 D: 0.892471 + c); MAWP 35000 x 1.125 / (66 - 2 x 1.125 x 1.275) = 623.70 "
+         "(equivalent end 783.7); MAP 35000 x 1.25 / (66 - 2.5 x 1.275) = 696.52 (equivalent "
+         "end 893.7)"},
+        {"UG-32(e) of a designed head", 3.f, 0.f, 48.f, 0.f, 800.f, 0.f, 1.895582f, 0.f,
+         846.95f, 901.24f, 0.02f, Ug32e, Ug32e, 1.479306f, 52.125f,
+         "at the 2 in the passes end on: radii on the outside diameter 48 + 4 = 52, R = 52 "
+         "(100 %), r = max(6 % of 52, 3 t) = 6; L = R + c = 52.125, r + c = 6.125, M = (3 + "
+         "sqrt(52.125 / 6.125)) / 4 = 1.479306: 800 x 52.125 x 1.479306 / (35000 - 160) = "
+         "1.770582 + c (the equivalent end 1.357399 + c); MAWP 35000 x 1.875 / (52.125 x "
+         "1.479306 + 0.375) = 846.95 (equivalent end 1206.0); MAP on R 52, r 6, M = (3 + "
+         "sqrt(52 / 6)) / 4 = 1.485980: 35000 x 2 / (77.27096 + 0.4) = 901.24 (equivalent end "
+         "1312.8)"},
+        {"UG-32(e) of a head given 1.5 in", 3.f, 0.f, 48.f, 0.f, 500.f, 1.5f, 0.f, 1.5f, 593.31f,
+         644.39f, 0.02f, None, Ug32e, 0.f, 0.f,
+         "R = 48 + 3 = 51, r = max(3.06, 3 x 1.5) = 4.5; corroded L 51.125, r 4.625, M = (3 + "
+         "sqrt(11.05405)) / 4 = 1.581191: 35000 x 1.375 / (80.83840 + 0.275) = 593.31 "
+         "(equivalent end 766.8); new L 51, r 4.5, M = 1.591625: 35000 x 1.5 / (81.17289 + 0.3) "
+         "= 644.39 (equivalent end 859.0)"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(caseTrace(r.why, r.source));
+        rec_ = CompRecord{};
+        Args a = head(r.type, r.shape, r.P);
+        a.id = r.id;
+        a.od = r.od;
+        a.tg = r.tg;
+        run(a);
+        if (r.thickness > 0.f) {
+            EXPECT_EQ(word(headrec::Thickness), r.thickness);
+        }
+        EXPECT_NEAR(word(headrec::Mawp), r.mawp, r.tol);
+        EXPECT_NEAR(word(headrec::Map), r.map, r.tol);
+        if (r.required > 0.f) {
+            EXPECT_NEAR(word(headrec::Required), r.required, 2e-5f);
+            EXPECT_EQ(word3(headrec::r3::Rule), static_cast<float>(r.rule));
+            EXPECT_NEAR(word3(headrec::r3::RuleFactor), r.factor, 1e-5f);
+            EXPECT_NEAR(word3(headrec::r3::RuleLength), r.length, 1e-4f);
+        }
+        EXPECT_EQ(word3(headrec::r3::MawpRule), static_cast<float>(r.mawpRule));
+    }
+}
+
 // UG-34's C of a flat cover welded into a cylinder follows m = tr / ts of that cylinder at the
 // pressure the cover is rated at; a given C stays. Front cover on its own 24 in (no cylinder
 // cells: the welded flat-end rules have no shell and add nothing), S 17500 psi, E 1, no
