@@ -29,6 +29,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -97,6 +98,9 @@ struct RangeRule {
     long id;
     long component;
     RangeKind kind;
+    // An input that parts of the engine read with two kinds: the second, whose range joins
+    // the first's (a value either reading takes is taken).
+    std::optional<RangeKind> also{};
 };
 
 // Unit factors of the job's input: US customary (in, mph, lbf, deg F), SI (mm, km/h, N,
@@ -250,6 +254,17 @@ Bounds boundsOf(RangeKind kind, code::UnitSystem units) {
     return {-kOpen, kOpen};
 }
 
+// The bounds of a rule: those of its kind, and for an input of two kinds the least range
+// that holds both.
+Bounds boundsOf(const RangeRule& r, code::UnitSystem units) {
+    Bounds b = boundsOf(r.kind, units);
+    if (!r.also) return b;
+    const Bounds o = boundsOf(*r.also, units);
+    const float low = std::min(b.low, o.low), high = std::max(b.high, o.high);
+    return {low, high, (b.orZero || o.orZero) && !(low <= 0.f && 0.f <= high), b.whole && o.whole,
+            b.orBelowZero || o.orBelowZero};
+}
+
 // The body flanges in the order of the flange input arrays (flange index 1 to 7).
 constexpr std::array<long, 7> kFlangesByIndex = {
     slot::FrontHeadFlange,  slot::FrontCoverFlange, slot::FrontShellFlange, slot::RearShellFlange,
@@ -380,9 +395,11 @@ bool kindRange(std::string_view kind, RangeKind& out) {
 }
 
 // The inputs that have the range of their kind alone (component 0): each documented id of
-// a kind with a range, unless a rule above names it or a part of the engine reads it with
-// another kind. Made once from the reference's table, in rising order of the id; the ids
-// beyond the given flags (the texts, lists and curves of the job file) are no values.
+// a kind with a range, unless a rule above names it. An input that parts of the engine read
+// with two kinds has the least range that holds both; one read with a kind of no range (a
+// code, a material) or with more kinds has none. Made once from the reference's table, in
+// rising order of the id; the ids beyond the given flags (the texts, lists and curves of
+// the job file) are no values.
 const std::vector<RangeRule>& kindRules() {
     static const std::vector<RangeRule> rules = [] {
         std::vector<long> named;
@@ -391,15 +408,21 @@ const std::vector<RangeRule>& kindRules() {
         std::vector<RangeRule> out;
         const auto inputs = documentedInputs();
         for (const DocumentedInput& d : inputs) {
-            RangeKind kind{};
-            if (!kindRange(d.kind, kind)) continue;
             for (long id = d.first; id <= std::min(d.last, in::LastGivenId); ++id) {
                 if (std::binary_search(named.begin(), named.end(), id)) continue;
-                const bool mixed = std::any_of(inputs.begin(), inputs.end(), [&](const DocumentedInput& o) {
-                    return o.first <= id && id <= o.last && std::string_view(o.kind) != d.kind;
-                });
-                const bool twice = std::any_of(out.begin(), out.end(), [id](const RangeRule& r) { return r.id == id; });
-                if (!mixed && !twice) out.push_back({id, 0, kind});
+                if (std::any_of(out.begin(), out.end(), [id](const RangeRule& r) { return r.id == id; })) continue;
+                std::vector<RangeKind> kinds;
+                bool ranged = true;
+                for (const DocumentedInput& o : inputs) {
+                    if (o.first > id || id > o.last) continue;
+                    RangeKind k{};
+                    ranged = ranged && kindRange(o.kind, k);
+                    if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
+                }
+                if (!ranged || kinds.size() > 2) continue;
+                RangeRule r{id, 0, kinds.front()};
+                if (kinds.size() == 2) r.also = kinds.back();
+                out.push_back(r);
             }
         }
         return out;
@@ -440,7 +463,7 @@ void screenInputRanges(Engine& e) {
     const auto screen = [&](const RangeRule& r) {
         float& cell = e.input.cell(r.id);
         const float v = cell;
-        const Bounds b = boundsOf(r.kind, units);
+        const Bounds b = boundsOf(r, units);
         // A cell that holds no number is left to the later steps, which take it as not
         // given; nor is the input phase's mark of a key given as zero a value, nor 0 (not
         // given: the default), nor the host's mark of a blank load field.
@@ -448,7 +471,8 @@ void screenInputRanges(Engine& e) {
                              !(b.orBelowZero && v < 0.f);
         const bool fraction = b.whole && std::isfinite(v) && v != std::floor(v);
         if (!(outside || fraction) || heldAsGivenZero(e, r.id) || v == 0.f) return;
-        const bool load = r.kind == RangeKind::SignedForce || r.kind == RangeKind::Moment;
+        const auto isLoad = [](RangeKind k) { return k == RangeKind::SignedForce || k == RangeKind::Moment; };
+        const bool load = isLoad(r.kind) || (r.also && isLoad(*r.also));
         if (load && v <= kBlankLoad) return;
         e.platform.host.log(1, inputRangeNote(r.id, v, b.low, b.high, b.orZero, b.whole));
         postNotTaken(e, code::msgno::InputOutOfRange, r.component, r.id, v);

@@ -122,14 +122,27 @@ const std::vector<Case>& cases() {
          "Input 4179 is -5, outside its allowed range (0 to 6900); the value is not taken and "
          "the default stands",
          "a bolt-up bolt stress below 0"},
-        // A signed offset of either sign within the length guard; no range: an input read with
-        // two kinds (a shell-side mean metal temperature and a count of shells in series).
+        // A signed offset of either sign within the length guard. An input read with two
+        // kinds has the least range that holds both: a shell-side mean metal temperature and
+        // a count of shells in series (3861) from absolute zero to the count guard, a yield
+        // strength and a load-case shear force (2941) the range of a force; one read as a
+        // length and a code (3035) has none.
         {kUs, 2181, -5.f, -1, nullptr, "a signed nozzle offset of -5 in: taken"},
+        {kUs, 3861, -1000.f, 0,
+         "Input 3861 is -1000, outside its allowed range (-459.67 to 1e+07); the value is not "
+         "taken and the default stands",
+         "below absolute zero and no count"},
+        {kUs, 3861, 650.5f, -1, nullptr, "a mean metal temperature of 650.5 F: taken"},
+        {kUs, 2941, 3e38f, 0,
+         "Input 2941 is 3e+38, outside its allowed range (-1e+09 to 1e+09); the value is not "
+         "taken and the default stands",
+         "a yield strength or shear force of 3e38"},
+        {kUs, 2941, -1e36f, -1, nullptr, "a blank load field: taken as no load"},
+        {kUs, 3035, -1000.f, -1, nullptr, "an input that is a code as well: no range"},
         {kSi, 2181, -254001.f, 0,
          "Input 2181 is -254001, outside its allowed range (-254000 to 254000); the value is "
          "not taken and the default stands",
          "a nozzle offset beyond the length guard"},
-        {kUs, 3861, -1000.f, -1, nullptr, "an input of two kinds: no range"},
         // Tube passes: at most 16.
         {kUs, in::TubePasses, 17.f, slot::Tubes,
          "Input 1152 is 17, outside its allowed range (0 or a whole number 1 to 16); the value is "
