@@ -855,6 +855,8 @@ int runScreen(const ScreenOptions& o) {
 // the copies): a text page of the PDF takes about a kilobyte.
 constexpr int kMostCopies = 999;
 constexpr long kMostPrintedPages = 10000;
+// kalvo_print_report's result for a cancelled print.
+constexpr int kPrintCancelled = -3;
 
 struct PrintCommand {
     std::string report, out, pages, paper = "a4", install;
@@ -862,7 +864,13 @@ struct PrintCommand {
     bool copiesGiven = false;
 };
 
-void onInterrupt(int) { kalvo_cancel_print(); }
+// Ctrl-C during a print: the print is cancelled, and the command then ends by the signal.
+// The flag holds a request that came before the print began or after it ended as well.
+volatile sig_atomic_t gPrintInterrupted = 0;
+void onInterrupt(int) {
+    gPrintInterrupted = 1;
+    kalvo_cancel_print();
+}
 
 // "A-B" or "A": the first and last page; false when it is neither.
 bool readPageRange(const std::string& text, int& first, int& last) {
@@ -883,7 +891,9 @@ bool readPageRange(const std::string& text, int& first, int& last) {
 }
 
 // The report printed with the pages per sheet of the installation's settings; Ctrl-C asks
-// the print to stop. The status log (and the print's messages) go to standard error.
+// the print to stop, and a cancelled print keeps no PDF: what stands at the target stays as
+// it was, and the command ends by the signal (as it would without the handler), never with
+// the code of a print done. The status log (and the print's messages) go to standard error.
 int runPrint(const PrintCommand& c) {
     kalvo_print_options options{};
     options.use_default = 1;
@@ -939,6 +949,12 @@ int runPrint(const PrintCommand& c) {
     sigaction(SIGINT, &previous, nullptr);
     kalvo_screen_close();  // the drawing libraries' caches are released before the host ends
     kalvo_set_host(nullptr);
+    if (printed == kPrintCancelled || gPrintInterrupted != 0) {
+        std::fprintf(stderr, "kalvo: print: cancelled; %s is left as it was\n", out.c_str());
+        // The ending signal's handler removes the folder the PDF was made in.
+        ::raise(SIGINT);
+        return kNotRun;
+    }
     if (printed == -2)
         return refuse(kUsage, "print: the print would make more than " + std::to_string(kMostPrintedPages) +
                                   " pages (the report's pages in --pages times --copies); nothing written", true);

@@ -221,10 +221,11 @@ void kalvo_screen_close(void);
  * to the host's text line and the status log, titled "Print". A PDF with no report page is
  * not kept. Returns 0, or -1 when the PDF could not be written whole (a full disk): it is
  * then not kept either; -2 when the print would make more than 10000 pages (the report's
- * pages of the range times the copies): nothing is made, and the status log says so.
+ * pages of the range times the copies): nothing is made, and the status log says so; -3
+ * when the print was cancelled.
  * kalvo_cancel_print: asks the print in hand to stop (any thread, a signal handler too):
  * the page being drawn is the last, "Print job has been canceled by user." is said once and
- * the PDF is closed. */
+ * the PDF is aborted: it is deleted, as a cut one is, and kalvo_print_report returns -3. */
 typedef struct kalvo_print_options {
     int use_default;  /* 1: the whole report once, the fields below but paper unused */
     int first_page, last_page;

@@ -543,6 +543,10 @@ inline constexpr long FrontCoverKind = 251;   // cover kinds (1 to 8, 10 to 14)
 inline constexpr long RearCoverKind = 301;    //   8: a floating-head cover
 inline constexpr long ShellCoverKind = 351;
 inline constexpr long KettleReducerType = 401;
+// The ellipse ratio D/2h of a formed cover (type 2; 0: the standard data's default, 2).
+inline constexpr long FrontCoverEllipseRatio = 260;
+inline constexpr long RearCoverEllipseRatio = 310;
+inline constexpr long ShellCoverEllipseRatio = 360;
 inline constexpr long KettleReducerEfficiency = 427;
 inline constexpr long ShellThickness = 456;
 inline constexpr long ShellDesignLength = 458;  // design length for external pressure

@@ -56,18 +56,20 @@ void clearPage(PrintState& s) {
 
 // The document closed (the sheet in hand kept) and, when no report page went into it, the
 // file deleted. A document that could not be written whole (a full disk) is deleted too,
-// so that no cut document is left that looks like the printed report.
+// and so is the document of a cancelled job (aborted, as a printer drops the job): no cut
+// document is left that looks like the printed report.
 void closeJob(Engine& e) {
     PrintState& s = e.hostui.print;
     if (!s.printer) return;
     bool complete = true;
     if (auto* pdf = dynamic_cast<DrawingCanvas*>(s.printer.get())) complete = pdf->finish();
     s.printer.reset();
-    if (!complete || (s.pagesDrawn == 0 && !s.makeTarget)) {
+    if (!s.makeTarget && (!complete || s.cancelled || s.pagesDrawn == 0)) {
         std::error_code ec;
         std::filesystem::remove(s.pdfPath, ec);
-        e.platform.host.log(1, complete ? "Print: no report page was printed; " + s.pdfPath + " not kept"
-                                        : "Print: " + s.pdfPath + " could not be written whole; not kept");
+        e.platform.host.log(1, !complete    ? "Print: " + s.pdfPath + " could not be written whole; not kept"
+                               : s.cancelled ? "Print: the print was cancelled; " + s.pdfPath + " not kept"
+                                             : "Print: no report page was printed; " + s.pdfPath + " not kept");
     }
     if (!complete) {
         s.pdfFailed = true;
@@ -209,6 +211,7 @@ int PrintJobStep(Engine& e, std::string_view step, int sectionPage, int runningP
     }
     if (!s.printer) return 0;
     const auto cancelled = [&] {
+        s.cancelled = true;
         abortPrinting(e, "Print job has been canceled by user.");
         return 0;
     };
@@ -254,6 +257,7 @@ int PrintReportFile(Engine& e, std::string_view report, std::string_view pdf, co
     PrintState& s = e.hostui.print;
     closeJob(e);  // nothing of an earlier job is carried on
     s.pdfFailed = false;
+    s.cancelled = false;
     s.useDefault = o.useDefault;
     s.firstPage = o.firstPage;
     s.lastPage = o.lastPage;
@@ -280,8 +284,9 @@ int PrintReportFile(Engine& e, std::string_view report, std::string_view pdf, co
                                    std::to_string(print::kMostPrintedPages) + "); nothing printed");
         return print::kTooManyPages;
     }
-    // 0, or -1 when the document could not be written whole (and was not kept).
-    const auto ended = [&s] { return s.pdfFailed ? -1 : 0; };
+    // 0, -1 when the document could not be written whole, print::kCancelled when the job
+    // was cancelled (neither document is kept).
+    const auto ended = [&s] { return s.pdfFailed ? -1 : s.cancelled ? print::kCancelled : 0; };
     if (PrintJobStep(e, "INITIALIZATION", 0, 0, 0) == 0 || StartPrintPage(e) == 0) return ended();
     for (int copy = 0; copy < s.copies; ++copy) {
         if (copy > 0 && StartPrintPage(e) == 0) return ended();

@@ -46,6 +46,8 @@ inline constexpr int kSheetMargin = kUnitsPerInch / 2;
 inline constexpr long kMostPrintedPages = 10000;
 // PrintReportFile's result for a print refused as larger than kMostPrintedPages.
 inline constexpr int kTooManyPages = -2;
+// PrintReportFile's result for a print cancelled by CancelPrint.
+inline constexpr int kCancelled = -3;
 }  // namespace print
 
 // The sheet in target units: A4 4960 x 7015, Letter 5100 x 6600, turned for landscape.
@@ -57,7 +59,9 @@ int ReadPagesPerSheet(Engine& e);
 // ".pdf" in place of its extension). 0, or -1 when the PDF could not be written whole (a
 // full disk): it is then deleted, so that no cut document stands for the report;
 // print::kTooManyPages, with a status-log line, when the print would make more than
-// print::kMostPrintedPages pages (nothing is made).
+// print::kMostPrintedPages pages (nothing is made); print::kCancelled when the job was
+// cancelled: the document is aborted and deleted, so that the pages printed before the
+// cancel never stand for the report.
 int PrintReportFile(Engine& e, std::string_view report, std::string_view pdf, const PrintOptions& o);
 // CancelPrint: the cancel request (any thread); the next page step ends the job.
 void CancelPrint(Engine& e);

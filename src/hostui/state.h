@@ -85,6 +85,7 @@ struct PrintState {
     bool sheetUsed = false;  // the sheet in hand was ended: the next start begins a new one
     int pagesDrawn = 0;      // report pages drawn into the document
     bool pdfFailed = false;  // the document could not be written whole (and is not kept)
+    bool cancelled = false;  // the job was cancelled: the document is aborted (not kept)
     std::atomic<bool> cancel{false};
     // Makes the target of a job of W x H units instead of the PDF (tests).
     std::function<std::unique_ptr<DeviceContext>(GfxSize)> makeTarget;

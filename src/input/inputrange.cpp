@@ -1,28 +1,35 @@
 // Input values outside the range any exchanger can have: a negative count, pitch, wall,
-// size, pressure, stress, speed or force (which the later steps would silently replace by
-// their default, or design on), a temperature below absolute zero, a joint efficiency above
-// 1, more tube passes than a layout holds, a flange class above the largest rating, and
-// sizes, pressures, temperatures, stresses, counts, speeds and forces far beyond any
-// exchanger. Such a value is not taken: one status-log line names the input, the value and
-// the allowed range, a warning on the component the value belongs to names the input
-// (value 1) and the value (value 2), and the input is cleared so that the default of the
-// later steps stands. A design is never built on the value.
+// size, pressure, stress, speed, force, weight or density (which the later steps would
+// silently replace by their default, or design on), a temperature below absolute zero, a
+// joint efficiency above 1, a share above 100 percent, a count that is no whole number, more
+// tube passes than a layout holds, a flange class above the largest rating, and values of
+// every kind far beyond any exchanger. Such a value is not taken: one status-log line names
+// the input, the value and the allowed range, a warning on the component the value belongs
+// to names the input (value 1) and the value (value 2), and the input is cleared so that the
+// default of the later steps stands. A design is never built on the value.
 //
-// Every input the job-input reference gives a unit kind of a size ("length"), a pressure,
-// a temperature, a stress, a count, a joint efficiency, a force or a moment has the range
-// of its kind; the rules below name a component and a narrower range for some of them. An
-// input that parts of the engine read with different kinds has no range of a kind.
+// Every input the job-input reference gives a unit kind of a size has the range of its kind
+// (the reference's table of unit kinds lists them); the rules below name a component and a
+// narrower range for some of them. An input that parts of the engine read with different
+// kinds has no range of a kind. Codes, switches, material numbers and texts have none: their
+// values are checked against their tables where they are read.
 //
-// The upper bounds of lengths, pressures, temperatures, stresses, counts, wind speeds,
-// forces and moments are guards against values no exchanger can have (10,000 in,
-// 1,000,000 psi, 10,000 F, 1,000,000 psi, 10,000,000, 1,000 mph, 1e9 lbf, 1e13 in-lbf, each
-// in the unit of the job; loads and moments of either sign), not design limits; the other
-// bounds are the physical or tabulated ones named below.
+// The upper bounds are guards against values no exchanger can have, not design limits:
+// 10,000 in for a length (of either sign for an offset), 1,000,000 psi for a pressure or a
+// stress, 10,000 F, 10,000,000 for a count or a number of no unit, 1,000 mph, 1e9 lbf for a
+// force and 1e9 lb for a weight, 1e13 in-lbf, 100 for a factor, 1,000 lb/ft3 for a density
+// (mercury is 849), 1,000 x 10^6 psi for a modulus (diamond is some 150), 1,000 x 10^-6 per
+// F for an expansion coefficient (a metal's is below 20, a plastic's some 100), 10^8 in2 (the length guard
+// squared) for an area, 10^7 ft2 for a heat-transfer surface and 10,000 ft for a height,
+// each in the unit of the job; the other bounds are the physical or tabulated ones named
+// below. The guards keep the numbers the formulas make from a value that is taken within
+// single precision, so that no report prints an infinite number or NaN for it.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -45,8 +52,9 @@ constexpr float kOpen = std::numeric_limits<float>::infinity();
 
 // What an input is, for its bounds in the unit system of the job.
 enum class RangeKind {
-    Count,        // 0 to the count guard
-    Passes,       // 0 to 16: the tube layout makes at most 16 passes
+    Count,        // 0 (not given) or a whole number 1 to the count guard: tubes, plies,
+                  // convolutions (a fraction of a tube is no count, and 0.4 tubes is not 0)
+    Passes,       // 0 or a whole number 1 to 16: the tube layout makes at most 16 passes
     Length,       // 0 to the length guard
     Diameter,     // up to the length guard (a diameter below 0 has its own error)
     Pressure,     // 0 to the pressure guard
@@ -60,19 +68,39 @@ enum class RangeKind {
                   // a convolution height or a radius the joint formulas divide by
     SignedDivisor,  // as Divisor, or below 0 (a code: no such part)
     SignedLength,   // 0 to the length guard, or below 0 (a code: no such part)
-    Pieces,       // 0 (not given) or a whole number 1 to the count guard: plies, convolutions
     Stiffness,    // 0 to the spring-rate guard
     JointType,    // 0 (not given) or a joint type code 1 to 9
     SignedForce,  // a force of either sign (a load): within the force guard
     Moment,       // a moment of either sign: within the force guard times the length guard
-    LoadFactor,   // 0 to 100: a factor on a load
     ShellPosition,  // 2.5 to 7.5: a position code on the shell, between the tubesheets
+    UnitPosition,   // 0 to 10: a location code along the unit, front head to rear head
+    Offset,       // a length of either sign within the length guard
+    Number,       // a value of no unit, or of the unit its meaning gives: within the count guard
+    Factor,       // 0 to the factor guard: a factor or ratio of no unit
+    Percent,      // 0 to 100
+    Angle,        // -360 to 360 degrees
+    SaddleAngle,  // 0 to 180 degrees: a saddle bears on at most half the shell
+    Modulus,      // 0 to the modulus guard
+    Expansion,    // 0 to the expansion guard
+    Density,      // 0 to the density guard
+    Weight,       // 0 to the weight guard
+    Area,         // 0 to the length guard squared
+    Surface,      // 0 to the surface guard
+    Height,       // 0 to the height guard
+    GasketFactor,   // 0 to the largest gasket factor m a gasket can have
+    GasketSeating,  // 0 (not given) or the least to the largest seating stress y a gasket
+                    // can have
+    EllipseRatio,   // 0 (not given) or 1 (a hemisphere) to the factor guard: the ratio D/2h
+                    // of an ellipsoidal head's axes
 };
 
 struct RangeRule {
     long id;
     long component;
     RangeKind kind;
+    // An input that parts of the engine read with two kinds: the second, whose range joins
+    // the first's (a value either reading takes is taken).
+    std::optional<RangeKind> also{};
 };
 
 // Unit factors of the job's input: US customary (in, mph, lbf, deg F), SI (mm, km/h, N,
@@ -83,6 +111,7 @@ constexpr float kNewtonPerLbf = 4.4482216f;
 constexpr float kKgfPerLbf = 0.45359237f;
 constexpr float kAbsoluteZeroF = -459.67f;
 constexpr float kAbsoluteZeroC = -273.15f;
+constexpr float kMetrePerFoot = 0.3048f;
 
 // The guards, in US customary units, and those of pressures, temperatures and stresses in
 // the other systems, rounded: 1,000,000 psi is 68,948 bar and 70,307 kgf/cm2 (69,000 and
@@ -96,6 +125,40 @@ constexpr float kStressGuardPsi = 1e6f, kStressGuardNmm2 = 6900.f, kStressGuardK
 constexpr float kCountGuard = 1e7f;
 constexpr float kWindGuardMph = 1000.f;
 constexpr float kForceGuardLbf = 1e9f;
+// The guards of the kinds of no dimension of force or length: a factor of 100 (on a load
+// too, beyond any design), 100 percent, a full turn of either sign; a number of no unit is
+// bounded as a count is.
+constexpr float kFactorGuard = 100.f;
+constexpr float kPercentGuard = 100.f;
+constexpr float kFullTurnDeg = 360.f, kHalfTurnDeg = 180.f;
+// A weight of 1e9 lb (the force guard's weight, 4.54e8 kg); a density of 1,000 lb/ft3
+// (16,018 kg/m3; 16,000 is taken), above every liquid (mercury is 849 lb/ft3); a modulus
+// of 1,000 x 10^6 psi (6,895 x 10^3 N/mm2 and 703 x 10^3 kgf/mm2; 6,900 and 700 are taken,
+// as for the stresses); a mean expansion coefficient of 1,000 x 10^-6 per F (1,800 x 10^-6
+// per C); a heat-transfer surface of 10^7 ft2 and a height of 10,000 ft, in square metres
+// and metres by the exact foot.
+constexpr float kWeightGuardLb = 1e9f;
+constexpr float kDensityGuardLbFt3 = 1000.f, kDensityGuardKgM3 = 16000.f;
+constexpr float kModulusGuardMpsi = 1000.f, kModulusGuardGpa = 6900.f, kModulusGuardKgfMm2 = 700.f;
+constexpr float kExpansionGuardPerF = 1000.f, kExpansionGuardPerC = 1800.f;
+constexpr float kSurfaceGuardFt2 = 1e7f;
+constexpr float kHeightGuardFt = 10000.f;
+// A gasket: the gasket factor m and the seating stress y of the gasket tables reach 6.5 and
+// 26,000 psi (solid flat metal and ring joints of stainless steel); 10 and 100,000 psi (690
+// N/mm2, 70 kgf/mm2; a seating stress above the yield strength of every gasket metal) are
+// beyond any gasket. A larger m or y makes a bolt load that no bolting carries: the bolt
+// loads, the moments and the joint's thickness leave single precision. A y of 0 is the
+// gasket's own (not given); the least y of the tables above 0 is 200 psi (soft rubber), and
+// one below 10 psi (0.07 N/mm2, 0.007 kgf/mm2) seats nothing: the least gasket width against
+// crushing, which divides by y, and the loads of the bolt-up check leave single precision.
+constexpr float kGasketFactorGuard = 10.f;
+constexpr float kGasketSeatingGuardPsi = 1e5f, kGasketSeatingGuardNmm2 = 690.f,
+                kGasketSeatingGuardKgfMm2 = 70.f;
+constexpr float kGasketSeatingLeastPsi = 10.f, kGasketSeatingLeastNmm2 = 0.07f,
+                kGasketSeatingLeastKgfMm2 = 0.007f;
+// An ellipsoidal head's ratio D/2h of its axes: 1 is a hemisphere; a smaller ratio is a head
+// deeper than a hemisphere, which no head rule forms (their tables run from 1 to 3).
+constexpr float kHemisphereRatio = 1.f;
 
 // The thinnest wall a formula may divide by: 0.001 in (0.0254 mm), below any bellows ply or
 // joint plate (a bellows ply is 0.004 in and more) and far enough from 0 that the stresses
@@ -110,10 +173,11 @@ constexpr float kStiffnessGuardLbfIn = 1e10f, kStiffnessGuardNmm = 1.75e9f,
 // The joint type codes of input 1377: 1, 2, 8 and 9 flanged-and-flued, 3 to 5 the bellows
 // forms, 6 and 7 the forms of the other design codes.
 constexpr float kLastJointType = 9.f;
-// A factor on a load beyond any design; the position codes of the shell, (c - 2.5)/5 of the
-// shell length from the front tubesheet (2.5) to the rear one (7.5).
-constexpr float kLoadFactorGuard = 100.f;
+// The position codes of the shell, (c - 2.5)/5 of the shell length from the front
+// tubesheet (2.5) to the rear one (7.5).
 constexpr float kShellFrontCode = 2.5f, kShellRearCode = 7.5f;
+// The location codes along the unit: 0 the front end, 10 the rear end.
+constexpr float kUnitFrontCode = 0.f, kUnitRearCode = 10.f;
 // A load at or below it is the host's mark of a blank load field (read as no load).
 constexpr float kBlankLoad = -1.0e35f;
 
@@ -131,17 +195,19 @@ Bounds boundsOf(RangeKind kind, code::UnitSystem units) {
     const bool us = units == code::UnitSystem::UsCustomary;
     const bool si = units == code::UnitSystem::SI;
     const float length = us ? kLengthGuardIn : kLengthGuardIn * kMmPerInch;
+    // A given stress (si: N/mm2; metric: kgf/mm2) by its US customary guard and those of the
+    // other systems.
+    const auto stress = [&](float psi, float nmm2, float kgfmm2) { return us ? psi : si ? nmm2 : kgfmm2; };
     switch (kind) {
-        case RangeKind::Count: return {0.f, kCountGuard};
-        case RangeKind::Passes: return {0.f, static_cast<float>(kMaxTubePasses)};
+        case RangeKind::Count: return {1.f, kCountGuard, true, true};
+        case RangeKind::Passes: return {1.f, static_cast<float>(kMaxTubePasses), true, true};
         case RangeKind::Length: return {0.f, length};
         case RangeKind::Diameter: return {-kOpen, length};
         case RangeKind::Pressure:
             return {0.f, us ? kPressureGuardPsi : si ? kPressureGuardBar : kPressureGuardKgfCm2};
         case RangeKind::Temperature:
             return us ? Bounds{kAbsoluteZeroF, kTemperatureGuardF} : Bounds{kAbsoluteZeroC, kTemperatureGuardC};
-        case RangeKind::Stress:
-            return {0.f, us ? kStressGuardPsi : si ? kStressGuardNmm2 : kStressGuardKgfMm2};
+        case RangeKind::Stress: return {0.f, stress(kStressGuardPsi, kStressGuardNmm2, kStressGuardKgfMm2)};
         case RangeKind::Efficiency: return {0.f, 1.f};
         case RangeKind::WindSpeed: return {0.f, us ? kWindGuardMph : kWindGuardMph * kKmPerMile};
         case RangeKind::Force:
@@ -152,7 +218,6 @@ Bounds boundsOf(RangeKind kind, code::UnitSystem units) {
             return {us ? kThinnestWallIn : kThinnestWallIn * kMmPerInch, length, true, false,
                     kind == RangeKind::SignedDivisor};
         case RangeKind::SignedLength: return {0.f, length, false, false, true};
-        case RangeKind::Pieces: return {1.f, kCountGuard, true, true};
         case RangeKind::Stiffness:
             return {0.f, us ? kStiffnessGuardLbfIn : si ? kStiffnessGuardNmm : kStiffnessGuardKgfMm};
         case RangeKind::JointType: return {1.f, kLastJointType, true, true};
@@ -164,10 +229,40 @@ Bounds boundsOf(RangeKind kind, code::UnitSystem units) {
             const float m = boundsOf(RangeKind::Force, units).high * length;
             return {-m, m};
         }
-        case RangeKind::LoadFactor: return {0.f, kLoadFactorGuard};
         case RangeKind::ShellPosition: return {kShellFrontCode, kShellRearCode};
+        case RangeKind::UnitPosition: return {kUnitFrontCode, kUnitRearCode};
+        case RangeKind::Offset: return {-length, length};
+        case RangeKind::Number: return {-kCountGuard, kCountGuard};
+        case RangeKind::Factor: return {0.f, kFactorGuard};
+        case RangeKind::Percent: return {0.f, kPercentGuard};
+        case RangeKind::Angle: return {-kFullTurnDeg, kFullTurnDeg};
+        case RangeKind::SaddleAngle: return {0.f, kHalfTurnDeg};
+        case RangeKind::Modulus: return {0.f, stress(kModulusGuardMpsi, kModulusGuardGpa, kModulusGuardKgfMm2)};
+        case RangeKind::Expansion: return {0.f, us ? kExpansionGuardPerF : kExpansionGuardPerC};
+        case RangeKind::Density: return {0.f, us ? kDensityGuardLbFt3 : kDensityGuardKgM3};
+        case RangeKind::Weight: return {0.f, us ? kWeightGuardLb : kWeightGuardLb * kKgfPerLbf};
+        case RangeKind::Area: return {0.f, length * length};
+        case RangeKind::Surface:
+            return {0.f, us ? kSurfaceGuardFt2 : kSurfaceGuardFt2 * kMetrePerFoot * kMetrePerFoot};
+        case RangeKind::Height: return {0.f, us ? kHeightGuardFt : kHeightGuardFt * kMetrePerFoot};
+        case RangeKind::GasketFactor: return {0.f, kGasketFactorGuard};
+        case RangeKind::GasketSeating:
+            return {stress(kGasketSeatingLeastPsi, kGasketSeatingLeastNmm2, kGasketSeatingLeastKgfMm2),
+                    stress(kGasketSeatingGuardPsi, kGasketSeatingGuardNmm2, kGasketSeatingGuardKgfMm2), true};
+        case RangeKind::EllipseRatio: return {kHemisphereRatio, kFactorGuard, true};
     }
     return {-kOpen, kOpen};
+}
+
+// The bounds of a rule: those of its kind, and for an input of two kinds the least range
+// that holds both.
+Bounds boundsOf(const RangeRule& r, code::UnitSystem units) {
+    Bounds b = boundsOf(r.kind, units);
+    if (!r.also) return b;
+    const Bounds o = boundsOf(*r.also, units);
+    const float low = std::min(b.low, o.low), high = std::max(b.high, o.high);
+    return {low, high, (b.orZero || o.orZero) && !(low <= 0.f && 0.f <= high), b.whole && o.whole,
+            b.orBelowZero || o.orBelowZero};
 }
 
 // The body flanges in the order of the flange input arrays (flange index 1 to 7).
@@ -241,8 +336,8 @@ void rangeRules(Add add) {
     add({in::ExpJointOuterFlange, slot::ExpansionJoint, RangeKind::SignedLength});
     add({in::ExpJointInnerKnuckle, slot::ExpansionJoint, RangeKind::SignedLength});
     add({in::ExpJointOuterKnuckle, slot::ExpansionJoint, RangeKind::SignedLength});
-    add({in::BellowsPlies, slot::ExpansionJoint, RangeKind::Pieces});
-    add({in::BellowsConvolutions, slot::ExpansionJoint, RangeKind::Pieces});
+    add({in::BellowsPlies, slot::ExpansionJoint, RangeKind::Count});
+    add({in::BellowsConvolutions, slot::ExpansionJoint, RangeKind::Count});
     add({in::ExpJointRateNewGiven, slot::ExpansionJoint, RangeKind::Stiffness});
     add({in::ExpJointRateCorrodedGiven, slot::ExpansionJoint, RangeKind::Stiffness});
     add({in::ExpJointType, slot::ExpansionJoint, RangeKind::JointType});
@@ -252,17 +347,44 @@ void rangeRules(Add add) {
     // The supports of a vertical unit: their position code on the shell and the load factor
     // of the bracket check.
     add({in::VerticalSupportLocation, slot::FirstSupport, RangeKind::ShellPosition});
-    add({in::BracketLoadFactor, slot::FirstSupport, RangeKind::LoadFactor});
+    add({in::BracketLoadFactor, slot::FirstSupport, RangeKind::Factor});
+    // The saddles of a horizontal unit and the expansion joint: their location codes along
+    // the unit; the saddles' contact angle.
+    add({in::SaddleALocation, slot::FirstSupport, RangeKind::UnitPosition});
+    add({in::SaddleBLocation, slot::FirstSupport + 1, RangeKind::UnitPosition});
+    add({in::SaddleContactAngle, slot::FirstSupport, RangeKind::SaddleAngle});
+    add({in::ExpJointValue1378, slot::ExpansionJoint, RangeKind::UnitPosition});
+    // The gasket factor m and seating stress y given for a body flange's gasket (the
+    // flange names the warning) and for the pass-partition ribs of the gaskets.
+    for (long k = 1; k <= static_cast<long>(kFlangesByIndex.size()); ++k) {
+        const long flange = kFlangesByIndex[static_cast<std::size_t>(k - 1)];
+        add({in::FlangeInput(in::GasketValue10Array, k), flange, RangeKind::GasketFactor});
+        add({in::FlangeInput(in::GasketValue11Array, k), flange, RangeKind::GasketSeating});
+    }
+    add({in::SupportValue963, 0, RangeKind::GasketFactor});
+    add({in::SupportValue962, 0, RangeKind::GasketSeating});
+    // The ellipse ratios of the front, rear and shell covers; the lifting lugs' thickness
+    // (below 0: no lugs), which their capacity is worked from.
+    add({in::FrontCoverEllipseRatio, slot::FrontCover, RangeKind::EllipseRatio});
+    add({in::RearCoverEllipseRatio, slot::RearCover, RangeKind::EllipseRatio});
+    add({in::ShellCoverEllipseRatio, slot::ShellCover, RangeKind::EllipseRatio});
+    add({in::LugThickness, 0, RangeKind::SignedDivisor});
 }
 
 // The range of a unit kind of the reference; none for a kind without one.
 bool kindRange(std::string_view kind, RangeKind& out) {
     constexpr std::pair<std::string_view, RangeKind> kKinds[] = {
-        {"length", RangeKind::Length},       {"pressure", RangeKind::Pressure},
-        {"temperature", RangeKind::Temperature}, {"stress", RangeKind::Stress},
-        {"count", RangeKind::Count},         {"efficiency", RangeKind::Efficiency},
-        {"stiffness", RangeKind::Stiffness},
-        {"force", RangeKind::SignedForce},   {"moment", RangeKind::Moment},
+        {"length", RangeKind::Length},         {"offset", RangeKind::Offset},
+        {"pressure", RangeKind::Pressure},     {"temperature", RangeKind::Temperature},
+        {"stress", RangeKind::Stress},         {"modulus", RangeKind::Modulus},
+        {"expansion", RangeKind::Expansion},   {"area", RangeKind::Area},
+        {"surface", RangeKind::Surface},       {"stiffness", RangeKind::Stiffness},
+        {"height", RangeKind::Height},         {"force", RangeKind::SignedForce},
+        {"moment", RangeKind::Moment},         {"density", RangeKind::Density},
+        {"weight", RangeKind::Weight},         {"angle", RangeKind::Angle},
+        {"percent", RangeKind::Percent},       {"factor", RangeKind::Factor},
+        {"efficiency", RangeKind::Efficiency}, {"count", RangeKind::Count},
+        {"number", RangeKind::Number},
     };
     for (const auto& [name, k] : kKinds)
         if (name == kind) {
@@ -273,8 +395,11 @@ bool kindRange(std::string_view kind, RangeKind& out) {
 }
 
 // The inputs that have the range of their kind alone (component 0): each documented id of
-// a kind with a range, unless a rule above names it or a part of the engine reads it with
-// another kind. Made once from the reference's table, in rising order of the id.
+// a kind with a range, unless a rule above names it. An input that parts of the engine read
+// with two kinds has the least range that holds both; one read with a kind of no range (a
+// code, a material) or with more kinds has none. Made once from the reference's table, in
+// rising order of the id; the ids beyond the given flags (the texts, lists and curves of
+// the job file) are no values.
 const std::vector<RangeRule>& kindRules() {
     static const std::vector<RangeRule> rules = [] {
         std::vector<long> named;
@@ -283,15 +408,21 @@ const std::vector<RangeRule>& kindRules() {
         std::vector<RangeRule> out;
         const auto inputs = documentedInputs();
         for (const DocumentedInput& d : inputs) {
-            RangeKind kind{};
-            if (!kindRange(d.kind, kind)) continue;
-            for (long id = d.first; id <= d.last; ++id) {
+            for (long id = d.first; id <= std::min(d.last, in::LastGivenId); ++id) {
                 if (std::binary_search(named.begin(), named.end(), id)) continue;
-                const bool mixed = std::any_of(inputs.begin(), inputs.end(), [&](const DocumentedInput& o) {
-                    return o.first <= id && id <= o.last && std::string_view(o.kind) != d.kind;
-                });
-                const bool twice = std::any_of(out.begin(), out.end(), [id](const RangeRule& r) { return r.id == id; });
-                if (!mixed && !twice) out.push_back({id, 0, kind});
+                if (std::any_of(out.begin(), out.end(), [id](const RangeRule& r) { return r.id == id; })) continue;
+                std::vector<RangeKind> kinds;
+                bool ranged = true;
+                for (const DocumentedInput& o : inputs) {
+                    if (o.first > id || id > o.last) continue;
+                    RangeKind k{};
+                    ranged = ranged && kindRange(o.kind, k);
+                    if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
+                }
+                if (!ranged || kinds.size() > 2) continue;
+                RangeRule r{id, 0, kinds.front()};
+                if (kinds.size() == 2) r.also = kinds.back();
+                out.push_back(r);
             }
         }
         return out;
@@ -332,7 +463,7 @@ void screenInputRanges(Engine& e) {
     const auto screen = [&](const RangeRule& r) {
         float& cell = e.input.cell(r.id);
         const float v = cell;
-        const Bounds b = boundsOf(r.kind, units);
+        const Bounds b = boundsOf(r, units);
         // A cell that holds no number is left to the later steps, which take it as not
         // given; nor is the input phase's mark of a key given as zero a value, nor 0 (not
         // given: the default), nor the host's mark of a blank load field.
@@ -340,7 +471,8 @@ void screenInputRanges(Engine& e) {
                              !(b.orBelowZero && v < 0.f);
         const bool fraction = b.whole && std::isfinite(v) && v != std::floor(v);
         if (!(outside || fraction) || heldAsGivenZero(e, r.id) || v == 0.f) return;
-        const bool load = r.kind == RangeKind::SignedForce || r.kind == RangeKind::Moment;
+        const auto isLoad = [](RangeKind k) { return k == RangeKind::SignedForce || k == RangeKind::Moment; };
+        const bool load = isLoad(r.kind) || (r.also && isLoad(*r.also));
         if (load && v <= kBlankLoad) return;
         e.platform.host.log(1, inputRangeNote(r.id, v, b.low, b.high, b.orZero, b.whole));
         postNotTaken(e, code::msgno::InputOutOfRange, r.component, r.id, v);

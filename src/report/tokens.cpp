@@ -362,7 +362,9 @@ void putDecimal(Field& out, double v, int d, bool dropZeros) {
     const Split s = splitValue(v, keep);
     putWhole(out, s.whole, v);
     if (keep == 0) return;
-    char digits[8];
+    // Room for any long long: the decimals are 7 digits (s.r is below 10^7), but GCC at -O3
+    // cannot see the bound and warns of a cut output (-Wformat-truncation).
+    char digits[24];
     std::snprintf(digits, sizeof digits, "%07lld", static_cast<long long>(s.r));
     out.put('.');
     out.put(std::string_view(digits, static_cast<std::size_t>(keep)));

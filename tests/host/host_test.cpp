@@ -469,6 +469,55 @@ TEST(Host, ASignalThatEndsACommandLeavesNoFolderOfItsOwn) {
     }
 }
 
+// Ctrl-C on a print cancels it: the command ends by SIGINT, not with the code of a print
+// done, and the PDF of an earlier print at --out stays as it was (before, the pages printed
+// so far were put in its place with exit 0). The print is long (10 pages x 999 copies), and
+// the signal comes once its PDF is being made; a print that ends first is started again.
+TEST(Host, ACancelledPrintKeepsThePdfThatStoodThere) {
+    TempDir dir, base;
+    std::string text;
+    for (int page = 1; page <= 10; ++page) {
+        std::string line = "PAGE " + std::to_string(page);
+        line.resize(79, ' ');
+        text += line + " \t1" + std::string(80, '}') + "\r\n";
+    }
+    test::writeFile(dir.path() / "R.VMO", text);
+    const std::string out = dir.str() + "OUT.pdf";
+    ASSERT_EQ(runProgram(KALVO_BIN, {"print", dir.str() + "R.VMO", "--out", out}).exitCode, 0);
+    const std::string earlier = test::readFile(out);
+    ASSERT_FALSE(earlier.empty());
+    bool signalled = false;
+    for (int attempt = 0; attempt < 5 && !signalled; ++attempt) {
+        const pid_t pid = startKalvo({"print", dir.str() + "R.VMO", "--out", out, "--copies", "999"}, base.path());
+        ASSERT_GT(pid, 0);
+        bool sent = false;
+        int status = 0;
+        for (int wait = 0; wait < 20000 && !sent; ++wait) {
+            if (busyFolder(dir.path(), ".kalvo-", true)) {
+                ::kill(pid, SIGINT);
+                sent = true;
+            } else if (::waitpid(pid, &status, WNOHANG) == pid) {
+                break;  // ended first
+            } else {
+                ::usleep(500);
+            }
+        }
+        if (!sent) continue;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            // The print was over before the signal came: the earlier PDF is put back.
+            test::writeFile(out, earlier);
+            continue;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), SIGINT);
+        signalled = true;
+        EXPECT_EQ(test::readFile(out), earlier) << "the PDF that stood at --out is left as it was";
+        EXPECT_FALSE(busyFolder(dir.path(), ".kalvo-", false)) << "no folder of the print is left";
+    }
+    EXPECT_TRUE(signalled) << "the print always ended before the signal reached it";
+}
+
 TEST(Host, MissingStandardDataExitsThree) {
     TempDir install, dir;
     fs::create_directories(install.path() / "DAT" / "PDA");

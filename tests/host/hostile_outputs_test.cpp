@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/files.h"
@@ -469,6 +470,50 @@ TEST(HostileOutputs, EveryOutputOfARunIsARegularFileOfOneName) {
         EXPECT_NE(r.err.find(named.filename().string()), std::string::npos) << r.err;
         EXPECT_EQ(fs::symlink_status(named).type(), kind) << "what stood there stays";
         EXPECT_EQ(readFile(outside), "outside\n") << "the file outside is not written";
+    }
+}
+
+// Every scratch and hand-over file a run of the fixed-tubesheet sample unit makes in its
+// --temp folder ("E103  NN.TMP", units 53 to 74) refuses a hard link to a file outside
+// planted under its name, as the README says (exit 3, the file named): the link is neither
+// unlinked nor written through. Units 55, 61, 69, 73 and 74, made afresh, unlinked it and ran
+// on with exit 0. Three units are also tried with the other plants (a symbolic link, a FIFO,
+// a folder).
+TEST(HostileOutputs, EveryScratchNameOfARunRefusesWhatStandsThere) {
+    enum class Plant { HardLink, Link, Fifo, Folder };
+    const int units[] = {53, 54, 55, 61, 63, 67, 69, 73, 74};
+    const Plant others[] = {Plant::Link, Plant::Fifo, Plant::Folder};
+    std::vector<std::pair<int, Plant>> cases;
+    for (const int unit : units) cases.emplace_back(unit, Plant::HardLink);
+    for (int k = 0; k < 3; ++k) cases.emplace_back(units[2 * k + 2], others[k]);
+    for (const auto& [unit, plant] : cases) {
+        const std::string name = "E103  " + std::to_string(unit) + ".TMP";
+        SCOPED_TRACE(name + (plant == Plant::HardLink ? ", a hard link"
+                             : plant == Plant::Link   ? ", a symbolic link"
+                             : plant == Plant::Fifo   ? ", a FIFO"
+                                                      : ", a folder"));
+        TempDir root;
+        const fs::path job = root.path() / "job", tmp = job / "tmp";
+        fs::create_directories(tmp);
+        fs::copy_file(std::string(KALVO_SOURCE_DIR) + "/examples/E103.VMT", job / "E103.VMT");
+        const fs::path named = tmp / name, outside = root.path() / "outside.txt";
+        writeFile(outside, "outside\n");
+        switch (plant) {
+            case Plant::HardLink: fs::create_hard_link(outside, named); break;
+            case Plant::Link: fs::create_symlink(outside, named); break;
+            case Plant::Fifo: ASSERT_EQ(::mkfifo(named.c_str(), 0600), 0); break;
+            case Plant::Folder: fs::create_directory(named); break;
+        }
+        const auto kind = fs::symlink_status(named).type();
+        const auto r = kalvo({"run", (job / "E103.VMT").string(), "--temp", tmp.string(), "--quiet"});
+        EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+        EXPECT_NE(r.err.find("file could not be opened"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+        EXPECT_EQ(fs::symlink_status(named).type(), kind) << "what stood there stays";
+        EXPECT_EQ(readFile(outside), "outside\n") << "the file outside is not written";
+        if (plant == Plant::HardLink) {
+            EXPECT_EQ(fs::hard_link_count(outside), 2u) << "nor unlinked";
+        }
     }
 }
 

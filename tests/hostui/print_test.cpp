@@ -493,7 +493,8 @@ TEST_F(Printing, CancelDuringThePageInHand) {
         };
         return d;
     };
-    PrintReportFile(e, report("R1.VMO", pagesReport(5)), "", {});
+    EXPECT_EQ(PrintReportFile(e, report("R1.VMO", pagesReport(5)), "", {}), print::kCancelled)
+        << "a cancelled print is not a print done";
     EXPECT_EQ(logged("Print: Print job has been canceled by user."), 1);
     EXPECT_EQ(s.pagesDrawn, 3) << "no page after the one in hand";
     EXPECT_FALSE(s.printer) << "the document is closed";

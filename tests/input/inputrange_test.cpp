@@ -122,19 +122,36 @@ const std::vector<Case>& cases() {
          "Input 4179 is -5, outside its allowed range (0 to 6900); the value is not taken and "
          "the default stands",
          "a bolt-up bolt stress below 0"},
-        // No range: a signed offset, and an input read with two kinds (a shell-side mean metal
-        // temperature and a count of shells in series).
+        // A signed offset of either sign within the length guard. An input read with two
+        // kinds has the least range that holds both: a shell-side mean metal temperature and
+        // a count of shells in series (3861) from absolute zero to the count guard, a yield
+        // strength and a load-case shear force (2941) the range of a force; one read as a
+        // length and a code (3035) has none.
         {kUs, 2181, -5.f, -1, nullptr, "a signed nozzle offset of -5 in: taken"},
-        {kUs, 3861, -1000.f, -1, nullptr, "an input of two kinds: no range"},
+        {kUs, 3861, -1000.f, 0,
+         "Input 3861 is -1000, outside its allowed range (-459.67 to 1e+07); the value is not "
+         "taken and the default stands",
+         "below absolute zero and no count"},
+        {kUs, 3861, 650.5f, -1, nullptr, "a mean metal temperature of 650.5 F: taken"},
+        {kUs, 2941, 3e38f, 0,
+         "Input 2941 is 3e+38, outside its allowed range (-1e+09 to 1e+09); the value is not "
+         "taken and the default stands",
+         "a yield strength or shear force of 3e38"},
+        {kUs, 2941, -1e36f, -1, nullptr, "a blank load field: taken as no load"},
+        {kUs, 3035, -1000.f, -1, nullptr, "an input that is a code as well: no range"},
+        {kSi, 2181, -254001.f, 0,
+         "Input 2181 is -254001, outside its allowed range (-254000 to 254000); the value is "
+         "not taken and the default stands",
+         "a nozzle offset beyond the length guard"},
         // Tube passes: at most 16.
         {kUs, in::TubePasses, 17.f, slot::Tubes,
-         "Input 1152 is 17, outside its allowed range (0 to 16); the value is not taken and the "
-         "default stands",
+         "Input 1152 is 17, outside its allowed range (0 or a whole number 1 to 16); the value is "
+         "not taken and the default stands",
          "17 passes"},
         {kUs, in::TubePasses, 16.f, -1, nullptr, "16 passes: taken"},
         {kUs, in::TubePasses, -2.f, slot::Tubes,
-         "Input 1152 is -2, outside its allowed range (0 to 16); the value is not taken and the "
-         "default stands",
+         "Input 1152 is -2, outside its allowed range (0 or a whole number 1 to 16); the value is "
+         "not taken and the default stands",
          "negative passes"},
         // Lengths: 0 to 10,000 in, 254,000 mm (10,000 x 25.4).
         {kUs, in::TubePitch, 1e30f, slot::Tubes,
@@ -160,19 +177,37 @@ const std::vector<Case>& cases() {
          "and the default stands",
          "kettle OD 1e30 in"},
         {kUs, in::KettleOD, -36.f, -1, nullptr, "a negative kettle OD is left to its own error"},
-        // Counts: 0 to 10,000,000.
+        // Counts: 0 (not given) or a whole number 1 to 10,000,000. A fraction of a tube is no
+        // count (0.4 tubes would be taken as none, and the tubesheet designed for them).
         {kUs, in::TubeCount, -5.f, slot::Tubes,
-         "Input 1134 is -5, outside its allowed range (0 to 1e+07); the value is not taken and "
-         "the default stands",
+         "Input 1134 is -5, outside its allowed range (0 or a whole number 1 to 1e+07); the "
+         "value is not taken and the default stands",
          "negative tube count"},
         {kUs, in::TubeCount, 1e30f, slot::Tubes,
-         "Input 1134 is 1e+30, outside its allowed range (0 to 1e+07); the value is not taken "
-         "and the default stands",
+         "Input 1134 is 1e+30, outside its allowed range (0 or a whole number 1 to 1e+07); the "
+         "value is not taken and the default stands",
          "a tube count of 1e30"},
         {kUs, in::TubeCount, 1e7f, -1, nullptr, "10,000,000 tubes: taken (as many as fit)"},
+        {kUs, in::TubeCount, 0.4f, slot::Tubes,
+         "Input 1134 is 0.4, outside its allowed range (0 or a whole number 1 to 1e+07); the "
+         "value is not taken and the default stands",
+         "0.4 tube holes"},
+        {kUs, in::TubeCount, 1e-30f, slot::Tubes,
+         "Input 1134 is 1e-30, outside its allowed range (0 or a whole number 1 to 1e+07); the "
+         "value is not taken and the default stands",
+         "1e-30 tube holes"},
+        {kUs, in::TubeCount, 300.5f, slot::Tubes,
+         "Input 1134 is 300.5, outside its allowed range (0 or a whole number 1 to 1e+07); the "
+         "value is not taken and the default stands",
+         "300.5 tube holes"},
+        {kUs, in::TubeCount, 1.f, -1, nullptr, "one tube: taken"},
+        {kUs, in::TubePasses, 1.5f, slot::Tubes,
+         "Input 1152 is 1.5, outside its allowed range (0 or a whole number 1 to 16); the value "
+         "is not taken and the default stands",
+         "one and a half passes"},
         {kUs, in::BaffleCount, -3.f, slot::Tubes,
-         "Input 1228 is -3, outside its allowed range (0 to 1e+07); the value is not taken and "
-         "the default stands",
+         "Input 1228 is -3, outside its allowed range (0 or a whole number 1 to 1e+07); the "
+         "value is not taken and the default stands",
          "negative baffle count"},
         // Body flanges: flange index 1 is flange 19, index 6 flange 18.
         {kUs, in::FlangeInput(in::FlangeClassArray, 1), 1e30f, slot::FrontHeadFlange,
@@ -280,6 +315,161 @@ const std::vector<Case>& cases() {
          "Input 334 is 4.6e+08, outside its allowed range (0 to 4.53592e+08); the value is not "
          "taken and the default stands",
          "4.6e8 kgf: refused"},
+        // The kinds of no range before: one value of the sweep of huge values (1e30, 3e38)
+        // per kind, each of which printed NaN, Inf or 1e15 and more, and the ends of the
+        // ranges. Weights: 1e9 lb, 4.5359237e8 kg.
+        {kUs, in::FurtherOperatingWeight(1), 1e30f, 0,
+         "Input 180 is 1e+30, outside its allowed range (0 to 1e+09); the value is not taken "
+         "and the default stands",
+         "an added weight of 1e30 lb"},
+        {kSi, in::EmptyWeight, 4.5e8f, -1, nullptr, "4.5e8 kg: taken"},
+        {kSi, in::EmptyWeight, 4.6e8f, 0,
+         "Input 1764 is 4.6e+08, outside its allowed range (0 to 4.53592e+08); the value is not "
+         "taken and the default stands",
+         "4.6e8 kg: refused"},
+        // Densities: 1,000 lb/ft3, 16,000 kg/m3.
+        {kUs, in::ShellSideDensityIn, 3e38f, 0,
+         "Input 172 is 3e+38, outside its allowed range (0 to 1000); the value is not taken "
+         "and the default stands",
+         "a fluid density of 3e38 lb/ft3"},
+        {kSi, in::TubeSideDensityIn, 13534.f, -1, nullptr, "mercury, 13,534 kg/m3: taken"},
+        // Percentages: 0 to 100.
+        {kUs, in::BaffleCut, 3e38f, 0,
+         "Input 1229 is 3e+38, outside its allowed range (0 to 100); the value is not taken and "
+         "the default stands",
+         "a baffle cut of 3e38 percent"},
+        {kUs, in::BaffleCut, 100.f, -1, nullptr, "100 percent: taken"},
+        // Factors: 0 to 100; the seismic and wind factors the reference typed as numbers are
+        // factors.
+        {kUs, in::AmplificationFactor, 1e30f, 0,
+         "Input 1208 is 1e+30, outside its allowed range (0 to 100); the value is not taken and "
+         "the default stands",
+         "an amplification factor of 1e30"},
+        {kUs, in::SpectralSs, 3e38f, 0,
+         "Input 1201 is 3e+38, outside its allowed range (0 to 100); the value is not taken and "
+         "the default stands",
+         "a spectral acceleration of 3e38 g"},
+        {kUs, in::ResponseModificationR, 8.f, -1, nullptr, "R = 8: taken"},
+        // Angles: -360 to 360 degrees; a saddle's contact angle 0 to 180 (on saddle A).
+        {kUs, in::NozzleAngle(1), -400.f, 0,
+         "Input 1886 is -400, outside its allowed range (-360 to 360); the value is not taken "
+         "and the default stands",
+         "a nozzle angle of -400 degrees"},
+        {kUs, in::NozzleAngle(3), 360.f, -1, nullptr, "a nozzle at 360 degrees: taken"},
+        {kUs, in::SaddleContactAngle, 3e38f, slot::FirstSupport,
+         "Input 1343 is 3e+38, outside its allowed range (0 to 180); the value is not taken and "
+         "the default stands",
+         "a saddle contact angle of 3e38 degrees"},
+        {kUs, in::SaddleContactAngle, 120.f, -1, nullptr, "a contact angle of 120 degrees: taken"},
+        // Moduli: 1,000 x 10^6 psi, 6,900 x 10^3 N/mm2; expansion coefficients: 1,000 x 10^-6
+        // per F, 1,800 x 10^-6 per C.
+        {kUs, in::ShellModulusGiven, 1e30f, 0,
+         "Input 1289 is 1e+30, outside its allowed range (0 to 1000); the value is not taken "
+         "and the default stands",
+         "a shell modulus of 1e30 x 10^6 psi"},
+        {kSi, in::ShellModulusGiven, 200.f, -1, nullptr, "200 x 10^3 N/mm2: taken"},
+        {kUs, in::TshExpansionGiven, 1e30f, 0,
+         "Input 1299 is 1e+30, outside its allowed range (0 to 1000); the value is not taken "
+         "and the default stands",
+         "a tubesheet expansion coefficient of 1e30 x 10^-6 per F"},
+        {kSi, in::TshExpansionGiven, 1801.f, 0,
+         "Input 1299 is 1801, outside its allowed range (0 to 1800); the value is not taken and "
+         "the default stands",
+         "1,801 x 10^-6 per C"},
+        // Lengths the reference typed otherwise: the lug thickness and the tube projections
+        // are offsets (below 0 their code: no lugs, no projection), the saddle extension a
+        // length. A lug's thickness, which its capacity is worked from, is 0 or 0.001 in and
+        // more, as the walls a formula divides by are.
+        {kUs, in::LugThickness, 3e38f, 0,
+         "Input 1587 is 3e+38, outside its allowed range (0 or 0.001 to 10000); the value is "
+         "not taken and the default stands",
+         "a lug 3e38 in thick"},
+        {kUs, in::LugThickness, -1.f, -1, nullptr, "no lifting lugs: taken"},
+        {kUs, in::FrontTubeProjection, -1.f, -1, nullptr, "no tube projection: taken"},
+        {kUs, in::FrontTubeProjection, 3e38f, 0,
+         "Input 1136 is 3e+38, outside its allowed range (-10000 to 10000); the value is not "
+         "taken and the default stands",
+         "a tube projection of 3e38 in"},
+        {kUs, in::LugThickness, 1e-30f, 0,
+         "Input 1587 is 1e-30, outside its allowed range (0 or 0.001 to 10000); the value is not "
+         "taken and the default stands",
+         "a lug 1e-30 in thick, which its capacity divides by"},
+        {kUs, in::SaddleExtension, 3e38f, 0,
+         "Input 1145 is 3e+38, outside its allowed range (0 to 10000); the value is not taken "
+         "and the default stands",
+         "a saddle extension of 3e38 in"},
+        // A given external-pressure factor B is a stress.
+        {kUs, in::ExtPressTubeB, 3e38f, 0,
+         "Input 240 is 3e+38, outside its allowed range (0 to 1e+06); the value is not taken "
+         "and the default stands",
+         "a factor B of 3e38 psi"},
+        // Areas (the length guard squared), heat-transfer surfaces (1e7 ft2, 929,030 m2),
+        // heights (10,000 ft, 3,048 m).
+        {kUs, in::AnchorBoltRootArea, 1e30f, 0,
+         "Input 1532 is 1e+30, outside its allowed range (0 to 1e+08); the value is not taken "
+         "and the default stands",
+         "an anchor bolt root area of 1e30 in2"},
+        {kSi, in::RequiredArea, 1e6f, 0,
+         "Input 115 is 1e+06, outside its allowed range (0 to 929030); the value is not taken "
+         "and the default stands",
+         "a surface of 1e6 m2"},
+        {kSi, in::UnitHeightGiven, 3000.f, -1, nullptr, "a height of 3,000 m: taken"},
+        // An ellipsoidal head's ratio D/2h: 0 (the default) or 1 (a hemisphere) to 100, on the
+        // cover.
+        {kUs, in::FrontCoverEllipseRatio, 1e-30f, slot::FrontCover,
+         "Input 260 is 1e-30, outside its allowed range (0 or 1 to 100); the value is not taken "
+         "and the default stands",
+         "a head 1e30 times as deep as wide"},
+        {kUs, in::RearCoverEllipseRatio, 3e38f, slot::RearCover,
+         "Input 310 is 3e+38, outside its allowed range (0 or 1 to 100); the value is not taken "
+         "and the default stands",
+         "an ellipse ratio of 3e38"},
+        {kUs, in::ShellCoverEllipseRatio, 1.f, -1, nullptr, "a hemispherical ratio: taken"},
+        // A number of no unit: within the count guard of either sign.
+        {kUs, in::ShellSideFilmCoefficient, 1e30f, 0,
+         "Input 164 is 1e+30, outside its allowed range (-1e+07 to 1e+07); the value is not "
+         "taken and the default stands",
+         "a film coefficient of 1e30"},
+        // Location codes along the unit: 0 to 10, on saddle A, saddle B and the joint.
+        {kUs, in::SaddleALocation, 1e30f, slot::FirstSupport,
+         "Input 1308 is 1e+30, outside its allowed range (0 to 10); the value is not taken and "
+         "the default stands",
+         "saddle A at location code 1e30"},
+        {kUs, in::SaddleBLocation, 10.5f, slot::FirstSupport + 1,
+         "Input 1309 is 10.5, outside its allowed range (0 to 10); the value is not taken and "
+         "the default stands",
+         "saddle B beyond the rear end"},
+        {kUs, in::ExpJointValue1378, 3e38f, slot::ExpansionJoint,
+         "Input 1378 is 3e+38, outside its allowed range (0 to 10); the value is not taken and "
+         "the default stands",
+         "the expansion joint at location code 3e38"},
+        {kUs, in::SaddleALocation, 3.5f, -1, nullptr, "saddle A at 3.5: taken"},
+        // The gasket factor m (0 to 10) and seating stress y (0 to 100,000 psi, 690 N/mm2, 70
+        // kgf/mm2) of a body flange's gasket, on the flange (index 2: flange 17), and of the
+        // pass-partition ribs.
+        {kUs, in::FlangeInput(in::GasketValue10Array, 2), 3e38f, slot::FrontCoverFlange,
+         "Input 3416 is 3e+38, outside its allowed range (0 to 10); the value is not taken and "
+         "the default stands",
+         "a gasket factor m of 3e38"},
+        {kUs, in::FlangeInput(in::GasketValue10Array, 2), 6.5f, -1, nullptr, "m = 6.5: taken"},
+        {kUs, in::FlangeInput(in::GasketValue11Array, 2), 1e30f, slot::FrontCoverFlange,
+         "Input 3426 is 1e+30, outside its allowed range (0 or 10 to 100000); the value is not "
+         "taken and the default stands",
+         "a seating stress y of 1e30 psi"},
+        {kUs, in::FlangeInput(in::GasketValue11Array, 6), 26000.f, -1, nullptr, "y = 26,000 psi: taken"},
+        {kMetric, in::FlangeInput(in::GasketValue11Array, 6), 71.f, slot::RearCoverFlange,
+         "Input 3430 is 71, outside its allowed range (0 or 0.007 to 70); the value is not taken "
+         "and the default stands",
+         "y = 71 kgf/mm2"},
+        {kUs, in::FlangeInput(in::GasketValue11Array, 2), 1e-30f, slot::FrontCoverFlange,
+         "Input 3426 is 1e-30, outside its allowed range (0 or 10 to 100000); the value is not "
+         "taken and the default stands",
+         "a seating stress y of 1e-30 psi, which the width against crushing divides by"},
+        {kUs, in::FlangeInput(in::GasketValue11Array, 2), 200.f, -1, nullptr, "y = 200 psi, soft rubber: taken"},
+        {kUs, in::SupportValue963, 11.f, 0,
+         "Input 963 is 11, outside its allowed range (0 to 10); the value is not taken and the "
+         "default stands",
+         "a rib gasket factor of 11"},
     };
     return c;
 }

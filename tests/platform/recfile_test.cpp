@@ -495,6 +495,22 @@ TEST(RecordFiles, FreshFilesAndLinksUnderTheirNames) {
     EXPECT_TRUE(fs::is_symlink(link)) << "and the link itself stays";
     EXPECT_FALSE(fs::exists(d.str() + "made-through-link"));
 
+    // A hard link planted under the name (a second name of a file that may lie anywhere) is
+    // refused as well, as every connection that writes refuses it: neither unlinked nor
+    // written through.
+    const std::string outside = d.str() + "outside.txt", hard = d.str() + "AB12CD55.TMP";
+    writeFile(outside, "outside");
+    fs::create_hard_link(outside, hard);
+    for (RecOpenStatus status :
+         {RecOpenStatus::New, RecOpenStatus::Scratch, RecOpenStatus::Unknown, RecOpenStatus::Old}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        EXPECT_EQ(f.connect(1, connection(hard, RecForm::Unformatted, RecAccess::Sequential, status)),
+                  recstat::MoreLinks);
+        EXPECT_FALSE(f.connected(1));
+    }
+    EXPECT_EQ(fs::hard_link_count(outside), 2u) << "the planted name stays";
+    EXPECT_EQ(readFile(outside), "outside");
+
     // A regular file of the name is replaced by a new, empty one.
     const std::string plain = d.str() + "AB12CD69.TMP";
     writeFile(plain, "old run");

@@ -307,14 +307,17 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
     }
 
     // A file made afresh replaces a regular file of its name; anything else under the
-    // name (a link, a folder) is left alone and refused. The exclusive creation below
-    // refuses whatever appears under the name in between.
+    // name (a link, a folder) is left alone and refused, and so is a regular file with a
+    // second name (a hard link planted under the name, to a file that may lie anywhere),
+    // as a file opened to be written is below. The exclusive creation below refuses
+    // whatever appears under the name in between.
     if (fresh) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) == 0) {
             if (S_ISLNK(st.st_mode)) return ELOOP;
             if (S_ISDIR(st.st_mode)) return recstat::NotAFile;
             if (!S_ISREG(st.st_mode)) return EEXIST;
+            if (st.st_nlink > 1) return recstat::MoreLinks;
             if (::unlink(path.c_str()) != 0 && errno != ENOENT) return lastError();
         }
     }

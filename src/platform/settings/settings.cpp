@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/recfile/recfile.h"
@@ -147,7 +149,11 @@ bool iniSet(std::string_view file, std::string_view section, std::string_view ke
         if (start) {
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), entry);
         } else {
-            lines.push_back("[" + std::string(section) + "]");
+            // Built in place: GCC 12 at -O3 takes the inlined "[" + std::string(...) for an
+            // overlapping copy (-Wrestrict, a known false warning of its string code).
+            std::string heading(1, '[');
+            heading.append(section).push_back(']');
+            lines.push_back(std::move(heading));
             lines.push_back(entry);
         }
     }
