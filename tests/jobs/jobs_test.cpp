@@ -481,11 +481,14 @@ void checkMawpInvariants(const Expectations& x, const fs::path& stem,
         }
         if (!inTable) continue;
         // The table ends at the first blank line after its rows (the next section, the MDMT
-        // table or, where the design code has none, the test pressures, follows it).
+        // table or, where the design code has none, the test pressures, follows it), or at the
+        // title of the next page where the table's last page is full (its lines all begin
+        // with a blank).
         if (l.find_first_not_of(' ') == std::string::npos) {
             if (rows > 0) break;
             continue;
         }
+        if (rows > 0 && l.front() != ' ') break;
         if (l.size() <= kSide + 1) continue;
         std::string name = l.substr(1, kName - 1);
         name.erase(name.find_last_not_of(' ') + 1);
