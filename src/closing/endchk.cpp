@@ -28,6 +28,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "run/compstore.h"
 #include "run/messages.h"
 #include "run/results.h"
@@ -203,6 +204,30 @@ void BELCHK(Engine& e) {
              msg::Note);
 }
 
+// An MDMT the job specifies under a design code whose run works none (the MDMT step follows
+// the ASME rules alone) is named unchecked, not passed over in silence.
+void specifiedMdmt(Engine& e) {
+    if (toInt(e.master.M(cells::general::DesignCodeSpec)) <= code::value(code::DesignCode::Asme))
+        return;
+    const auto specified = [&](long id) {
+        return e.input.given(id) != 0.f || e.input.cell(id) != 0.f;
+    };
+    if (!specified(in::ShellSideSpecifiedMdmt) && !specified(in::TubeSideSpecifiedMdmt)) return;
+    post(e, 0, mn::MdmtNotChecked, msg::Warning, e.input.cell(in::ShellSideSpecifiedMdmt),
+         e.input.cell(in::TubeSideSpecifiedMdmt));
+}
+
+// The tubesheet rules of design code 2 size a fixed tubesheet for its load cases and form no
+// MAWP for it: its row of the MAWP table is named, not left a silent N/A. A tubesheet left
+// undesigned for a lacking material value has its own Error.
+void tubesheetsWithoutMawp(Engine& e) {
+    const MasterArray& m = e.master;
+    if (!code::is(m.M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz)) return;
+    for (const long s : {slot::FrontTubesheet, slot::RearTubesheet})
+        if (present(m, s) && !(e.mawp.at(mawp::Design, s) > 0.f) && !lackingValue(e, s).has_value())
+            post(e, s, mn::TubesheetMawpNotFormed, msg::Warning);
+}
+
 void ENDCHK(Engine& e) {
     cylinderWalls(e);
     floatingHeadFit(e);
@@ -213,6 +238,8 @@ void ENDCHK(Engine& e) {
     if (isBellowsJoint(m.M(cells::expjoint::ExpJointType)) &&
         toInt(m.M(cells::general::DesignCodeSpec)) != code::value(code::DesignCode::RuvozSecond))
         BELCHK(e);
+    specifiedMdmt(e);
+    tubesheetsWithoutMawp(e);
 }
 
 void USRCHK(Engine& e) {

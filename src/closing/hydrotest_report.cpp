@@ -118,6 +118,8 @@ class HydrotestReport {
 
     float in(long id) const { return e_.input.cell(id); }
     float w(long n) const { return rec_[static_cast<std::size_t>(n - 1)]; }
+    // The test rule the test pressures took.
+    TestRule rule() const { return {w(testrec::TestFactor), w(testrec::LeastTestFactor)}; }
     float mawp(int array, long s) const { return e_.mawp.at(array, s); }
 
     std::string materialName(long s) {
@@ -212,7 +214,7 @@ class HydrotestReport {
 
     void pageHead(PageLine& page) {
         page.start();
-        titles(page).value("E00L2200", w(testrec::TestFactor));
+        titles(page).text("W00L26", rule().text());
         page.value("E00A2200", w(testrec::ShellTestPressure), "D00L43");
         if (noBundle_)
             page.token("S00L01-");
@@ -307,11 +309,14 @@ class HydrotestReport {
         }
     }
 
-    // The first bolting of `from` to `to` of a library material: name, material name, test
+    // The first bolting of `from` to `to` of a library material that has a test stress (a
+    // bolting rated with its standard flange has none of its own): name, material name, test
     // stress and allowed test stress; four blank fields when there is none.
     void bolting(PageLine& page, long from, long to) {
         for (long s = from; s <= to; ++s) {
-            if (m_.M(col::Material, s) <= kLibraryMaterial) continue;
+            if (m_.M(col::Material, s) <= kLibraryMaterial ||
+                !(m_.M(cells::bolting::BoltTestStress, s) > 0.f))
+                continue;
             // The bolting's name in 20 columns, its material's whole name in 36.
             page.text("W00L20", CompName(e_, static_cast<int>(s)))
                 .text("W00L36", materialName(s))
@@ -325,7 +330,7 @@ class HydrotestReport {
     void boltingPage() {
         PageLine page(e_, code_);
         page.start();
-        titles(page).value("E00L1100", w(testrec::TestFactor));
+        titles(page).text("W00L26", rule().text());
         const float percent = in(in::BoltStressPercent);
         page.value("E00L2200", percent > 0.f ? percent : kBoltPercentDefault)
             .unit("D00L48")

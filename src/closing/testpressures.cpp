@@ -42,8 +42,12 @@ using code::TestPressureMethod;
 
 constexpr float kRatioStart = 99999.f;     // a lowest stress ratio before any slot
 constexpr float kMinimumStart = 999999.f;  // a lowest MAWP or MAP before any slot
-constexpr float kHydrostatic = 1.3f;       // test factors
+// Test factors: ASME VIII-1 UG-99(b) and UG-100; VIII-2 8.2.1 and 8.3.1; EN 13445-5 10.2.3.3.
+constexpr float kHydrostatic = 1.3f;
 constexpr float kPneumatic = 1.1f;
+constexpr float kHydrostaticRatioDiv2En = 1.25f;  // on P x St/Sd
+constexpr float kHydrostaticLeastDiv2En = 1.43f;  // on P alone
+constexpr float kPneumaticDiv2 = 1.15f;
 constexpr float kBoltYieldShare = 0.9f;   // bolting below 90 % of its yield sets no ratio
 constexpr float kAtTestConditions = 2.f;  // input RaisedAllowableOption: the design is made
                                           //   at the test conditions
@@ -95,9 +99,7 @@ class TestPressures {
           m_(e.master),
           sides_(SlotSideTable(SideTableUser::TestPressures)),
           noBundle_(code::is(m_.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)),
-          factor_(in(in::PneumaticTest) == static_cast<float>(code::kPneumaticTest)
-                      ? kPneumatic
-                      : kHydrostatic) {}
+          rule_(TestPressureRule(e)) {}
 
     void run() {
         for (const auto& g : {testrec::Shell, testrec::Tube, testrec::All})
@@ -146,12 +148,13 @@ class TestPressures {
         if (ambient > 0.f && ambient < w(mapWord)) w(mapWord) = ambient;
     }
 
-    // The bolting's test stress T = factor x ratio x design allowable, truncated to a whole
-    // number; below 90 % of the yield strength the bolting is left out of the ratios.
+    // The bolting's test stress T = the test's multiple of the pressure at the bolting's
+    // ratio x design allowable, truncated to a whole number; below 90 % of the yield strength
+    // the bolting is left out of the ratios.
     bool boltingLeftOut(long s, float ratio, float a2) {
         namespace bo = cells::bolting;
         m_.M(bo::BoltTestRatio, s) = ratio;
-        const float stress = std::trunc(factor_ * ratio * a2);
+        const float stress = std::trunc(rule_.multiple(ratio) * a2);
         m_.M(bo::BoltTestStress, s) = stress;
         const float limit = kBoltYieldShare * m_.M(bo::BoltYieldStress, s);
         if (!(limit > 0.f && limit > stress)) return false;
@@ -185,7 +188,8 @@ class TestPressures {
         noQualifyingSlot(testrec::Shell, kSides[0].name);
         noQualifyingSlot(testrec::Tube, noBundle_ ? nullptr : kTubeSide.name);
         noQualifyingSlot(testrec::All, nullptr);
-        w(testrec::TestFactor) = factor_;
+        w(testrec::TestFactor) = rule_.ratioFactor;
+        w(testrec::LeastTestFactor) = rule_.leastFactor;
     }
 
     void noQualifyingSlot(const testrec::Governing& g, const char* side) {
@@ -214,14 +218,13 @@ class TestPressures {
 
     // `quiet`: the tube side of a unit without a tube bundle, whose test pressure is 0.
     Candidates candidates(const Side& side, TestPressureMethod method, float F, bool quiet) {
-        const float ratio = w(side.governing->ratio), factor = w(testrec::TestFactor);
+        const float ratio = w(side.governing->ratio), multiple = rule_.multiple(ratio);
         if (method == TestPressureMethod::LowestMap || method == TestPressureMethod::LowestMawp) {
             const bool map = method == TestPressureMethod::LowestMap;
             const float p = w(map ? side.mapWord : side.mawpWord);
             // The lowest pressure is brought to the pressure unit, and so is the vacuum.
             if (p < kMinimumStart)
-                return {ratio * (p * F + F * e_.run.rc(side.otherVacuumStress)),
-                        factor * ratio * p * F};
+                return {ratio * (p * F + F * e_.run.rc(side.otherVacuumStress)), multiple * p * F};
             if (!quiet)
                 log(std::string("no ") + side.name + (map ? " MAP" : " MAWP") +
                     " for the test-pressure method; the test pressure is worked from the "
@@ -231,7 +234,7 @@ class TestPressures {
         const float head = m_.M(side.staticHead);
         float p = m_.M(cells::side::DesignPressure, side.sideSlot);
         if (head > 0.f) p -= head;
-        return {ratio * (p + m_.M(side.otherVacuum)), factor * ratio * p};
+        return {ratio * (p + m_.M(side.otherVacuum)), multiple * p};
     }
 
     void testPressures() {
@@ -271,10 +274,35 @@ class TestPressures {
     SlotSides sides_;
     Record record_{};
     const bool noBundle_;
-    const float factor_;
+    const TestRule rule_;
 };
 
 }  // namespace
+
+float TestRule::multiple(float ratio) const {
+    return std::max(ratioFactor * ratio, leastFactor);
+}
+
+std::string TestRule::text() const {
+    const std::string ratio = format("%g P St/Sd", static_cast<double>(ratioFactor));
+    if (!(leastFactor > 0.f)) return ratio;
+    return "max(" + ratio + format(", %g P)", static_cast<double>(leastFactor));
+}
+
+// Each code takes its own test: the rule of VIII-1 does not stand for the others.
+TestRule TestPressureRule(const Engine& e) {
+    const bool pneumatic =
+        e.input.cell(in::PneumaticTest) == static_cast<float>(code::kPneumaticTest);
+    const float dc = e.master.M(cells::general::DesignCodeSpec);
+    const bool division2 = code::is(dc, code::DesignCode::Asme) &&
+                           code::is(e.input.cell(in::DivisionFlag), code::DivisionFlag::Division2);
+    if (division2)
+        return pneumatic ? TestRule{kPneumaticDiv2, 0.f}
+                         : TestRule{kHydrostaticRatioDiv2En, kHydrostaticLeastDiv2En};
+    if (code::is(dc, code::DesignCode::En13445) && !pneumatic)
+        return {kHydrostaticRatioDiv2En, kHydrostaticLeastDiv2En};
+    return {pneumatic ? kPneumatic : kHydrostatic, 0.f};
+}
 
 float PressureUnitFactor(float unitSystem) {
     if (code::is(unitSystem, code::UnitSystem::SI)) return 10.f;

@@ -146,8 +146,11 @@ class Weighing {
         dumping_ = e_.run.trace.word(TraceCtl::kTraceWord) == "CEGR";
         if (dumping_) beginDump();
 
+        // A material without data is named on the part that holds it.
+        const float current = e_.run.rc(rc::CurrentComponent);
         for (long s = 1; s <= slot::kCount; ++s) {
             if (!weighedSlot(s) || !(cell(col::Material, s) > 0.f)) continue;
+            e_.run.rc(rc::CurrentComponent) = static_cast<float>(s);
             dens_ = density(s);
             const Part p = weigh(s);
             groups(s, p.weight);
@@ -156,6 +159,7 @@ class Weighing {
             moments_ += moment;
             dumpSlot(s, p, moment);
         }
+        e_.run.rc(rc::CurrentComponent) = current;
         accessories();
         results();
         endDump();

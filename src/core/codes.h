@@ -454,6 +454,13 @@ inline constexpr std::int64_t ShellCoverKindNotTaken = 3083;  // Warning: a U-tu
                                                               //   take is not taken; the
                                                               //   ellipsoidal head (kind 3)
                                                               //   stands (value 1 the kind)
+inline constexpr std::int64_t MdmtNotChecked = 3150;  // Warning: an MDMT is specified (value
+                                                      //   1 the shell side's, value 2 the
+                                                      //   tube side's) under a design code
+                                                      //   whose run works no MDMT
+inline constexpr std::int64_t TubesheetMawpNotFormed = 3151;  // Warning: the tubesheet rules of
+                                                              //   design code 2 form no MAWP
+                                                              //   for the tubesheet
 inline constexpr std::int64_t WrcCurvesMissing = 3072;  // Warning: the WRC 107 curves a nozzle
                                                         //   needs are not in the installation:
                                                         //   no local stresses

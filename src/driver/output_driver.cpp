@@ -56,7 +56,7 @@ constexpr std::int64_t kAllKeywordGroups = 7;
 
 // Code families whose report leaves parts out.
 constexpr long kFamilyNoMawpSection = 3;
-constexpr long kFamilyNoMdmt = 4;
+constexpr long kFamilyLastWithMdmt = 1;
 constexpr long kFamilyLastWithStrain = 1;
 
 constexpr float kPromptsOff = 1.f;
@@ -204,7 +204,9 @@ class OutputSection {
             section("DetMAWP-MDMT-HY");
             write(s_.RMAWP);
             s_.EXMAWP(e_);
-            if (family_ != kFamilyNoMdmt) {
+            // The MDMT is worked under the ASME rules alone: another family has no MDMT
+            // pages (they would be empty), and a specified MDMT is named unchecked in the run.
+            if (family_ <= kFamilyLastWithMdmt) {
                 ReportComponentBreak(e_);
                 write(s_.RMDMT);
             }

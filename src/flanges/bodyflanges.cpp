@@ -104,6 +104,17 @@ void ribThickness(Engine& e) {
     if (passes > 2.f) set(cells::general::FloatPassRibWidth, cells::bundle::RearPlateWidth);
 }
 
+// The bolting of a standard flange is rated with it: the standard's rating is that of the
+// flanged joint, bolting included, as the nozzle flanges' bolting takes its flange's. A bolting
+// two flanges share keeps the lower rating; a joint design of the bolting stores its own later.
+void boltingWithFlange(Engine& e, long bolting, float temperature, float hot, float cold,
+                       float atCold) {
+    if (bolting <= 0) return;
+    const float kept = e.mawp.at(mawp::Design, bolting);
+    if (kept > 0.f && kept <= hot) return;
+    MAWP(e, static_cast<float>(bolting), temperature, 0.f, hot, cold, 0.f, atCold);
+}
+
 // ---- Class and ratings of each standard flange ----
 void standardClasses(Engine& e, std::array<float, kFlanges>& classes) {
     MasterArray& m = e.master;
@@ -160,6 +171,8 @@ void standardClasses(Engine& e, std::array<float, kFlanges>& classes) {
         c = cls;
         ANSCLS(e, cold, atCold, material, c);
         MAWP(e, static_cast<float>(k), temperature, 0.f, hot, cold, 0.f, atCold);
+        boltingWithFlange(e, (noBundle(e) ? kBoltingNoBundle : kBolting)[ix(k)], temperature, hot,
+                          cold, atCold);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
 #include "input/assign.h"
@@ -107,6 +108,10 @@ void ASGEXJ(Engine& e) {
         if (material == 0.f) {
             material = kMaterialSix;
         } else {
+            // A material without data, and its replacement, are named on the joint.
+            float& current = e.run.rc(rc::CurrentComponent);
+            const float kept = current;
+            current = static_cast<float>(slot::ExpansionJoint);
             float typeIndex = material;
             if (!(material <= kShortCodeLimit)) {
                 float temperature = 0.f;
@@ -117,6 +122,7 @@ void ASGEXJ(Engine& e) {
                 if (material != 1.f) PUTMSG(e, code::msgno::ExpJointMaterial, msg::Warning);
                 material = kMaterialSix;
             }
+            current = kept;
         }
     }
     // No joint.

@@ -181,11 +181,18 @@ class GenSet {
 
     void corrosionAllowances() {
         float x = m_.M(col::Material, slot::Shell);
+        long xSlot = slot::Shell;  // the part that holds x: a material without data is named on it
         for (long s = slot::FirstNoPressureSlot; s <= slot::ExpansionJoint; ++s)
-            if (m_.M(col::Material, s) > 0.f) x = m_.M(col::Material, s);
+            if (m_.M(col::Material, s) > 0.f) {
+                x = m_.M(col::Material, s);
+                xSlot = s;
+            }
         const bool anyJoint = m_.M(col::Material, 115) > 0.f || m_.M(col::Material, 116) > 0.f ||
                               m_.M(col::Material, 117) > 0.f;
-        if (!anyJoint) x = m_.M(col::Material, slot::Shell);
+        if (!anyJoint) {
+            x = m_.M(col::Material, slot::Shell);
+            xSlot = slot::Shell;
+        }
 
         if (e_.input.given(in::ShellSideCorrosion) == 0.f) {
             float mat = m_.M(col::Material, slot::Shell);
@@ -205,6 +212,7 @@ class GenSet {
             classDefault(d);
             if (m_.M(cells::side::Corrosion, slot::ShellSide) > 0.f)
                 d = m_.M(cells::side::Corrosion, slot::ShellSide);
+            component(xSlot);
             if (!steel(x)) d = 0.f;
             joint = d;
         }

@@ -56,6 +56,11 @@ constexpr long kRuvoz = code::value(code::DesignCode::Ruvoz);
 constexpr long kRuvozSecond = code::value(code::DesignCode::RuvozSecond);
 constexpr long kEn13445 = code::value(code::DesignCode::En13445);
 
+// Design code 3 answers the yield strength at the temperature for the allowable stress (and
+// its own bank holds that yield as its allowable table). The design takes the same share of
+// it as the code's tubesheet rules, 1 / 1.5, once, here: no step designs with the bare yield.
+constexpr float kCode3YieldFactor = 1.5f;
+
 // Codes whose request takes the text field of MatProp (the others a private one).
 bool textCode(std::int64_t c) {
     return c == 3 || c == 4 || (c >= 13 && c <= 17);
@@ -253,7 +258,7 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
             } else if (d == kAsme && (inRange(m, 1001, 1999) || inRange(m, 4001, 8999))) {
                 // a. the databank allowable stands
             } else if (d == kRuvozSecond && inRange(m, 3000, 3999)) {
-                // b.
+                mp(1) /= kCode3YieldFactor;  // b. the code's bank: the yield held as allowable
             } else if (inRange(m, 13000, 13999)) {
                 // c.
             } else if (d == kEn13445 && (inRange(m, 1001, 1999) || inRange(m, 3000, 3078) ||
@@ -274,8 +279,10 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
                 bool stands = false;
                 if (d == kRuvozSecond) {  // g.
                     if ((material >= 1101.f && material <= 1664.f) ||
-                        (material >= 4001.f && material <= 7999.f))
+                        (material >= 4001.f && material <= 7999.f)) {
                         request(static_cast<float>(tablepos::Yield), temperature, words, text);
+                        mp(1) /= kCode3YieldFactor;
+                    }
                     stands = !inRange(m, 24000, 27000);
                 }
                 if (!stands && mp(1) <= 0.f) mp(1) = alwstr()[0];  // h.

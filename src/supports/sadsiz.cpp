@@ -94,7 +94,6 @@ constexpr float kBendingRatio = 2.f / 3.f;  // of Fy: the bending allowables
 constexpr float kBoltShearRatio = 0.4f;     // of the bolt yield: its shear allowable
 constexpr float kBundlePullFactor = 1.5f;   // of the bundle weight: the added longitudinal load
 constexpr float kRibLengthFactor = 2.f;     // K of a rib column
-constexpr float kDefaultBoltDivisor = 1.5f;  // of the bolt allowable on design code 3
 constexpr float kRoomUs = 70.f;              // deg F
 constexpr float kRoomSi = 20.f;              // deg C
 constexpr long kDefaultBolts = 2;
@@ -235,14 +234,11 @@ private:
             material = designCode == 2.f ? kBoltCode2 : designCode == 3.f ? kBoltCode3 : kBoltAsme;
         w(sw::BoltMaterial) = material;
         const float room = rc(rc::UnitSystem) >= 2.f ? kRoomSi : kRoomUs;
-        float divisor = 1.f;
-        if (designCode == 3.f) {
-            divisor = m_.M(cells::general::BoltStressDivisor);
-            if (!(divisor > 0.f)) divisor = kDefaultBoltDivisor;
-        }
+        // Under design code 3 the material data answer the yield's share the design takes
+        // (yield / 1.5): the bolt allowable is that share, not divided again.
         float t = room;
         PROP(e_, propcode::Allowable, material, t, 0.f, 0.f);
-        const float allowable = e_.materials.matProp(1) / divisor;
+        const float allowable = e_.materials.matProp(1);
         w(sw::BoltAllowable) = allowable;
         t = room;
         PROP(e_, propcode::Yield, material, t, 0.f, 0.f);

@@ -66,10 +66,10 @@ class HydrotestReport : public ::testing::Test {
     void storeRecord(std::initializer_list<std::pair<long, float>> words) {
         b_.storeRecord(testrec::Key, words);
     }
-    void workedRecord(float shellTest = 228.070f, float factor = 1.3f) {
+    void workedRecord(float shellTest = 228.070f, float factor = 1.3f, float least = 0.f) {
         storeRecord({{1, 1.16959f}, {2, 1.33333f}, {4, 1}, {5, 2}, {11, shellTest},
                      {12, 173.333f}, {13, 17100}, {14, 20000}, {15, 15000}, {16, 20000},
-                     {19, 300}, {20, 300}, {22, 70}, {23, 70}, {25, factor}});
+                     {19, 300}, {20, 300}, {22, 70}, {23, 70}, {25, factor}, {26, least}});
     }
     // A table row: material, design temperature, the two allowable stresses, the side.
     void slotRow(long s, float t, float design, float ambient, code::SideClass side) {
@@ -182,7 +182,7 @@ TEST_F(HydrotestReport, TableRowsThenTheBoltingPage) {
     for (std::size_t f = 8 + 2 * 8; f < p.size(); ++f) EXPECT_EQ(p[f], "") << "blank row";
     b_.expectPagesFit();
     EXPECT_EQ(p[0], vocabS(4, 45)) << "the hydrostatic title";
-    EXPECT_EQ(p[2], "1.3");
+    EXPECT_EQ(p[2], "1.3 P St/Sd") << "the test rule of VIII-1";
     const std::vector<std::string> shell(p.begin() + 8, p.begin() + 15);
     // 20000 / 17100 = 1.16959; 20000 / 15000 = 1.33333.
     EXPECT_EQ(shell, (std::vector<std::string>{name(1), "SA-516 70", vocabS(5, 5).substr(0, 1),
@@ -205,11 +205,20 @@ TEST_F(HydrotestReport, PneumaticTitles) {
     const auto p = b_.page(0);
     EXPECT_EQ(p[0], vocabS(4, 47));
     EXPECT_EQ(p[1], vocabS(4, 48));
-    EXPECT_EQ(p[2], "1.1");
+    EXPECT_EQ(p[2], "1.1 P St/Sd");
     const auto bolting = b_.page(1);
     EXPECT_EQ(bolting[0], vocabS(4, 47));
-    EXPECT_EQ(bolting[2], "1.1");
+    EXPECT_EQ(bolting[2], "1.1 P St/Sd");
     EXPECT_EQ(bolting[3], "75");
+}
+
+// The pages print the rule the test pressures took: under VIII-2 and EN 13445 the larger of
+// 1.25 P St/Sd and 1.43 P (words 25 and 26 of the record).
+TEST_F(HydrotestReport, TheRuleOfTheDesignCode) {
+    workedRecord(214.5f, 1.25f, 1.43f);
+    run();
+    EXPECT_EQ(b_.page(0)[2], "max(1.25 P St/Sd, 1.43 P)");
+    EXPECT_EQ(b_.page(1)[2], "max(1.25 P St/Sd, 1.43 P)");
 }
 
 TEST_F(HydrotestReport, EightRowsAPage) {

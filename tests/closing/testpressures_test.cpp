@@ -1,7 +1,8 @@
 // Test pressures: the lowest stress ratio of each side, the lowest MAWP and MAP, the bolting
 // check and the test pressure of each side by the method, with the overrides. Expected
 // values are worked by hand: R = ambient / design allowable; the sum candidate R (P + the
-// other side's vacuum), the factor candidate 1.3 R P (1.1 pneumatic), the larger governs.
+// other side's vacuum), the factor candidate 1.3 R P (1.1 pneumatic; under VIII-2 and EN 13445
+// max(1.25 R P, 1.43 P), VIII-2 pneumatic 1.15 R P), the larger governs.
 
 #include "closing/testpressures.h"
 #include "closing/steps.h"
@@ -231,6 +232,37 @@ TEST_F(TestPressures, MethodsAndOverrides) {
          146.6667f, 192.9825f, 146.6667f,
          "shell max(1.169591 x 165, 1.1 x 1.169591 x 150) = 192.982; tube max(133.333, 1.1 x "
          "1.333333 x 100 = 146.667)"},
+        {"EN 13445: 1.25 P fa/fT where it is above 1.43 P",
+         [](TestPressures& t) {
+             t.M(cells::general::DesignCodeSpec) = code::real(code::DesignCode::En13445);
+         },
+         219.2982f, 166.6667f, 219.2982f, 166.6667f,
+         "EN 13445-5 10.2.3.3 max(1.25 P fa/fT, 1.43 P): shell max(192.982, 1.25 x 1.169591 x 150 "
+         "= 219.298, 1.43 x 150 = 214.5); tube max(133.333, 1.25 x 1.333333 x 100 = 166.667, "
+         "143)"},
+        {"EN 13445: 1.43 P where the stress ratio is 1",
+         [](TestPressures& t) {
+             t.M(cells::general::DesignCodeSpec) = code::real(code::DesignCode::En13445);
+             t.entry(slot::Shell, 300.f, 17100.f, 160.f, 70.f, 17100.f, 190.f);
+         },
+         214.5f, 166.6667f, 214.5f, 166.6667f,
+         "shell R = 1: max(1 x 165, 1.25 x 150 = 187.5, 1.43 x 150 = 214.5); tube as above"},
+        {"ASME Division 2: at least 1.43 MAWP",
+         [](TestPressures& t) {
+             t.in(in::DivisionFlag) = 2.f;
+             t.entry(slot::Shell, 300.f, 17100.f, 160.f, 70.f, 17100.f, 190.f);
+         },
+         214.5f, 166.6667f, 214.5f, 166.6667f,
+         "VIII-2 8.2.1 max(1.43 P, 1.25 P St/S): shell R = 1, 1.43 x 150 = 214.5 (VIII-1 would "
+         "give 1.3 x 150 = 195); tube 1.25 x 1.333333 x 100 = 166.667 above 143"},
+        {"ASME Division 2, pneumatic: 1.15 P St/S",
+         [](TestPressures& t) {
+             t.in(in::DivisionFlag) = 2.f;
+             t.in(in::PneumaticTest) = 2.f;
+         },
+         201.7544f, 153.3333f, 201.7544f, 153.3333f,
+         "VIII-2 8.3.1: shell max(192.982, 1.15 x 1.169591 x 150 = 201.754); tube max(133.333, "
+         "1.15 x 1.333333 x 100 = 153.333)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, c.source));
@@ -243,6 +275,22 @@ TEST_F(TestPressures, MethodsAndOverrides) {
         EXPECT_NEAR(M(sd::ShellSideTestPressure), c.cell324, kTol);
         EXPECT_NEAR(M(sd::TubeSideTestPressure), c.cell325, kTol);
     }
+}
+
+// Under EN 13445 the bolting's test stress takes the test's multiple of the pressure at its
+// ratio, the 1.43 floor included: bolting with allowables 150 and 160 (R = 1.066667) has T =
+// trunc(max(1.25 x 1.066667, 1.43) x 150) = trunc(214.5) = 214 (VIII-1: trunc(1.3 x 1.066667
+// x 150) = 208).
+TEST_F(TestPressures, BoltingTestStressTakesTheLeastFactor) {
+    M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::UTube);
+    M(cells::general::DesignCodeSpec) = code::real(code::DesignCode::En13445);
+    material(slot::FrontCoverFlange);
+    material(slot::FrontJointBolting);
+    entry(slot::FrontJointBolting, 300.f, 150.f, 0.f, 70.f, 160.f, 0.f);
+    const auto r = run();
+    EXPECT_EQ(M(bo::BoltTestStress, slot::FrontJointBolting), 214.f);
+    EXPECT_NEAR(r[testrec::TestFactor], 1.25f, 1e-6f);
+    EXPECT_NEAR(r[testrec::LeastTestFactor], 1.43f, 1e-6f);
 }
 
 TEST_F(TestPressures, PneumaticTestIsExportedAndSetsTheFactor) {

@@ -142,8 +142,9 @@ const std::string kTail =
 TEST(OutputSection, SectionsByFamilyKindAndSupports) {
     const SectionCase cases[] = {
         {"family 0: every part", [](Output&) {}, "", {"RMDMT", "RFSTRN"}, {}},
-        {"family 2: no forming strains",
-         [](Output& o) { o.e.run.rc(rc::DesignCodeCopy) = 2.f; }, "", {"RMDMT"}, {"RFSTRN"}},
+        {"family 2: no forming strains, and no MDMT pages (the MDMT is worked under ASME alone)",
+         [](Output& o) { o.e.run.rc(rc::DesignCodeCopy) = 2.f; }, "", {"RMAWP"},
+         {"RMDMT", "RFSTRN"}},
         {"family 4: no MDMT", [](Output& o) { o.e.run.rc(rc::DesignCodeCopy) = 4.f; }, "",
          {"RMAWP"}, {"RMDMT", "RFSTRN"}},
         {"family 3: no MAWP section", [](Output& o) { o.e.run.rc(rc::DesignCodeCopy) = 3.f; },
@@ -177,7 +178,7 @@ TEST(OutputSection, SectionsByFamilyKindAndSupports) {
     // The MDMT report puts its ratio table on a page of its own (cp), the test pages follow a
     // component and a page break (cp), the forming strains too (cp).
     const std::string expectedSections[] = {
-        "DetMAWP-MDMT-HY(cpcpcp)" + kTail, "DetMAWP-MDMT-HY(cpcp)" + kTail,
+        "DetMAWP-MDMT-HY(cpcpcp)" + kTail, "DetMAWP-MDMT-HY(cp)" + kTail,
         "DetMAWP-MDMT-HY(cp)" + kTail,    kTail,
         "DetMAWP-MDMT-HY(cpcpcp)DetMainComp()DetFlanges()DetNozzles()DetSupports()"
         "DetWindSeismic(cc)DetLiftLugs()",

@@ -81,6 +81,11 @@
 // report: every row prints a MAWP (never the missing-pressure text "N/A"), and no MAWP lies
 // below the design pressure of the row's side (within the rounding of the printed value).
 //
+// With KALVO_JOB_NA_CHECK set in the environment, every case, a design or not and whatever
+// rows it names above, is also held to the MAWP table as a whole: a row prints "N/A" only
+// where an Error or a Warning of that component stands in the run (its message summary on the
+// standard output). The roads that still print a silent N/A keep it out of the default run.
+//
 // Every case is also held to the whole report: no NaN or Inf printed, no value cut by its
 // field, no label that only holds a field's place, no line of the interactive screen
 // ("F3=Done"), no RUVOZ clause in a run under other rules, and, in a run that no Error
@@ -457,23 +462,25 @@ void checkReportValue(const Check& c, const std::vector<std::string>& report) {
     ADD_FAILURE() << "no report line holds \"" << label << "\" followed by a number";
 }
 
-// The MAWP invariants of a run that designs its components (see the top of this file).
-void checkMawpInvariants(const Expectations& x, const fs::path& stem,
-                         const std::vector<std::string>& resultLines) {
-    std::vector<double> shell, tube;
-    const bool richText =
-        std::find(x.extraArgs.begin(), x.extraArgs.end(), "--rtf") != x.extraArgs.end();
-    if (!x.design || richText || !resultList(resultLines, "MAWPSumShl", shell) ||
-        !resultList(resultLines, "MAWPSumTube", tube))
-        return;  // no design ran
+// A row of the MAWP table: the component's name, its side letter (' ' for none) and the MAWP
+// it prints.
+struct MawpRow {
+    std::string name;
+    char side = ' ';
+    std::string mawp;
+};
+
+// The rows of the MAWP table of the run's report (<stem>.VMO, read in its plain copy); false
+// when there is no readable report.
+bool mawpRows(const fs::path& stem, std::vector<MawpRow>& rows) {
+    const fs::path vmo = stem.string() + ".VMO";
+    if (!fs::is_regular_file(vmo)) return false;
     const fs::path text = stem.string() + "-report.txt";
-    const auto r = test::runProgram(KALVO_BIN, {"plain", stem.string() + ".VMO", text.string()});
-    ASSERT_EQ(r.exitCode, 0) << "no readable report: " << r.out << r.err;
+    const auto r = test::runProgram(KALVO_BIN, {"plain", vmo.string(), text.string()});
+    EXPECT_EQ(r.exitCode, 0) << "no readable report: " << r.out << r.err;
+    if (r.exitCode != 0) return false;
     constexpr std::size_t kName = 25, kSide = 26;  // name field, side letter (from 0)
-    const std::string kNotDesigned = "N/D";      // a component not designed
-    std::vector<std::string> notDesignedSeen;
     bool inTable = false;
-    long rows = 0;
     for (const std::string& l : lines(test::readFile(text))) {
         if (l.find("MAXIMUM ALLOWABLE PRESSURES OF THE COMPONENTS") != std::string::npos) {
             inTable = true;
@@ -481,11 +488,14 @@ void checkMawpInvariants(const Expectations& x, const fs::path& stem,
         }
         if (!inTable) continue;
         // The table ends at the first blank line after its rows (the next section, the MDMT
-        // table or, where the design code has none, the test pressures, follows it).
+        // table or, where the design code has none, the test pressures, follows it), or at the
+        // title of the next page where the table's last page is full (its lines all begin
+        // with a blank).
         if (l.find_first_not_of(' ') == std::string::npos) {
-            if (rows > 0) break;
+            if (!rows.empty()) break;
             continue;
         }
+        if (!rows.empty() && l.front() != ' ') break;
         if (l.size() <= kSide + 1) continue;
         std::string name = l.substr(1, kName - 1);
         name.erase(name.find_last_not_of(' ') + 1);
@@ -498,8 +508,26 @@ void checkMawpInvariants(const Expectations& x, const fs::path& stem,
         for (std::string w; in >> w;) f.push_back(w);
         const std::size_t at = side == ' ' ? 2 : 3;  // temperature, stress, then the MAWP
         if (f.size() <= at) continue;
+        rows.push_back({name, side, f[at]});
+    }
+    return true;
+}
+
+// The MAWP invariants of a run that designs its components (see the top of this file).
+void checkMawpInvariants(const Expectations& x, const std::vector<MawpRow>& table,
+                         const std::vector<std::string>& resultLines) {
+    std::vector<double> shell, tube;
+    if (!x.design || !resultList(resultLines, "MAWPSumShl", shell) ||
+        !resultList(resultLines, "MAWPSumTube", tube))
+        return;  // no design ran
+    const std::string kNotDesigned = "N/D";  // a component not designed
+    std::vector<std::string> notDesignedSeen;
+    long rows = 0;
+    for (const MawpRow& row : table) {
+        const std::string& name = row.name;
+        const char side = row.side;
+        const std::string& mawp = row.mawp;
         if (std::find(x.mawpGiven.begin(), x.mawpGiven.end(), name) != x.mawpGiven.end()) continue;
-        const std::string& mawp = f[at];
         const bool named = std::find(x.notDesigned.begin(), x.notDesigned.end(), name) !=
                            x.notDesigned.end();
         if (named || mawp == kNotDesigned) {
@@ -533,6 +561,43 @@ void checkMawpInvariants(const Expectations& x, const fs::path& stem,
         EXPECT_NE(std::find(notDesignedSeen.begin(), notDesignedSeen.end(), n),
                   notDesignedSeen.end())
             << "the MAWP table has no row " << n << " that prints " << kNotDesigned;
+}
+
+// Every case, a design or not: no row of the MAWP table prints "N/A" unless an Error or a
+// Warning of that component stands in the run (the message summary of `kalvo run`, which
+// names each message's component). The summary names the nozzle parts by the nozzle's letter
+// (A for the first nozzle), the report by its mark (S1): the marks are taken in the order of
+// the nozzles in the results file's component list.
+void checkNoSilentNotAvailable(const std::vector<MawpRow>& table, const std::string& out,
+                               const std::vector<std::string>& resultLines) {
+    std::vector<std::string> marks;  // the nozzles' marks, first nozzle first
+    auto it = std::find_if(resultLines.begin(), resultLines.end(), [](const std::string& l) {
+        return l.rfind("ArMatsCompName,0,", 0) == 0;
+    });
+    if (it != resultLines.end()) ++it;
+    for (; it != resultLines.end() && !it->empty() && it->front() == '"'; ++it) {
+        std::istringstream in(it->substr(1, it->rfind('"') - 1));
+        std::string first, mark, more;
+        if (in >> first >> mark && !(in >> more) && first == "Nozzle") marks.push_back(mark);
+    }
+    const auto summaryName = [&](const std::string& name) {
+        const auto sp = name.rfind(' ');
+        if (name.rfind("Nozzle ", 0) != 0 || sp == std::string::npos) return name;
+        const auto m = std::find(marks.begin(), marks.end(), name.substr(sp + 1));
+        if (m == marks.end() || m - marks.begin() >= 26) return name;
+        return name.substr(0, sp + 1) + static_cast<char>('A' + (m - marks.begin()));
+    };
+    const auto outLines = lines(out);
+    for (const MawpRow& row : table) {
+        if (row.mawp != "N/A") continue;
+        const std::string named = ", " + summaryName(row.name) + ": ";
+        const bool told = std::any_of(outLines.begin(), outLines.end(), [&](const std::string& l) {
+            return (l.rfind("  Error ", 0) == 0 || l.rfind("  Warning ", 0) == 0) &&
+                   l.find(named) != std::string::npos;
+        });
+        EXPECT_TRUE(told) << "the MAWP table prints N/A for " << row.name << " (" << row.side
+                          << ") and no Error or Warning of that component stands in the run";
+    }
 }
 
 // report-finite: the report of the run is there and no word of it is a NaN or an infinity
@@ -791,9 +856,14 @@ TEST(Job, ProducesWhatItsCaseExpects) {
         }
     }
 
-    {
+    const bool richText =
+        std::find(x.extraArgs.begin(), x.extraArgs.end(), "--rtf") != x.extraArgs.end();
+    std::vector<MawpRow> table;
+    if (!richText && mawpRows(stem, table)) {
         SCOPED_TRACE("MAWP invariants of a run that designs its components");
-        checkMawpInvariants(x, stem, resultLines);
+        checkMawpInvariants(x, table, resultLines);
+        if (const char* na = std::getenv("KALVO_JOB_NA_CHECK"); na && *na)
+            checkNoSilentNotAvailable(table, r.out, resultLines);
     }
     checkReport(work.path(), log, resultLines);
 

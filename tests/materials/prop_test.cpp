@@ -236,9 +236,15 @@ TEST(Prop, AllowableStressByDesignCodeAndNumber) {
         {4, 1005.f, 35000.f / 1.5f, "d: EN 13445 takes the rule's positive value",
          "35000 / 1.5"},
         {2, 1005.f, 35000.f / 1.5f, "f: design code 2 takes the rule's words", "35000 / 1.5"},
-        {3, 1101.f, 35000.f, "g: design code 3, 1101-1664: the yield strength", "yield"},
+        {3, 1101.f, 35000.f / 1.5f,
+         "g: design code 3, 1101-1664: the share of the yield strength the code's tubesheet "
+         "rules take (the bare yield stood as the allowable)",
+         "35000 / 1.5"},
         {3, 1700.f, 17100.f, "g: design code 3 outside those numbers: S stands", "S"},
-        {3, 3100.f, adm, "b: design code 3, 3000-3999", "S"},
+        {3, 3100.f, adm / 1.5f,
+         "b: design code 3, 3000-3999: the code's bank holds the yield as its allowable, of "
+         "which the design takes the same share",
+         "S / 1.5"},
         {1, 3100.f, 0.f, "e: ASME, 3000-3999: the rule; none, and 1107 is in no test bank",
          "0"},
         {4, 3050.f, 0.f,

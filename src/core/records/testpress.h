@@ -1,7 +1,7 @@
 #pragma once
 // Words of the test-pressure record (component store key 198, one record of 100 words),
 // written by the test pressures and read by the hydrotest report and the skirt design.
-// Words 26 to 100 are stored as 0. Pressures of words 7 to 10 are in the stress unit of the
+// Words 27 to 100 are stored as 0. Pressures of words 7 to 10 are in the stress unit of the
 // run, the test pressures of words 11 and 12 in its pressure unit.
 
 namespace kalvo::testrec {
@@ -27,6 +27,10 @@ inline constexpr long ShellMap = 9;   // lowest MAP (ambient) of the shell side
 inline constexpr long TubeMap = 10;   // lowest MAP of the tube side
 inline constexpr long ShellTestPressure = 11;
 inline constexpr long TubeTestPressure = 12;
-inline constexpr long TestFactor = 25;  // 1.3 hydrostatic, 1.1 pneumatic
+// The test rule of the design code: the test pressure is the larger of word 25 x P x the
+// stress ratio and word 26 x P (VIII-1: 1.3 and 0, pneumatic 1.1; VIII-2 and EN 13445: 1.25
+// and 1.43).
+inline constexpr long TestFactor = 25;
+inline constexpr long LeastTestFactor = 26;
 
 }  // namespace kalvo::testrec

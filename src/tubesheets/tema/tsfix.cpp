@@ -59,7 +59,6 @@ constexpr std::string_view kRestartLimit =
 
 constexpr float kMillion = 1.0e6f;
 constexpr float kModulusUnitFactor = 1000.f;  // given moduli in 10^3 stress units
-constexpr float kCode3Divisor = 1.5f;         // allowables under design code 3
 constexpr float kNoteGDivisor = 0.85f;        // allowables with material note flag 1
 constexpr float kLigamentTriangular = 0.907f, kLigamentSquare = 0.785f;
 constexpr long kSquarePattern = 3, kRotatedSquarePattern = 4;
@@ -210,10 +209,11 @@ class FixedTubesheets {
         PROP(e_, code, material, t, 0.f, 0.f);
         return finite(e_.materials.matProp(1));
     }
-    // An allowable from the material data with the code-3 and material-note divisions.
+    // An allowable from the material data with the material-note division. Under design
+    // code 3 the material data already answer the yield's share the design takes (yield /
+    // 1.5): it is not divided again.
     float allowable(float material, float temperature, bool noteDivision) {
         float s = property(propcode::Allowable, material, temperature);
-        if (divide3_) s /= kCode3Divisor;
         if (noteDivision && MATNOT(e_, material, s, temperature).flag == 1.f) s /= kNoteGDivisor;
         return s;
     }
@@ -238,7 +238,6 @@ class FixedTubesheets {
 
     // Data of the call.
     bool code3_ = false;
-    bool divide3_ = false;  // allowables from the material data divided under design code 3
     float inch_ = 1.f, step_ = 0.f, eta_ = 0.f;
     float Do_ = 0.f, ts_ = 0.f, tc_ = 0.f, Pt_ = 0.f, Ps_ = 0.f, Tt_ = 0.f, Ts_ = 0.f;
     float do_ = 0.f, tt_ = 0.f, N_ = 0.f, p_ = 0.f, a1_ = 0.f, a2_ = 0.f, tubeLength_ = 0.f;
@@ -282,7 +281,6 @@ bool FixedTubesheets::setUp() {
     step_ = rc(rc::LengthStep);
     const float designCode = rc(rc::DesignCodeCopy);
     code3_ = designCode == static_cast<float>(code::DesignCode::RuvozSecond);
-    divide3_ = code3_ && !perPlate();
     // The plates carry one side's pressure each: the differential-pressure design has no
     // meaning for them.
     const float cleared = perPlate() ? 2.f : 1.f;

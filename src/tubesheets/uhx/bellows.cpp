@@ -229,6 +229,10 @@ class BellowsDesign {
         thicknessStep_ = metric() ? 0.1f : 0.01f;
         const float defaultHeight = metric() ? 25.f : 1.f;
 
+        // A bellows or ring material without data is named on the expansion joint that
+        // holds it, not on the tubesheet whose design runs the bellows.
+        const float tubesheet = rc(rc::CurrentComponent);
+        rc(rc::CurrentComponent) = static_cast<float>(slot::ExpansionJoint);
         s_ = uhxProp(e_, propcode::Allowable, a_.material, a_.designTemp);
         if (a_.givenAllowable > 0.f) s_ = a_.givenAllowable;
         eb_ = uhxProp(e_, propcode::Modulus, a_.material, a_.designTemp) * 1.0e6f;
@@ -247,6 +251,7 @@ class BellowsDesign {
             er_ = uhxProp(e_, propcode::Modulus, a_.ringMaterial, a_.designTemp) * 1.0e6f;
             sr_ = uhxProp(e_, propcode::Allowable, a_.ringMaterial, a_.designTemp);
         }
+        rc(rc::CurrentComponent) = tubesheet;
 
         w_ = a_.givenHeight > 0.f ? a_.givenHeight : defaultHeight;
         t_ = a_.ply;
