@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
@@ -51,6 +52,7 @@
 #include "tubesheets/tema/removable.h"
 #include "tubesheets/tema/steps.h"
 #include "tubesheets/uhx/floating.h"
+#include "tubesheets/uhx/uhx.h"
 #include "tubesheets/uhx/utube.h"
 
 namespace kalvo {
@@ -620,6 +622,32 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
 
 }  // namespace
 
+namespace {
+
+// The pressures |Pe| at which the shear stress of the governing case of tubesheet k (0
+// stationary, 1 floating) reaches its allowable: the corroded plate at the design condition
+// and the new plate at the reference temperature. 0 where the analysis left no shear data.
+std::pair<float, float> floatingShearPressures(const FltTshGovCom& g, long k, float sRef) {
+    constexpr float kShearFraction = 0.8f;
+    const float tau = g(gov::ShearAllowable + k), S = g(gov::ShearStressLimitS + k);
+    UhxShearSection shear{tau,
+                          S,
+                          g(gov::Ligament + k),
+                          g(gov::ShearThickness + k),
+                          g(gov::OuterTubeLimit + k),
+                          g(gov::ShearDiameter + k),
+                          g(gov::ShearOverDL + k) == 1.f};
+    const float hot = uhxShearPressure(shear);
+    float tauCold = kShearFraction * sRef;
+    if (tau < kShearFraction * S) tauCold = std::min(tauCold, tau);
+    shear.allowable = tauCold;
+    shear.S = sRef;
+    shear.h = g(gov::NewShearThickness + k);
+    return {hot, uhxShearPressure(shear)};
+}
+
+}  // namespace
+
 // TSMAWP: the maximum allowable pressures of tubesheet `component` (11 or 12) from its
 // stored TEMA record, eta S (3 t / (F G))^2 at the design and the ambient condition, and
 // from the governing case of the floating-tubesheet analysis: the MAWP P1 = S_k / (B (2 R /
@@ -696,13 +724,26 @@ void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAll
     const float h = g(gov::TshThickness + k);
     if (!(ek > 0.f && fk > 0.f && sk > 0.f && radius > 0.f && h > 0.f)) return;
     const float b = 1.5f * fk / ek;
-    const float p1Formula = sk / (b * sq(2.f * radius / h));
+    // S at the reference temperature of this tubesheet's own material (the shared word
+    // holds the last analysed tubesheet's).
+    const float sRef = g(gov::RefAllowable + k) > 0.f ? g(gov::RefAllowable + k)
+                                                       : g(gov::AllowableAtRef);
     const float en = g(gov::NewStiffness + k), fn = g(gov::NewBendingFactor + k);
     const float hn = g(gov::NewTshThickness + k);
-    const float p2Formula = en > 0.f && fn > 0.f && hn > 0.f
-                                ? 1.5f * g(gov::AllowableAtRef) /
-                                      (1.5f * fn / en * sq(2.f * radius / hn))
-                                : 0.f;
+    // The plate carries the smaller of the bending and the shear pressure: |Pe| where
+    // tau = (1/(4 mu)) (D/h) |Pe| of the analysis reaches its allowable, the corroded plate
+    // at the design condition, the new plate (h with both allowances) with 0.8 S at the
+    // reference temperature, or the yield limit of the design condition when that is lower.
+    const auto [shearHot, shearCold] = floatingShearPressures(g, k, sRef);
+    const auto smaller = [](float bending, float shear) {
+        return shear > 0.f && bending > 0.f ? std::min(bending, shear) : bending;
+    };
+    const float p1Formula = smaller(sk / (b * sq(2.f * radius / h)), shearHot);
+    const float p2Formula =
+        smaller(en > 0.f && fn > 0.f && hn > 0.f
+                    ? 1.5f * sRef / (1.5f * fn / en * sq(2.f * radius / hn))
+                    : 0.f,
+                shearCold);
     float p1 = p1Formula, p2 = p2Formula;
     if (inputCell(e, in::RearHeadType) == code::tsh::kRearIndexW) {
         const float ps = g(gov::ShellPressure), pt = g(gov::TubePressure);
