@@ -160,6 +160,7 @@ class RemovableDriver {
     void runFrontTema();
     float codeExtension(int side);
     void select(int side, float tTema, float tCode, float eTema);
+    bool rateAt(long component, float& net);
     bool uTube(float given, float frontTema, float& frontCode);
     void thickenChannel(float tNew);
 };
@@ -491,6 +492,21 @@ void RemovableDriver::thickenChannel(float tNew) {
     write(k, compstore::FromIn);
 }
 
+// The floating-tubesheet analysis of `component` rating the plate of net thickness `net`
+// (without the tubesheet allowances); `net` comes back as the analysis thickness. True when
+// the analysis asks for the earlier components to be designed again.
+bool RemovableDriver::rateAt(long component, float& net) {
+    float& rating = e_.uhx.floating.ratingThickness;
+    rating = net;
+    std::int64_t comp = component, flag = 0;
+    float t = net;
+    rc(rc::CurrentComponent) = static_cast<float>(component);
+    calls_.TSUFLT(e_, comp, t, flag);
+    rating = 0.f;
+    if (finite(t) > 0.f) net = finite(t);
+    return flag == 1;
+}
+
 void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTubeCorr,
                           float rearShellAllow, float rearTubeCorr, float& frontTema,
                           float& rearTema, float& frontCode, float& rearCode,
@@ -595,10 +611,26 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
             rearCode = finite(t);
         }
         if (code_ <= 1) {
+            const float frontOwn = frontCode, rearOwn = rearCode;
             if (frontCode > rearCode && !(m_.M(ts::RearTshThkFixed) > 0.f))
                 rearCode = frontCode;
             else if (frontCode <= rearCode && !(m_.M(ts::FrontTshThkFixed) > 0.f))
                 frontCode = rearCode;
+            // The tubesheet made as thick as the other is analysed again at that thickness,
+            // as a plate of that thickness is rated: its report pages, result keys and MAWP
+            // are those of the plate built, not of the thinner plate its own design found.
+            // The stationary tubesheet's run leaves the floating one's record in the result
+            // buffer, which the backing-ring rule below reads.
+            if (analysis && calls_.TSUFLT && !noDiameter) {
+                if (frontOwn > 0.f && frontCode > frontOwn) {
+                    const CompRecord kept = e_.store.out;
+                    frontFlag = rateAt(slot::FrontTubesheet, frontCode) || frontFlag;
+                    e_.store.out = kept;
+                    rc(rc::CurrentComponent) = static_cast<float>(slot::RearTubesheet);
+                }
+                if (rearOwn > 0.f && rearCode > rearOwn)
+                    rearFlag = rateAt(slot::RearTubesheet, rearCode) || rearFlag;
+            }
         }
         const float ring = typeCode(slot::FloatHeadBackingRing);
         if (ring == 3.f || ring == 4.f) {
