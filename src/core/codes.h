@@ -407,6 +407,10 @@ inline constexpr std::int64_t BellowsDataMissing = 3012;  // Error: the bellows 
                                                           //   fixed tubesheet's expansion joint
                                                           //   is neither given nor designed:
                                                           //   the tubesheet is not designed
+inline constexpr std::int64_t BellowsChartCurveMissing = 3130;  // Error: the bellows design
+                                                                //   needs a chart curve C2
+                                                                //   the installation does not
+                                                                //   hold (curve, C2 needed)
 inline constexpr std::int64_t InputOutOfRange = 3013;  // Warning: a given value outside the
                                                       //   range any exchanger can have is
                                                       //   not taken; the default stands

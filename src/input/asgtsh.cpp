@@ -178,7 +178,11 @@ void ASGTSH(Engine& e, long s) {
     if (m.M(cells::side::TubeSideMeanMetalTemp) == 0.f) {
         m.M(cells::side::TubeSideMeanMetalTemp) = firstNonZero(
             e, {in::TubeSideMeanMetalTemp, in::TubeSideMeanMetalTemp2, in::TubeSideMeanMetalTemp3});
-        if (front && nonZero(input(in::TubeSideMeanMetalTemp3)))
+        // The note says where the temperature came from: only when the third source is the
+        // one taken (the first two not given), never beside a temperature of input 1007.
+        if (front && nonZero(input(in::TubeSideMeanMetalTemp3)) &&
+            !nonZero(input(in::TubeSideMeanMetalTemp)) &&
+            !nonZero(input(in::TubeSideMeanMetalTemp2)))
             PUTMSG(e, code::msgno::MeanMetalTempAlternative, msg::Note);
     }
     if (m.M(cells::side::ShellSideMeanMetalTemp) == 0.f)

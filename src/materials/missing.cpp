@@ -178,6 +178,7 @@ std::string_view propertyName(std::int64_t code) {
         case propcode::Tensile: return "tensile strength";
         case propcode::SecondData: return "gasket factor m and seating stress y";
         case kBeyondRules: return "geometry beyond its design rules";
+        case kChartLacking: return "chart data of its design rules";
         default: return "property";
     }
 }

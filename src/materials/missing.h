@@ -60,6 +60,12 @@ inline constexpr std::int64_t kBeyondRules = 90;
 // for its MAWP row ("N/D") and the report's list of the components not designed.
 void noteBeyondRules(Engine& e, float material, float temperature);
 
+// The "property" of a component left undesigned because a chart of its design rules is not
+// held by the installation (a bellows chart curve of the RUVOZ fixed tubesheet): its own
+// Error names the chart; noted for its MAWP row ("N/D") and the list of the components not
+// designed.
+inline constexpr std::int64_t kChartLacking = 91;
+
 // The lacking value that left component slot `component` undesigned, if any.
 std::optional<LackingValue> lackingValue(const Engine& e, long component);
 

@@ -186,7 +186,8 @@ TEST(Asgtsh, NoNumberJointTypeHasNoOrder) {
     EXPECT_EQ(e->master.M(cells::bundle::TubeJointOrder), 0.f);
 }
 
-// Note 861 when the third tube-side source is given, in the front call only.
+// Note 861 when the third tube-side source is the one taken (1007 and 3871 not given), in
+// the front call only: a Note beside a given 1007 claimed a temperature the run did not take.
 TEST(Asgtsh, NoteOfTheThirdTubeSideTemperature) {
     struct NoteCase {
         long slot;
@@ -197,7 +198,8 @@ TEST(Asgtsh, NoteOfTheThirdTubeSideTemperature) {
     const NoteCase cases[] = {
         {11, {{3871, 350}}, false, "3871: no note"},
         {11, {{3872, 350}}, true, "3872: note"},
-        {11, {{1007, 300}, {3872, 350}}, true, "3872 with 1007: note all the same"},
+        {11, {{1007, 300}, {3872, 350}}, false, "3872 with 1007: 1007 taken, no note"},
+        {11, {{3871, 300}, {3872, 350}}, false, "3872 with 3871: 3871 taken, no note"},
         {12, {{3872, 350}}, false, "rear call: no note"},
     };
     for (const auto& c : cases) {

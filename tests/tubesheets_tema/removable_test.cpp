@@ -173,6 +173,61 @@ TEST_F(RemovableRun, TsmawpEntersTheBendingRuleTurnedRoundAndTheAnalysisPressure
     }
 }
 
+// The shear check limits the analysis pressures as well: |Pe| where tau = (1/(4 mu)) (D/h)
+// |Pe| reaches its allowable, over Do up to the threshold 3.2 S mu h / Do and over DL above
+// it. Bending as above: P1 16.667 (corroded, S 20000), P2 17.016 (new, Sref 16000). Shear
+// with mu 0.003, Do 40, h 2 (new 2.225), S 20000; the pressure the plate carries is the
+// smaller.
+TEST_F(RemovableRun, TsmawpTakesTheSmallerOfTheBendingAndTheShearPressure) {
+    struct Case {
+        float tau, dl, overDL, p1, p2;
+        const char* why;
+        const char* source;
+    };
+    const Case cases[] = {
+        {16000.f, 30.f, 0.f, 12.8f, 11.392f, "0.8 S over DL governs",
+         "threshold 3.2 20000 0.003 2/40 = 9.6; over DL 4 0.003 2 16000/30 = 12.8 < 16.667; "
+         "new: 3.2 16000 0.003 2.225/40 = 8.544, 4 0.003 2.225 12800/30 = 11.392 < 17.016"},
+        {16000.f, 50.f, 0.f, 9.6f, 8.544f, "DL above Do: the check fails just above the threshold",
+         "over DL 4 0.003 2 16000/50 = 7.68 below the threshold 9.6: 9.6; new: 8.544"},
+        {16000.f, 50.f, 1.f, 7.68f, 6.835f, "the job asks for DL at every pressure",
+         "4 0.003 2 16000/50 = 7.68; new 4 0.003 2.225 12800/50 = 6.835"},
+        {12000.f, 30.f, 0.f, 7.2f, 8.01f, "0.533 Sy below 0.8 S: the check fails first over Do",
+         "4 0.003 2 12000/40 = 7.2; new min(0.8 16000, 12000): 4 0.003 2.225 12000/40 = 8.01"},
+        {16000.f, 30.f, 0.f, 16.667f, 17.016f, "mu 0.25: shear far above, bending stands",
+         "threshold 3.2 20000 0.25 2/40 = 800 > 16.667"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.why) + " (" + c.source + ")");
+        freshRun();
+        temaRecord(e());
+        auto& g = e().uhx.floating.gov;
+        namespace gv = uhxflt::gov;
+        g(gv::Stiffness) = 0.5f;
+        g(gv::BendingFactor) = 1.f;
+        g(gv::TshThickness) = 2.f;
+        g(gv::BendingAllowable) = 20000.f;
+        g(gv::Radius) = 20.f;
+        g(gv::AllowableAtRef) = 16000.f;
+        g(gv::NewStiffness) = 0.5f;
+        g(gv::NewBendingFactor) = 1.25f;
+        g(gv::NewTshThickness) = 2.0625f;
+        g(gv::ShearAllowable) = c.tau;
+        g(gv::ShearStressLimitS) = 20000.f;
+        g(gv::Ligament) = c.p1 == 16.667f ? 0.25f : 0.003f;
+        g(gv::ShearThickness) = 2.f;
+        g(gv::NewShearThickness) = 2.225f;
+        g(gv::OuterTubeLimit) = 40.f;
+        g(gv::ShearDiameter) = c.dl;
+        g(gv::ShearOverDL) = c.overDL;
+        TSMAWP(e(), 0.f, 2.f, 0.125f, 0.125f, 11.f);
+        for (long entry : {11L, 124L}) {
+            EXPECT_NEAR(mawp(3, entry), c.p1, kTol);
+            EXPECT_NEAR(mawp(6, entry), c.p2, kTol);
+        }
+    }
+}
+
 // Rear head W: a pressure below the case pressure Ps = 200 falls back on the TEMA value,
 // and one still below on |P / (1 - rho^2)|: P1 16.667 -> 156.136 -> 16.667/0.75 = 22.222;
 // P2 (new condition mu* 0.5, Fm 1, h - hg 2.225) 24.753 -> 233.067, which stands. With

@@ -43,7 +43,7 @@ TEST(UTubeBlock, CaseArraysOverlapNeitherEachOtherNorTheScalarWords) {
     for (long w = 1644; w <= 1657; ++w) used.insert(w);
     for (long w = 1714; w <= 1717; ++w) used.insert(w);
     for (long w = 2054; w <= 2076; ++w) used.insert(w);
-    for (long w = 2245; w <= 2274; ++w) used.insert(w);
+    for (long w = 2245; w <= 2278; ++w) used.insert(w);
     for (long first : utube::kCaseArrays) {
         for (long w = first; w < first + utube::kCaseArrayWords; ++w) {
             EXPECT_TRUE(used.insert(w).second) << "word " << w << " of the array at " << first;

@@ -221,7 +221,7 @@ inline constexpr long GoverningVariant = 351;     // the variant of the governin
 
 // FltTshGovCom: the governing values of the analysis that the tubesheet MAWP step reads.
 namespace gov {
-inline constexpr long kWords = 27;
+inline constexpr long kWords = 45;
 inline constexpr long Thickness = 1;           // h under iteration
 inline constexpr long TubeSideCorrosion = 2;   // ctt
 inline constexpr long ShellSideCorrosion = 3;  // cst
@@ -244,6 +244,16 @@ inline constexpr long GrooveNet = 19;          // h'g of the governing case
 inline constexpr long NewStiffness = 22;      // pair: mu*
 inline constexpr long NewBendingFactor = 24;  // pair: the largest magnitude of Fm
 inline constexpr long NewTshThickness = 26;   // pair: h - hg of the new plate
+// The shear check of the governing case, for the allowable pressures by shear.
+inline constexpr long ShearAllowable = 28;     // pair: tau allowable at the design condition
+inline constexpr long ShearThickness = 30;     // pair: h of the shear check (corroded)
+inline constexpr long ShearDiameter = 32;      // pair: DL
+inline constexpr long OuterTubeLimit = 34;     // pair: Do
+inline constexpr long Ligament = 36;           // pair: mu = (p - dt) / p
+inline constexpr long ShearStressLimitS = 38;  // pair: S of the limit 3.2 S mu h / Do
+inline constexpr long ShearOverDL = 40;        // pair: 1 when the job asks for DL throughout
+inline constexpr long RefAllowable = 42;       // pair: S at the reference temperature
+inline constexpr long NewShearThickness = 44;  // pair: h of the new plate (both allowances)
 }  // namespace gov
 
 // FltTshLoadCom: 70 case arrays of 64 words, each indexed (variant 1..4, tubesheet index

@@ -17,7 +17,7 @@ namespace kalvo {
 
 namespace utube {
 
-inline constexpr long kWords = 2274;
+inline constexpr long kWords = 2278;
 inline constexpr long kStates = 2;
 inline constexpr long kPressureSets = 4;
 inline constexpr long kLoadCases = 7;
@@ -203,6 +203,10 @@ inline constexpr long ExpLen = 2269;        // pair: expanded length per state
 inline constexpr long HcD2 = 2271;          // pair: D2 per state (channel-head option)
 inline constexpr long HcJunctionLen = 2273;  // pair: 0.7 (sqrt(Dc tc / cos a) +
                                              //   sqrt(D2 tc / cos a)) per state
+inline constexpr long PressureBending = 2275;  // pair: the allowable pressure by bending,
+                                               //   corroded at T (MAWP), new at Ta (MAP)
+inline constexpr long PressureShear = 2277;    // pair: the same by shear; words 109 and 112
+                                               //   hold the smaller of the two
 
 // The word of element (s, j, n) of the case array that starts at `first`. A state, pressure
 // set or load case outside its range is a programming error: it would land in a neighbour.

@@ -16,6 +16,7 @@
 #include "core/records/ruvozfix.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/messages.h"
 #include "run/textutil.h"
@@ -256,11 +257,19 @@ bool SetUp::expansionJoint() {
         B(rb::JointStiffness) = W(wk::JointStiffness);
         return true;
     }
-    // Neither a given stiffness nor a bellows design: the tubesheet cannot be designed.
+    // Neither a given stiffness nor a bellows design: the tubesheet cannot be designed. A
+    // design that stopped for a chart curve the installation lacks names the curve.
     statusLine(std::string("RUVOZ fixed tubesheet, ") + side() +
                ": the expansion joint has no axial stiffness (none given and the bellows "
                "design gave none); the tubesheet is not designed");
-    PUTMSG(e_, code::msgno::BellowsDataMissing, msg::Error);
+    if (end == RuvozBellowsEnd::ChartMissing) {
+        PUTMSG(e_, code::msgno::BellowsChartCurveMissing, msg::Error, 0, 0, 0, a.missingCurve,
+               a.neededC2);
+        // The tubesheet's rows print N/D, and the list of the parts not designed names it.
+        noteLackingValue(e_, kChartLacking, W(wk::TshMaterial), W(wk::TshDesignTemp),
+                         "has no bellows chart curve in the installation's data");
+    } else
+        PUTMSG(e_, code::msgno::BellowsDataMissing, msg::Error);
     s_.stopped = true;
     return false;
 }

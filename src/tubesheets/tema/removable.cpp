@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
@@ -51,6 +52,7 @@
 #include "tubesheets/tema/removable.h"
 #include "tubesheets/tema/steps.h"
 #include "tubesheets/uhx/floating.h"
+#include "tubesheets/uhx/uhx.h"
 #include "tubesheets/uhx/utube.h"
 
 namespace kalvo {
@@ -158,6 +160,7 @@ class RemovableDriver {
     void runFrontTema();
     float codeExtension(int side);
     void select(int side, float tTema, float tCode, float eTema);
+    bool rateAt(long component, float& net);
     bool uTube(float given, float frontTema, float& frontCode);
     void thickenChannel(float tNew);
 };
@@ -489,6 +492,21 @@ void RemovableDriver::thickenChannel(float tNew) {
     write(k, compstore::FromIn);
 }
 
+// The floating-tubesheet analysis of `component` rating the plate of net thickness `net`
+// (without the tubesheet allowances); `net` comes back as the analysis thickness. True when
+// the analysis asks for the earlier components to be designed again.
+bool RemovableDriver::rateAt(long component, float& net) {
+    float& rating = e_.uhx.floating.ratingThickness;
+    rating = net;
+    std::int64_t comp = component, flag = 0;
+    float t = net;
+    rc(rc::CurrentComponent) = static_cast<float>(component);
+    calls_.TSUFLT(e_, comp, t, flag);
+    rating = 0.f;
+    if (finite(t) > 0.f) net = finite(t);
+    return flag == 1;
+}
+
 void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTubeCorr,
                           float rearShellAllow, float rearTubeCorr, float& frontTema,
                           float& rearTema, float& frontCode, float& rearCode,
@@ -593,10 +611,26 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
             rearCode = finite(t);
         }
         if (code_ <= 1) {
+            const float frontOwn = frontCode, rearOwn = rearCode;
             if (frontCode > rearCode && !(m_.M(ts::RearTshThkFixed) > 0.f))
                 rearCode = frontCode;
             else if (frontCode <= rearCode && !(m_.M(ts::FrontTshThkFixed) > 0.f))
                 frontCode = rearCode;
+            // The tubesheet made as thick as the other is analysed again at that thickness,
+            // as a plate of that thickness is rated: its report pages, result keys and MAWP
+            // are those of the plate built, not of the thinner plate its own design found.
+            // The stationary tubesheet's run leaves the floating one's record in the result
+            // buffer, which the backing-ring rule below reads.
+            if (analysis && calls_.TSUFLT && !noDiameter) {
+                if (frontOwn > 0.f && frontCode > frontOwn) {
+                    const CompRecord kept = e_.store.out;
+                    frontFlag = rateAt(slot::FrontTubesheet, frontCode) || frontFlag;
+                    e_.store.out = kept;
+                    rc(rc::CurrentComponent) = static_cast<float>(slot::RearTubesheet);
+                }
+                if (rearOwn > 0.f && rearCode > rearOwn)
+                    rearFlag = rateAt(slot::RearTubesheet, rearCode) || rearFlag;
+            }
         }
         const float ring = typeCode(slot::FloatHeadBackingRing);
         if (ring == 3.f || ring == 4.f) {
@@ -616,6 +650,32 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
     m_.M(ts::TemaThickness, slot::RearTshValues) = rearTema;
     if (e_.run.trace.tracing()) consoleLine(e_, " --- Exit V_STSTMA ---");
     feedback = frontFlag || rearFlag || thickened ? 1 : 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The pressures |Pe| at which the shear stress of the governing case of tubesheet k (0
+// stationary, 1 floating) reaches its allowable: the corroded plate at the design condition
+// and the new plate at the reference temperature. 0 where the analysis left no shear data.
+std::pair<float, float> floatingShearPressures(const FltTshGovCom& g, long k, float sRef) {
+    constexpr float kShearFraction = 0.8f;
+    const float tau = g(gov::ShearAllowable + k), S = g(gov::ShearStressLimitS + k);
+    UhxShearSection shear{tau,
+                          S,
+                          g(gov::Ligament + k),
+                          g(gov::ShearThickness + k),
+                          g(gov::OuterTubeLimit + k),
+                          g(gov::ShearDiameter + k),
+                          g(gov::ShearOverDL + k) == 1.f};
+    const float hot = uhxShearPressure(shear);
+    float tauCold = kShearFraction * sRef;
+    if (tau < kShearFraction * S) tauCold = std::min(tauCold, tau);
+    shear.allowable = tauCold;
+    shear.S = sRef;
+    shear.h = g(gov::NewShearThickness + k);
+    return {hot, uhxShearPressure(shear)};
 }
 
 }  // namespace
@@ -696,13 +756,26 @@ void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAll
     const float h = g(gov::TshThickness + k);
     if (!(ek > 0.f && fk > 0.f && sk > 0.f && radius > 0.f && h > 0.f)) return;
     const float b = 1.5f * fk / ek;
-    const float p1Formula = sk / (b * sq(2.f * radius / h));
+    // S at the reference temperature of this tubesheet's own material (the shared word
+    // holds the last analysed tubesheet's).
+    const float sRef = g(gov::RefAllowable + k) > 0.f ? g(gov::RefAllowable + k)
+                                                       : g(gov::AllowableAtRef);
     const float en = g(gov::NewStiffness + k), fn = g(gov::NewBendingFactor + k);
     const float hn = g(gov::NewTshThickness + k);
-    const float p2Formula = en > 0.f && fn > 0.f && hn > 0.f
-                                ? 1.5f * g(gov::AllowableAtRef) /
-                                      (1.5f * fn / en * sq(2.f * radius / hn))
-                                : 0.f;
+    // The plate carries the smaller of the bending and the shear pressure: |Pe| where
+    // tau = (1/(4 mu)) (D/h) |Pe| of the analysis reaches its allowable, the corroded plate
+    // at the design condition, the new plate (h with both allowances) with 0.8 S at the
+    // reference temperature, or the yield limit of the design condition when that is lower.
+    const auto [shearHot, shearCold] = floatingShearPressures(g, k, sRef);
+    const auto smaller = [](float bending, float shear) {
+        return shear > 0.f && bending > 0.f ? std::min(bending, shear) : bending;
+    };
+    const float p1Formula = smaller(sk / (b * sq(2.f * radius / h)), shearHot);
+    const float p2Formula =
+        smaller(en > 0.f && fn > 0.f && hn > 0.f
+                    ? 1.5f * sRef / (1.5f * fn / en * sq(2.f * radius / hn))
+                    : 0.f,
+                shearCold);
     float p1 = p1Formula, p2 = p2Formula;
     if (inputCell(e, in::RearHeadType) == code::tsh::kRearIndexW) {
         const float ps = g(gov::ShellPressure), pt = g(gov::TubePressure);

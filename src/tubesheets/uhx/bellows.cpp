@@ -327,13 +327,18 @@ class BellowsDesign {
     // The chart rows a lookup needed and the data do not hold, on the status log.
     void chartMissing(const BellowsChartCoefficients& c, float c1, float c2) {
         std::string rows;
+        a_.missingCurve = 0.f;
+        a_.neededC2 = c2;
         for (int t = 0; t < BellowsChartTable::kTables; ++t)
             for (int k = 0; k < BellowsChartTable::kCurves; ++k) {
                 const float curve = kBellowsChart.curves[static_cast<std::size_t>(k)];
-                if ((curve == c.lowerCurve || curve == c.upperCurve) && !rowPresent(t, k))
+                if ((curve == c.lowerCurve || curve == c.upperCurve) && !rowPresent(t, k)) {
                     rows += format("%s%s %g", rows.empty() ? "" : ", ", kTableNames[t],
                                    static_cast<double>(curve));
+                    if (!(a_.missingCurve > 0.f)) a_.missingCurve = curve;
+                }
             }
+        if (!(a_.missingCurve > 0.f)) a_.missingCurve = c.lowerCurve;
         if (rows.empty())
             rows = format("C2 %g and %g", static_cast<double>(c.lowerCurve),
                           static_cast<double>(c.upperCurve));

@@ -65,6 +65,10 @@ struct RuvozBellowsArgs {
     float radiusA = 0.f;          // 25 out: the first given convolution radius
     float radiusB = 0.f;          // 26 out: the second
     float givenAllowable = 0.f;   // 27 in: a given allowable stress of the bellows
+    // Not of the 27: where the design ends for a chart row the data do not hold, the curve
+    // C2 of the first such row and the C2 the design needed (0 otherwise).
+    float missingCurve = 0.f;
+    float neededC2 = 0.f;
 };
 
 // How a bellows design ended. Designed: the design (or check) ran to its end and its results

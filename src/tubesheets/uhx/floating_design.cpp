@@ -269,6 +269,16 @@ void Design::governing() {
             gov(gv::AllowableAtDesign) = saved(k, n, rec::TshAllowableCopy);
             gov(gv::AllowableAtRef) = saved(k, n, rec::TshAllowableAtRef);
             gov(gv::GrooveNet) = saved(k, n, rec::GrooveDepthNet);
+            // The shear check of the plate: the same for every case of the evaluation.
+            gov(gv::ShearAllowable + k2) = saved(k, n, rec::ShearAllowable);
+            gov(gv::ShearThickness + k2) = s_.h;
+            gov(gv::ShearDiameter + k2) = s_.shearDiameter;
+            gov(gv::OuterTubeLimit + k2) = saved(k, n, rec::OuterTubeLimit);
+            gov(gv::Ligament + k2) = saved(k, n, rec::Ligament);
+            gov(gv::ShearStressLimitS + k2) = saved(k, n, rec::TshAllowable);
+            gov(gv::ShearOverDL + k2) = in(in::ShearDiameterChoice) == kOn ? 1.f : 0.f;
+            gov(gv::RefAllowable + k2) = saved(k, n, rec::TshAllowableAtRef);
+            gov(gv::NewShearThickness + k2) = s_.h + s_.ctt + s_.cst;
         }
     m_.M(tsc::UhxControlThickness, c() + 2) = d_.required;
 }

@@ -390,6 +390,10 @@ void SetUp::passStart() {
     s_.userThickness = user > 0.f ? user : 0.f;
     s_.netUserThickness = s_.userThickness > 0.f ? s_.userThickness - s_.ctt - s_.cst : 0.f;
     R(rec::NetUserThickness) = s_.netUserThickness;
+    // The plate the driver made thicker than this tubesheet's own design is rated as it is.
+    const float rating = e_.uhx.floating.ratingThickness;
+    if (!(s_.netUserThickness > 0.f) && rating > 0.f && std::isfinite(rating))
+        s_.netUserThickness = rating;
     // Tubes and temperatures.
     s_.dt = m_.M(cells::bundle::TubeOD);
     s_.tt = m_.M(cells::bundle::TubeWall) - in(in::TubeWallReduction);

@@ -197,6 +197,11 @@ struct FltTshBlocks {
         kHead25Values
     };
     std::array<float, kHead25Values> head25Data{};
+    // A net thickness (without the tubesheet allowances) at which the next call rates the
+    // tubesheet as a plate of that thickness, as it rates a given one: the removable-bundle
+    // driver sets it where it made the two tubesheets equally thick, and clears it after the
+    // call. 0: the call designs the tubesheet.
+    float ratingThickness = 0.f;
 };
 
 }  // namespace kalvo

@@ -162,6 +162,19 @@ void TSFLEX(TshPairs& pairs, long k) {
         std::max(pairs.pair(tshpair::ExtensionOperating, k), pairs.pair(tshpair::ExtensionSeating, k));
 }
 
+float uhxShearPressure(const UhxShearSection& s) {
+    constexpr float kLimitFactor = 3.2f;    // 3.2 S mu h / Do
+    constexpr float kFullFraction = 0.8f;   // tau_allow = 0.8 S: no failure over Do
+    constexpr float kRounding = 1e-5f;      // 0.8 S formed in another order
+    if (!(s.mu > 0.f) || !(s.h > 0.f) || !(s.allowable > 0.f) || !(s.Do > 0.f)) return 0.f;
+    const float capacity = 4.f * s.mu * s.h * s.allowable;  // |P| D at tau = tau_allow
+    const float DL = s.DL > 0.f ? s.DL : s.Do;
+    if (s.overDL) return capacity / DL;
+    if (s.allowable < kFullFraction * s.S * (1.f - kRounding)) return capacity / s.Do;
+    const float limit = kLimitFactor * s.S * s.mu * s.h / s.Do;
+    return std::max(limit, capacity / DL);
+}
+
 float flowMeanTemp(const Engine& e, long id1, long id2) {
     const auto counts = [&](long id) {
         return e.input.cell(id) != 0.f || e.input.given(id) != 0.f;

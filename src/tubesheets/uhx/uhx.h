@@ -106,6 +106,24 @@ struct TshSideTemps {
 TshSideTemps tubesheetSideTemps(const Engine& e, bool rear, float shellFluidMean,
                                 float tubeFluidMean, float shellFallback, float tubeFallback);
 
+// The pressure difference at which the shear stress of a perforated tubesheet reaches its
+// allowable, as the shear check of the analyses forms tau = (1/(4 mu)) (D/h) |P|: over Do
+// while |P| is at most 3.2 S mu h / Do, over DL above it (or always over DL when the job
+// asks for DL). Each diameter's pressure is 4 mu h tau_allow / D. With tau_allow = 0.8 S the
+// check cannot fail over Do, and the pressure is the larger of the Do limit and the DL
+// pressure; with a smaller allowable (0.533 Sy) the check fails first over Do. A DL of 0 or
+// less is taken as Do. Returns 0 when mu, h or the allowable is not positive (no rating).
+struct UhxShearSection {
+    float allowable = 0.f;  // tau_allow: 0.8 S or min(0.8 S, 0.533 Sy)
+    float S = 0.f;          // S of the check's limit 3.2 S mu h / Do
+    float mu = 0.f;         // the basic ligament efficiency (p - dt) / p
+    float h = 0.f;          // the thickness of the shear check
+    float Do = 0.f;         // the outer tube limit diameter
+    float DL = 0.f;         // the perimeter diameter 4 Ap / Cp
+    bool overDL = false;    // the job asks for DL at every pressure
+};
+float uhxShearPressure(const UhxShearSection& s);
+
 // Coefficient of the chart of the perforated-plate solution at bundle parameter x and
 // argument q. A negative (or NaN) x or q is set to 0 in the caller's variable first, an
 // infinite one to the largest finite value. x above 13: the straight lines -a x - b with a

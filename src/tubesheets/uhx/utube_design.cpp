@@ -553,14 +553,36 @@ Next Design::afterPass() {
 
 // Allowable pressures from the largest moments at the reported thickness ha, with the
 // groove taken out of the section as the bending check takes it: the MAWP of the corroded
-// plate (state 1), the MAP of the new plate (state 2, its own rho in mu*).
+// plate (state 1), the MAP of the new plate (state 2, its own rho in mu*). The shear check
+// limits both as well: |Ps - Pt| where tau = (1/(4 mu)) (D/h) |Ps - Pt| reaches its
+// allowable, at ha (T, S) and at ha with both allowances (Ta, Sa); the plate carries the
+// smaller of the two pressures.
 void Design::allowablePressures(float ha) {
     const UTubeAllowablePressures p = utubeAllowablePressures(
         {W(ut::MaxPressure), s_.stateMaxM[0], W(ut::pairWord(ut::MuStar, 1)), ha, W(ut::GrooveEff),
          s_.ct + s_.cs, W(ut::GrooveSum), W(ut::TsBendAllow), 2.f * W(ut::TsSAmbient),
          s_.stateMaxM[1], W(ut::pairWord(ut::MuStar, 2))});
-    W(ut::MawpCorroded) = p.mawp;
-    W(ut::MawpNewAmbient) = p.map;
+    const float S = W(ut::TsS), Sa = W(ut::TsSAmbient);
+    const float tauHot = W(ut::TsShearAllow) > 0.f ? W(ut::TsShearAllow) : kShearFraction * S;
+    // The new plate at Ta: 0.8 Sa, and no more than a yield limit the hot allowable took
+    // (the yield at Ta is not below the yield at T).
+    float tauCold = kShearFraction * Sa;
+    if (tauHot < kShearFraction * S) tauCold = std::min(tauCold, tauHot);
+    UhxShearSection shear{tauHot, S, W(ut::Mu), ha, W(ut::Do), s_.DL, s_.shearUsesDL};
+    const float shearHot = uhxShearPressure(shear);
+    shear.allowable = tauCold;
+    shear.S = Sa;
+    shear.h = ha + s_.ct + s_.cs;
+    const float shearCold = uhxShearPressure(shear);
+    W(ut::pairWord(ut::PressureBending, 1)) = p.mawp;
+    W(ut::pairWord(ut::PressureBending, 2)) = p.map;
+    W(ut::pairWord(ut::PressureShear, 1)) = shearHot;
+    W(ut::pairWord(ut::PressureShear, 2)) = shearCold;
+    const auto smaller = [](float bending, float shearP) {
+        return shearP > 0.f && bending > 0.f ? std::min(bending, shearP) : bending;
+    };
+    W(ut::MawpCorroded) = smaller(p.mawp, shearHot);
+    W(ut::MawpNewAmbient) = smaller(p.map, shearCold);
     if (!p.valid)
         statusLine("V_UTSHT: no moment or section for the allowable pressures (M " +
                    std::to_string(s_.stateMaxM[0]) + " / " + std::to_string(s_.stateMaxM[1]) +
