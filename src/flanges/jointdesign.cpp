@@ -1338,16 +1338,15 @@ class JointDesign {
             material = c.material;
         }
         boltMaterial_ = material;
+        // The bolts clamp both faces of the joint: their allowable is the one at the larger
+        // of the two side temperatures, the temperature the joint's MAWP row names (a
+        // fixed tubesheet clamped by its channel flange included: its shell side faces the
+        // bolts as much as the channel does).
+        const float t = std::max(w_(cw::TemperatureSide1), w_(cw::TemperatureSide2));
         if (given) {
             sb_ = w_(cw::BoltDesignAllowable);
             sa_ = w_(cw::BoltAmbientAllowable);
-        } else if (!(material == lastBoltMaterial_ && lastSb_ > 0.f)) {
-            const auto& m = e_.master;
-            const long slotNo = static_cast<long>(codeOf(w_(cw::BoltingSlot)));
-            float t = std::max(w_(cw::TemperatureSide1), w_(cw::TemperatureSide2));
-            if ((slotNo == 101 && m.M(col::Material, 17) > 0.f && !(m.M(col::Material, 21) > 0.f)) ||
-                (slotNo == 102 && m.M(col::Material, 18) > 0.f && !(m.M(col::Material, 22) > 0.f)))
-                t = w_(cw::TemperatureSide1);
+        } else if (!(material == lastBoltMaterial_ && t == lastBoltTemperature_ && lastSb_ > 0.f)) {
             sb_ = allowable(material, t);
             float ta = ambientTemperature();
             PROP(e_, propcode::Allowable, material, ta, 0.f, 0.f);
@@ -1360,6 +1359,7 @@ class JointDesign {
             sa_ = lastSa_;
         }
         lastBoltMaterial_ = material;
+        lastBoltTemperature_ = t;
         lastSb_ = sb_;
         lastSa_ = sa_;
         out(rw::BoltMaterial) = material;
@@ -2615,7 +2615,9 @@ class JointDesign {
     float bc_ = 0.f, minCircle_ = 0.f, flangeOD_ = 0.f, largest_ = 0.f;
     float sb_ = 0.f, sa_ = 0.f, boltMaterial_ = 0.f, boltYield_ = 0.f;
     bool firstBoltYield_ = true;  // the call's first bolting evaluation is still to come
-    float lastBoltMaterial_ = 0.f, lastSb_ = 0.f, lastSa_ = 0.f;
+    // The last bolting material and design temperature looked up in this call, with their
+    // allowables: a later evaluation of the same bolting at the same temperature reuses them.
+    float lastBoltMaterial_ = 0.f, lastBoltTemperature_ = 0.f, lastSb_ = 0.f, lastSa_ = 0.f;
     float am_ = 0.f, am1_ = 0.f, am2_ = 0.f, ab_ = 0.f, w_load_ = 0.f, t1_ = 0.f, t2_ = 0.f;
     float previousArea_ = 0.f, lastDeficit_ = 0.f, req1_ = 0.f, req2_ = 0.f;
     float flangeLoadOption_ = 0.f, margin_ = 1.f;
