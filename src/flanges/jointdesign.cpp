@@ -26,6 +26,7 @@
 #include "core/records/flangesizing.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "flanges/bodyflange_common.h"
 #include "flanges/boltup.h"
 #include "flanges/flangecost.h"
 #include "flanges/flangeload.h"
@@ -1190,7 +1191,9 @@ class JointDesign {
         if (stressInput > 0 && in(stressInput) > 0.f) a.sg = in(stressInput);
         a.sag = w_(cw::CoverAmbientAllowable);
         a.eg = w_(cw::CoverModulus);
-        if (w_(cw::CoverThickness) > 0.f && rc(rc::UnitsSetUp) == 1.f)
+        // A rating pass rates the cover's thickness; the design finds the thickness the cover
+        // needs also where the job gives one, which the flange calculation then checks.
+        if (w_(cw::CoverThickness) > 0.f && rc(rc::UnitsSetUp) == 1.f && ratingMode())
             a.tp = w_(cw::CoverThickness);
         a.material0 = s1_.material;
         const float passes = w_(cw::TubePasses);
@@ -1218,6 +1221,7 @@ class JointDesign {
         x.plate74 = a.j;
         x.plate77 = a.nu;
         x.plate78 = a.td;
+        x.plateReaction = a.g;
         e_.run.rc(rc::CurrentComponent) = alternative ? 0.f : saved;
     }
 
@@ -1652,7 +1656,7 @@ class JointDesign {
     bool fixedGasket() const { return w_(cw::GasketFixed) > 0.f || w_(cw::GasketFixedToo) == 4.f; }
 
     // A gasket that covers the flange face out to the flange OD: its width is the face.
-    bool fullFaceJoint() const { return in(in::FullFaceGasket) == 1.f; }
+    bool fullFaceJoint() const { return bodyflange::fullFaceFacing(e_); }
 
     // The gasket ODs from the required inside diameters and widths (given ODs stay).
     void gasketODs() {
