@@ -27,6 +27,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/boltedcover.h"
 #include "core/records/floathead.h"
 #include "core/records/shellpart.h"
 #include "core/slots.h"
@@ -166,8 +167,13 @@ RatioTerms shellPartTerms(Engine& e, long s) {
     t.efficiency = r(sp::Efficiency);
     t.corrosion = r(sp::Corrosion) + r(sp::SecondCorrosion);
     if (toInt(m.M(col::TypeCode, s)) == code::kCoverNotDesigned) {
-        t.required = r(sp::RequiredCorroded) - r(sp::Corrosion);
-        t.nominal = m.M(col::Thickness, s);
+        // A bolted flat cover: the plate under its pass-partition groove carries the
+        // pressure, so the nominal thickness is taken there, and the required one is the
+        // larger of the pressure and bolt-up thicknesses, the stress rules (the deflection
+        // rules limit a strain, not a stress, and the record's required thickness holds the
+        // allowance and the groove).
+        t.required = std::max(r(boltedcover::PressureThk), r(boltedcover::SeatingThk));
+        t.nominal = m.M(col::Thickness, s) - r(boltedcover::Groove);
     } else {
         t.required = r(sp::Required);
         t.nominal = r(sp::Nominal) - r(sp::FirstAllowance) - r(sp::SecondAllowance);

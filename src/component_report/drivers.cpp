@@ -26,6 +26,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/boltedcover.h"
 #include "core/records/compreport.h"
 #include "core/records/flangejoint.h"
 #include "core/records/nozzle.h"
@@ -126,16 +127,20 @@ bool isFlatPlate(long k) {
 }
 
 // A main component is present when it has a material; an expansion joint when it is not of
-// the bellows kinds 93 or 96 and has a thickness; a cover of type code 1 only under EN 13445.
-bool mainSelected(const MasterArray& m, long k, bool en13445) {
+// the bellows kinds 93 or 96 and has a thickness. A bolted flat cover (type code 1) is
+// present under every code: it has a page of its own.
+bool mainSelected(const MasterArray& m, long k) {
     if (m.M(col::Material, k) == 0.f) return false;
     if (k == slot::ExpansionJoint) {
         const float type = m.M(cells::expjoint::ExpJointType);
         if (type == det::kBellowsKind93 || type == det::kBellowsKind96) return false;
         if (!(m.M(cells::expjoint::ExpJointOuterCylThk) > 0.f)) return false;
     }
-    if (isCover(k) && !en13445 && m.M(col::TypeCode, k) == det::kCoverType1) return false;
     return true;
+}
+
+bool boltedFlatCover(const MasterArray& m, long k) {
+    return isCover(k) && m.M(col::TypeCode, k) == det::kCoverType1;
 }
 
 // The junction record of a cone component.
@@ -159,7 +164,7 @@ class MainSection {
         std::size_t n = 0;
         // A component an Error left undesigned has no page: its MAWP rows print N/D.
         for (const long k : kMainComponents)
-            if (mainSelected(m_, k, en13445_) && designStoppedBy(e_, k) == 0) kept[n++] = k;
+            if (mainSelected(m_, k) && designStoppedBy(e_, k) == 0) kept[n++] = k;
         for (std::size_t i = 0; i < n; ++i) component(kept[i]);
     }
 
@@ -183,6 +188,15 @@ class MainSection {
         if (k == slot::HighPressureClosure) {
             ReportComponentBreak(e_);
             pages_.component200(e_, kEveryPage);
+            return;
+        }
+        if (boltedFlatCover(m_, k)) {
+            // A cover without its record (a standard blind, or one whose joint was not
+            // designed) prints nothing: its rows and messages say why.
+            const Read r = readRecord(e_, k);
+            if (!r.found || !(e_.store.in(boltedcover::MomentFactor) > 0.f)) return;
+            pages_.boltedCover(e_, kEveryPage, k);
+            ReportComponentBreak(e_);
             return;
         }
         if (k == slot::FirstJacket || k == slot::SecondJacket) {

@@ -53,6 +53,7 @@ struct MainComponentPages {
     CodePage component27 = [](Engine& e, std::string_view c) { RCMP27(e, c); };
     CodePage component200 = [](Engine& e, std::string_view c) { RCM200(e, c); };
     ComponentPage flatPlate = [](Engine& e, std::string_view c, long k) { RFLTPL(e, c, k); };
+    ComponentPage boltedCover = [](Engine& e, std::string_view c, long k) { RFLCOV(e, c, k); };
     ComponentPage jacketClosure = [](Engine& e, std::string_view c, long k) { RJKTCL(e, c, k); };
     CodePage tubeWelds = [](Engine& e, std::string_view c) { RTJWLD(e, c); };
 };

@@ -45,6 +45,10 @@ void RBKLV2(Engine& e, std::string_view pageCode, std::string_view title);
 void RCMP27(Engine& e, std::string_view pageCode);
 // RCM200: the pages of the high-pressure closure, component 200.
 void RCM200(Engine& e, std::string_view pageCode);
+// RFLCOV: the page of a bolted flat cover (component 5, 6 or 7 of type code 1): its
+// thicknesses by each rule, the allowance and pass-partition groove under them, and its
+// MAWP and MAP at the plate under them.
+void RFLCOV(Engine& e, std::string_view pageCode, long cover);
 // RFLTPL: the flat plate page of component 44, 45 or 114.
 void RFLTPL(Engine& e, std::string_view pageCode, long component);
 // RJKTCL: the jacket closure page of component 115 or 116.

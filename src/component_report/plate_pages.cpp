@@ -2,6 +2,7 @@
 // longitudinal baffle with the governing plate case marked, the channel turnaround flow
 // area after the last pass-partition plate, and the jacket closure page.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/records/boltedcover.h"
 #include "core/records/flowarea.h"
 #include "core/records/jacket.h"
 #include "core/records/partplate.h"
@@ -38,6 +40,12 @@ namespace jr = jacketrec;
 constexpr std::string_view kLength = "D00L01", kArea = "D00L03", kStress = "D00L28",
                            kBarPressure = "D00L43";
 constexpr std::size_t kNameChars = 24;
+// The bolted flat cover's page: lengths to 1/16 in, thicknesses to four decimals, stresses
+// and pressures as the flange pages print them.
+constexpr std::string_view kCoverLength = "E00A8300", kCoverThickness = "E00A4200",
+                           kCoverStress = "E00A0200", kCoverPressure = "E00A1300",
+                           kCoverRating = "E00A2300", kTemperature = "D00L11",
+                           kForce = "D00L33";
 // The pass-partition plates take their names from V_VVOD section 2, entry key + 195.
 constexpr int kPlateNameSection = 2;
 constexpr long kPlateNameShift = 195;
@@ -169,6 +177,60 @@ constexpr std::array<ClosureType, 6> kClosureTypes = {{
 constexpr ClosureType kFlatBar{1.f, "(a)", &kWithinJacket};
 
 }  // namespace
+
+void RFLCOV(Engine& e, std::string_view pageCode, long cover) {
+    namespace bc = boltedcover;
+    std::int64_t status = compstore::NotStored;
+    DSKIO(e, compstore::Read, 0, 0, cover, status);
+    // A cover without a record of its own (a standard blind, or one whose joint was not
+    // designed) has no page: its rows say why.
+    if (status != compstore::Done || !(e.store.in(bc::MomentFactor) > 0.f)) return;
+    const std::string code = pageline::code3(pageCode);
+    if (pageline::printsAll(code)) NEWPAG(e, 1, -2);
+    const auto w = [&e](long n) { return e.store.in(n); };
+    const bool clad = w(bc::Clad) == 1.f;
+    const float c = clad ? 0.f : w(bc::Corrosion);
+    const float groove = w(bc::Groove);
+    // The deflection rules run on two or more passes only; their rows show "-" otherwise.
+    const bool deflection = w(bc::DeflectionThk) > 0.f || w(bc::TemaThk) > 0.f;
+    const float stressRule = std::max(w(bc::PressureThk), w(bc::SeatingThk)) + c + groove;
+    const float deflectionRule = w(bc::FinalThk) + std::max(c, groove);
+    const float mawp = e.mawp.at(mawp::Design, cover), map = e.mawp.at(mawp::Ambient, cover);
+    float temperature = 0.f;
+    PROP(e, propcode::Text40, e.master.M(col::Material, cover), temperature, 0.f, 0.f);
+    const std::string material(e.materials.matProp.text.view());
+    const std::string name = pageline::componentName(e, cover, kNameChars);
+    PageLine page(e, code, SecondLine::Held);
+    page.start()
+        .text("W00L24", name)
+        .text("W00L40", material)
+        .value(kCoverPressure, w(bc::Pressure), kStress)
+        .value("E00A1100", w(bc::Temperature), kTemperature)
+        .value(kCoverStress, w(bc::DesignAllowable), kStress)
+        .value(kCoverStress, w(bc::AmbientAllowable), kStress)
+        .value(kCoverLength, w(bc::Reaction), kLength)
+        .value(kCoverLength, w(bc::BoltCircle), kLength)
+        .value(kCoverLength, w(bc::SeatingWidth), kLength)
+        .value("F00L8300", w(bc::GasketFactor))
+        .value("E00L4400", w(bc::Poisson))
+        .value("E00A0000", w(bc::BoltLoad), kForce)
+        .value("E00A4200", w(bc::MomentFactor), kArea)
+        .value(kCoverThickness, w(bc::PressureThk), kLength)
+        .value(kCoverThickness, w(bc::SeatingThk), kLength)
+        .valueOrDash(deflection, kCoverThickness, w(bc::DeflectionThk), kLength)
+        .valueOrDash(deflection, kCoverThickness, w(bc::TemaThk), kLength)
+        .value(kCoverLength, c, kLength)
+        .value(kCoverLength, groove, kLength)
+        .valueOrDash(!clad, kCoverThickness, stressRule, kLength)
+        .valueOrDash(!clad, kCoverThickness, deflectionRule, kLength)
+        .value(kCoverThickness, w(bc::Required), kLength)
+        .value(kCoverLength, w(bc::Nominal), kLength)
+        .value(kCoverLength, w(bc::RatedHot), kLength)
+        .positiveOrDash(kCoverRating, mawp, kStress)
+        .value(kCoverLength, w(bc::RatedNew), kLength)
+        .positiveOrDash(kCoverRating, map, kStress);
+    page.show("V_AC0185");
+}
 
 void RFLTPL(Engine& e, std::string_view pageCode, long component) {
     const std::string code = pageline::code3(pageCode);

@@ -458,6 +458,15 @@ inline constexpr std::int64_t ShellCoverKindNotTaken = 3083;  // Warning: a U-tu
                                                               //   take is not taken; the
                                                               //   ellipsoidal head (kind 3)
                                                               //   stands (value 1 the kind)
+inline constexpr std::int64_t FullFaceGasketRefused = 3110;  // Error: a full-face gasket (input
+                                                             //   961 = 1) asked of a joint's
+                                                             //   metal gasket: refused, the
+                                                             //   joint takes a ring gasket
+                                                             //   (value 1 the gasket material,
+                                                             //   value 2 the input that gave it)
+inline constexpr std::int64_t BoltingBelowArea = 3111;  // Warning: a bolting short of its
+                                                        //   required area has no MAWP (value
+                                                        //   1 Am, value 2 Ab)
 inline constexpr std::int64_t MdmtNotChecked = 3150;  // Warning: an MDMT is specified (value
                                                       //   1 the shell side's, value 2 the
                                                       //   tube side's) under a design code

@@ -1397,6 +1397,9 @@ namespace kalvo::in {
 // 271, 321, 371.
 constexpr long CoverCladThickness(long n) { return FrontCoverCladThickness + 50 * n; }
 constexpr long CoverCladOD(long n) { return FrontCoverCladThickness + 1 + 50 * n; }
+// Depth of the pass-partition groove of the front (n = 0) and rear (n = 1) flat bolted cover,
+// given: 266, 316.
+constexpr long CoverGrooveGiven(long n) { return FrontCoverBase + 15 + 50 * n; }
 }  // namespace kalvo::in
 
 // ---- General defaults ----

@@ -5,6 +5,7 @@
 
 #include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
+#include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "engine.h"
@@ -34,6 +35,11 @@ inline float lengthFactor(const Engine& e) {
 inline float stressFactor(const Engine& e) {
     const float s = e.run.rc(rc::StressFactor);
     return s > 0.f ? s : 1.f;
+}
+// Input 961 = 1 asks the gaskets of the body flanges to cover the face out to the flange OD;
+// the body flange step refuses it for a joint whose gasket cannot (a metal one).
+inline bool fullFaceFacing(const Engine& e) {
+    return e.input.cell(in::FullFaceGasket) == 1.f && !e.flanges.fullFaceRefused;
 }
 // 70 deg F in the run's temperature unit, or 20 under the other design codes.
 inline float ambientTemperature(const Engine& e) {

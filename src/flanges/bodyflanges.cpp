@@ -28,6 +28,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/flangejoint.h"
+#include "core/records/material.h"
 #include "core/records/tshpairs.h"
 #include "core/slots.h"
 #include "core/trace.h"
@@ -57,6 +58,11 @@ namespace gk = cells::gasket;
 namespace bo = cells::bolting;
 namespace sd = cells::side;
 namespace cy = cells::cylinder;
+// Full-face gaskets: the engine's full-face material, the user materials, and the width
+// column of the installation's non-metallic flat rings (sheets and elastomers).
+constexpr float kFullFaceMaterial = 1326.f;
+constexpr float kFirstUserMaterial = 480.f, kLastUserMaterial = 499.f;
+constexpr float kNonMetallicRing = 1.f;
 
 constexpr long kFirst = slot::FirstBodyFlange;
 constexpr long kLast = slot::LastBodyFlange;
@@ -87,6 +93,8 @@ long sideSlot(const Engine& e, long k) { return shellSide(e, k) ? slot::ShellSid
 void post(Engine& e, std::int64_t number, std::int64_t kind, float v1 = 0.f, float v2 = 0.f) {
     PUTMSG(e, number, kind, 0, 0, 0, v1, v2);
 }
+
+bool fullFaceRefused(Engine& e, const JointCall& c);
 
 // ---- Pass-partition ribs: 1/4 in up to a 23 in shell, 3/8 in above; a given one wins ----
 void ribThickness(Engine& e) {
@@ -397,8 +405,10 @@ void bodyFlangeStep(Engine& e, JointDesign design) {
     bool skipsCovers = false;
     bool stopped = false;
     for (const JointCall& c : bodyJointCalls(e, skipsCovers)) {
+        e.flanges.fullFaceRefused = fullFaceRefused(e, c);
         e.run.rc(rc::CurrentComponent) = static_cast<float>(c.component);
         design(e, static_cast<float>(c.jointCase), static_cast<float>(c.flag));
+        e.flanges.fullFaceRefused = false;
         if (c.readsStop && e.run.rc(rc::StopFlag) == 1.f) {
             stopped = true;
             break;
@@ -456,6 +466,55 @@ const fj::JointCase* caseRow(const Engine& e, long jointCase, float flag) {
 }
 
 long field(const fj::JointCase& t, fj::JointField f) { return static_cast<long>(t[f]); }
+
+// Whether the gasket of slot g can be a full-face gasket, which covers the whole flange face
+// out to its OD: a sheet or elastomer (the installation's non-metallic flat rings, width
+// column 1), the engine's full-face material 1326, a user material, or a gasket whose m and
+// y the job gives for the flange (the user's gasket). A metal, metal-jacketed, spiral-wound
+// or ring-joint gasket of the installation cannot: a full face of it would ask a seating
+// load that no bolting carries.
+bool coversFace(Engine& e, long g) {
+    const MasterArray& m = e.master;
+    const float material = m.M(col::Material, g);
+    if (!(material > 0.f) || material == kFullFaceMaterial) return true;
+    if (material >= kFirstUserMaterial && material <= kLastUserMaterial) return true;
+    if (m.M(gk::Value10, g) > 0.f && m.M(gk::Value11, g) > 0.f) return true;
+    float t = 0.f;
+    PROP(e, propcode::SecondData, material, t, 0.f, 0.f);
+    return e.materials.matProp(matword::GasketKind) == kNonMetallicRing;
+}
+
+// The input that gave gasket slot g its material: the flange's own (its block's gasket
+// input) when given, else the head-side or shell-side gasket input of its group.
+long gasketInput(const Engine& e, long g) {
+    for (const fj::BodyFlange& f : fj::kBodyFlanges) {
+        if (f.gasket != g) continue;
+        const long own = f.firstInput + 1 + in::kFlangeGasketMaterial;
+        if (e.input.cell(own) > 0.f) return own;
+        const bool headGroup = f.component <= slot::RearHeadFlange &&
+                               e.input.cell(in::TubeBundleSwitch) != 2.f;
+        return headGroup ? in::HeadSideGasketMaterial : in::ShellSideGasketMaterial;
+    }
+    return 0;
+}
+
+// Input 961 = 1 asks the joint's gaskets to cover the flange face; a gasket that cannot is
+// refused it: Error 3110 for the flange in hand names the gasket material and the input that
+// gave it, and the joint is designed with its gasket inside the bolt circle.
+bool fullFaceRefused(Engine& e, const JointCall& c) {
+    if (e.input.cell(in::FullFaceGasket) != 1.f) return false;
+    const fj::JointCase* row = caseRow(e, c.jointCase, static_cast<float>(c.flag));
+    if (row == nullptr) return false;
+    bool refused = false;
+    for (const long g : {field(*row, fj::GasketOne), field(*row, fj::GasketTwo)}) {
+        if (g <= 0 || coversFace(e, g)) continue;
+        e.run.rc(rc::CurrentComponent) = static_cast<float>(c.component);
+        post(e, code::msgno::FullFaceGasketRefused, msg::Error, e.master.M(col::Material, g),
+             static_cast<float>(gasketInput(e, g)));
+        refused = true;
+    }
+    return refused;
+}
 
 // The rib selector NP: the run-wide default, or the job's when given (truncated).
 float ribSelector(const Engine& e) {

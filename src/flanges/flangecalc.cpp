@@ -21,6 +21,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/boltedcover.h"
 #include "core/records/div2material.h"
 #include "core/records/flangejoint.h"
 #include "core/slots.h"
@@ -86,6 +87,9 @@ struct Joint {
     JointSide side;
     float s31 = 0.f;              // required thickness of k after the design
     float coverAllowance = 0.f;   // cover allowance c of the cover sizing
+    float coverGroove = 0.f;      // pass-partition groove below the allowance (0: none)
+    float coverRequired = 0.f;    // required cover thickness with c and the groove
+    bool boltingShort = false;    // the design found no bolting of the required area
     bool coverClad = false;       // the cover took a cladding
 };
 
@@ -95,6 +99,7 @@ class JointCalc {
 
     void results() {
         readRecord();
+        boltingArea();
         backingRing();
         if (typeOf(e_, j_.k) < kStandardFirst) {
             flangeInHand();
@@ -142,6 +147,15 @@ class JointCalc {
     }
 
     void readRecord() { std::memcpy(&x_, e_.store.out.data(), sizeof x_); }
+
+    // A joint whose design found no bolting of the area it needs (Ab below Am) has no
+    // pressure its bolting could be rated for: the bolting gets no MAWP and the run says so
+    // on the bolting (the flange's message names the search that fell short).
+    void boltingArea() {
+        const float am = out(fj::rec::RequiredArea), ab = out(fj::rec::BoltArea);
+        j_.boltingShort = j_.bolting > 0 && am > 0.f && ab < am;
+        if (j_.boltingShort) postFor(j_.bolting, code::msgno::BoltingBelowArea, msg::Warning, am, ab);
+    }
 
     // The loose backing ring of the joint.
     void backingRing() {
@@ -309,6 +323,13 @@ class JointCalc {
         float g = 0.f, r = 0.f;
         float allowance = j_.side.corrosion;
         if (m_.M(cells::cylinder::CladdingThickness, c) > 0.f) allowance = 0.f;
+        // The pass-partition groove of a channel or rear cover on two or more passes is cut
+        // below the allowance: the pressure rules take the plate under both. A groove depth
+        // given for the cover is taken as given; a shell cover has no pass partitions.
+        const long coverIndex = c - slot::FrontCover;
+        const float givenGroove =
+            coverIndex <= 1 ? e_.input.cell(in::CoverGrooveGiven(coverIndex)) : 0.f;
+        float groove = 0.f;
         const long gasketMark = j_.gasket1 > 0 ? toInt(m_.M(gk::SideMark, j_.gasket1)) : 0;
         if (facingOne(j_.recessHead) || gasketMark == 1) {
             g = rc(rc::QuarterInch);
@@ -319,8 +340,13 @@ class JointCalc {
             if (rc(rc::TshGrooveLabel) > 0.f) r = rc(rc::TshGrooveLabel) * rc(rc::StdLengthFactor);
             g = up(g);
             r = up(r);
-            if (r > allowance && m_.M(cells::side::TubePasses, slot::TubeSide) != 1.f) allowance = r;
+            if (m_.M(cells::side::TubePasses, slot::TubeSide) != 1.f && coverIndex <= 1)
+                groove = r;
         }
+        if (givenGroove > 0.f) groove = givenGroove;
+        // The deflection rules (TEMA) take the thickness at the groove's bottom less the
+        // allowance beyond the groove depth: the larger of the two.
+        const float deflectionAllowance = std::max(allowance, groove);
         // Cladding of an alloy cover or cylinder, or a cladding slot with a material.
         float cylinderMaterial = w_(cw::CylinderMaterial1);
         float t0 = w_(cw::CylinderTemperature1);
@@ -344,8 +370,8 @@ class JointCalc {
             float od = m_.M(col::OD, c);
             if (e_.input.cell(in::CoverCladOD(n)) > 0.f) od = e_.input.cell(in::CoverCladOD(n));
             if (!(m_.M(col::OD, clad) > 0.f)) m_.M(col::OD, clad) = od;
-            tc = allowance + g + rc(rc::StandardClearance);
-            if (od < m_.M(col::OD, c)) tc = allowance + g;
+            tc = deflectionAllowance + g + rc(rc::StandardClearance);
+            if (od < m_.M(col::OD, c)) tc = deflectionAllowance + g;
             if (e_.input.cell(in::CoverCladThickness(n)) > 0.f)
                 tc = e_.input.cell(in::CoverCladThickness(n));
             if (!(m_.M(cells::cylinder::CladdingThickness, c) > 0.f)) m_.M(cells::cylinder::CladdingThickness, c) = tc;
@@ -355,14 +381,22 @@ class JointCalc {
                 q += tc;
         } else {
             const float t27 = m_.M(cells::cylinder::CladdingThickness, c);
-            float a = allowance;
-            if (t27 > 0.f) {
-                if (allowance > t27) a = allowance - t27;
-                if (t27 > allowance) a = m_.M(cells::general::CladdingKind) <= 1.f ? 0.f : t27;
-            }
-            q += a;
+            const auto taken = [&](float allowed) {
+                float a = allowed;
+                if (t27 > 0.f) {
+                    if (allowed > t27) a = allowed - t27;
+                    if (t27 > allowed) a = m_.M(cells::general::CladdingKind) <= 1.f ? 0.f : t27;
+                }
+                return a;
+            };
+            // The pressure and bolt-up thickness under the allowance and the groove; every
+            // thickness (the deflection ones too) under the larger of the two.
+            const float stress = std::max(x_.plate19, x_.plate20);
+            q = std::max(stress + taken(allowance) + groove, q + taken(deflectionAllowance));
         }
         j_.coverAllowance = allowance;
+        j_.coverGroove = j_.coverClad ? 0.f : groove;
+        j_.coverRequired = q;
         if (!(m_.M(cv::Type1Value9, c) > 0.f)) m_.M(cv::Type1Value9, c) = r;
         if (!(m_.M(cv::Dish, c) > 0.f)) m_.M(cv::Dish, c) = g;
         float& thickness = m_.M(col::Thickness, c);
@@ -461,15 +495,26 @@ class JointCalc {
         }
     }
 
-    // The cover record (one record of 100 words under the cover's key).
+    // The cover thickness a rating takes: the plate under the groove, and hot and corroded
+    // also less the allowance; a clad cover whole (its cladding takes the allowance).
+    float coverRatedThickness(bool hot) const {
+        const float t = m_.M(col::Thickness, j_.cover);
+        if (j_.coverClad) return t;
+        return t - j_.coverGroove - (hot ? j_.coverAllowance : 0.f);
+    }
+
+    // The cover record (one record of 100 words under the cover's key): the words the
+    // results, the MDMT ratio and the cover's page read. Word 2 is the efficiency of a plate
+    // without a seam and word 3 the thickness the cover needs with its allowance and groove,
+    // as a head's record holds them.
     void storeCoverRecord() {
+        namespace bc = boltedcover;
         const long c = j_.cover;
-        const long code = toInt(w_(cw::DesignCode));
         std::array<float, 100> r{};
+        const auto put = [&r](long word, float v) { r[static_cast<std::size_t>(word - 1)] = v; };
         r[0] = w_(cw::CylinderOD1) - 2.f * w_(cw::CylinderThickness1);
-        r[1] = code == 1 ? x_.plate78 : 1.f;
-        r[2] = std::max(x_.plate19, x_.plate20);
-        if (code == 2) r[2] = std::max(r[2], x_.plate78);
+        r[1] = 1.f;
+        r[2] = j_.coverRequired;
         r[3] = m_.M(col::Thickness, c);
         r[4] = x_.flangeOD;
         r[5] = x_.plate23;
@@ -486,6 +531,26 @@ class JointCalc {
         r[31] = x_.material62;
         r[32] = x_.material63;
         r[33] = x_.plateReaction;
+        put(bc::Groove, j_.coverGroove);
+        put(bc::MomentFactor, x_.plate72);
+        put(bc::PressureThk, x_.plate19);
+        put(bc::SeatingThk, x_.plate20);
+        put(bc::DeflectionThk, x_.plate78);
+        put(bc::TemaThk, x_.plate21);
+        put(bc::FinalThk, x_.plate22);
+        put(bc::Poisson, x_.plate77);
+        put(bc::Reaction, x_.plateReaction);
+        put(bc::BoltCircle, x_.boltCircle);
+        put(bc::SeatingWidth, x_.effectiveWidth1);
+        put(bc::GasketFactor, x_.gasketFactor1);
+        put(bc::BoltLoad, out(fj::rec::DesignBoltLoad));
+        put(bc::Pressure, out(fj::rec::Pressure1));
+        put(bc::Temperature, w_(cw::TemperatureSide1));
+        put(bc::DesignAllowable, x_.plate23);
+        put(bc::AmbientAllowable, x_.plate24);
+        put(bc::RatedHot, coverRatedThickness(true));
+        put(bc::RatedNew, coverRatedThickness(false));
+        put(bc::Clad, j_.coverClad ? 1.f : 0.f);
         // The joint's records stay in the write buffer for the rating passes and the trace.
         std::array<float, fj::kRecordSize> kept{};
         std::memcpy(kept.data(), e_.store.out.data(), sizeof kept);
@@ -545,9 +610,7 @@ class JointCalc {
                                                      m_.M(fl::BackingValue17, r)
                                                : m_.M(col::Thickness, r) - m_.M(fl::BackingValue7, r);
             }
-            if (j_.cover > 0)
-                w_(cw::CoverThickness) =
-                    m_.M(col::Thickness, j_.cover) - (j_.coverClad ? 0.f : j_.coverAllowance);
+            if (j_.cover > 0) w_(cw::CoverThickness) = coverRatedThickness(true);
         } else {
             float cold = ambientTemperature(e_);
             const float shellCold = m_.M(cells::general::ShellSideRefTemperature);
@@ -558,7 +621,7 @@ class JointCalc {
             w_(cw::TemperatureSide2) = j_.sideSelector == 1 ? tubeT : shellT;
             w_(cw::TemperatureSide1) = j_.sideSelector == 0 ? tubeT : shellT;
             if (j_.configuration == 1) w_(cw::TemperatureSide2) = 0.f;
-            if (j_.cover > 0) w_(cw::CoverThickness) = m_.M(col::Thickness, j_.cover);
+            if (j_.cover > 0) w_(cw::CoverThickness) = coverRatedThickness(false);
         }
         for (long i = 1; i <= fj::kRecordSize; ++i) e_.store.out(i) = 0.f;
         e_.run.rc(rc::CurrentComponent) = static_cast<float>(k);
@@ -590,6 +653,7 @@ class JointCalc {
         }
         enter(j_.backing, t1, x_.backingAllowable, x_.backingPressure);
         enter(j_.cover, t1, x_.plate23, x_.mawpPlate);
+        if (j_.boltingShort) return;
         const float boltT = std::max(t1, t2);
         enter(j_.bolting, boltT, x_.boltDesignAllowable, x_.boltPressure1);
         if (x_.boltPressure2 > 0.f && j_.bolting == slot::FirstBodyBolting && kindOf(e_) != 1 &&

@@ -17,6 +17,7 @@
 #include "core/records/flangeload.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "flanges/bodyflange_common.h"
 #include "flanges/flangeload_work.h"
 #include "flanges/hubfactors.h"
 #include "flanges/rigidity.h"
@@ -50,7 +51,6 @@ constexpr int kRigidityReruns = 100;
 constexpr float kG0FloorTolerance = 0.0001f;
 // Input RearHeadType values 5 and 6 (letters S and T) keep g0 as given.
 constexpr float kRearHeadS = 5.f, kRearHeadT = 6.f;
-constexpr float kFullFaceGasket = 1.f;
 constexpr float kNoB1Scaling = 2.f;
 constexpr float kDivision2 = 2.f;
 constexpr float kSpacingRuleWide = 2.f, kSpacingRuleWarn = 1.f, kSpacingRuleUnset = 0.f;
@@ -135,7 +135,7 @@ void FlangeLoad::run() {
     looseHub_ = typeIn(type, code::kFlangeType18, code::kFlangeType20);
     slipOnBore_ = typeIn(type, code::kFlangeType16, code::kFlangeType20) ||
                   typeIs(type, code::kFlangeType24);
-    fullFace_ = e_.input.cell(in::FullFaceGasket) == kFullFaceGasket;
+    fullFace_ = bodyflange::fullFaceFacing(e_);
     word(flgrec::OptionalPairMark) = optionalPair_ ? 1.f : 0.f;
     word(flgrec::RingMethodMark) = ringOnly_ ? 1.f : 0.f;
     const float opt = e_.input.cell(in::RigidityOption);

@@ -495,10 +495,13 @@ Outcome Head::bolting() {
         // A user gasket whose m and y no one gave: the zeros of the refused dialog would
         // leave Hp and Wm2 nil, so the joint's flange, bolting and backing ring are not
         // designed with them.
-        if (gasketDataRefused(e, in(fhin::GasketMaterial)))
+        // The job's m and y of the floating-head gasket (inputs 3420, 3430) stand over the
+        // material's, as for every body flange's gasket.
+        const float givenM = in(fhin::GasketFactor), givenY = in(fhin::SeatingStress);
+        if (gasketDataRefused(e, in(fhin::GasketMaterial)) && !(givenM > 0.f && givenY > 0.f))
             gasketLacking(in(fhin::GasketMaterial), t);
-        m = e.materials.matProp(gasketdata::Factor);
-        y = e.materials.matProp(gasketdata::Seating);
+        m = givenM > 0.f ? givenM : e.materials.matProp(gasketdata::Factor);
+        y = givenY > 0.f ? givenY : e.materials.matProp(gasketdata::Seating);
         gasketThickness = e.materials.matProp(gasketdata::Thickness);
         r(fhrec::GasketThickness) = gasketThickness;
         r(fhrec::FacingColumn) = e.materials.matProp(gasketdata::FacingColumn);

@@ -9,6 +9,7 @@
 #include "core/rc_words.h"
 #include "core/words.h"
 #include "engine.h"
+#include "flanges/bodyflange_common.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/numeric.h"
@@ -115,7 +116,7 @@ void V_FLGRT(Engine& e, FlangeRatingArgs& a) {
                    " V_FLGRT - Flange rating - component: " +
                        std::to_string(toInt(e.run.rc(rc::CurrentComponent))));
     const float L = lengthPerInch(e);
-    const bool fullFace = e.input.cell(in::FullFaceGasket) == 1.f;
+    const bool fullFace = bodyflange::fullFaceFacing(e);
 
     // Second gasket: copied from the first unless a separate one is required (arrangement 4
     // with a flange 2 of class 4 or below), checked under flange 2's component.

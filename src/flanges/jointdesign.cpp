@@ -26,6 +26,7 @@
 #include "core/records/flangesizing.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "flanges/bodyflange_common.h"
 #include "flanges/boltup.h"
 #include "flanges/flangecost.h"
 #include "flanges/flangeload.h"
@@ -1190,7 +1191,9 @@ class JointDesign {
         if (stressInput > 0 && in(stressInput) > 0.f) a.sg = in(stressInput);
         a.sag = w_(cw::CoverAmbientAllowable);
         a.eg = w_(cw::CoverModulus);
-        if (w_(cw::CoverThickness) > 0.f && rc(rc::UnitsSetUp) == 1.f)
+        // A rating pass rates the cover's thickness; the design finds the thickness the cover
+        // needs also where the job gives one, which the flange calculation then checks.
+        if (w_(cw::CoverThickness) > 0.f && rc(rc::UnitsSetUp) == 1.f && ratingMode())
             a.tp = w_(cw::CoverThickness);
         a.material0 = s1_.material;
         const float passes = w_(cw::TubePasses);
@@ -1218,6 +1221,7 @@ class JointDesign {
         x.plate74 = a.j;
         x.plate77 = a.nu;
         x.plate78 = a.td;
+        x.plateReaction = a.g;
         e_.run.rc(rc::CurrentComponent) = alternative ? 0.f : saved;
     }
 
@@ -1338,16 +1342,15 @@ class JointDesign {
             material = c.material;
         }
         boltMaterial_ = material;
+        // The bolts clamp both faces of the joint: their allowable is the one at the larger
+        // of the two side temperatures, the temperature the joint's MAWP row names (a
+        // fixed tubesheet clamped by its channel flange included: its shell side faces the
+        // bolts as much as the channel does).
+        const float t = std::max(w_(cw::TemperatureSide1), w_(cw::TemperatureSide2));
         if (given) {
             sb_ = w_(cw::BoltDesignAllowable);
             sa_ = w_(cw::BoltAmbientAllowable);
-        } else if (!(material == lastBoltMaterial_ && lastSb_ > 0.f)) {
-            const auto& m = e_.master;
-            const long slotNo = static_cast<long>(codeOf(w_(cw::BoltingSlot)));
-            float t = std::max(w_(cw::TemperatureSide1), w_(cw::TemperatureSide2));
-            if ((slotNo == 101 && m.M(col::Material, 17) > 0.f && !(m.M(col::Material, 21) > 0.f)) ||
-                (slotNo == 102 && m.M(col::Material, 18) > 0.f && !(m.M(col::Material, 22) > 0.f)))
-                t = w_(cw::TemperatureSide1);
+        } else if (!(material == lastBoltMaterial_ && t == lastBoltTemperature_ && lastSb_ > 0.f)) {
             sb_ = allowable(material, t);
             float ta = ambientTemperature();
             PROP(e_, propcode::Allowable, material, ta, 0.f, 0.f);
@@ -1360,6 +1363,7 @@ class JointDesign {
             sa_ = lastSa_;
         }
         lastBoltMaterial_ = material;
+        lastBoltTemperature_ = t;
         lastSb_ = sb_;
         lastSa_ = sa_;
         out(rw::BoltMaterial) = material;
@@ -1652,7 +1656,7 @@ class JointDesign {
     bool fixedGasket() const { return w_(cw::GasketFixed) > 0.f || w_(cw::GasketFixedToo) == 4.f; }
 
     // A gasket that covers the flange face out to the flange OD: its width is the face.
-    bool fullFaceJoint() const { return in(in::FullFaceGasket) == 1.f; }
+    bool fullFaceJoint() const { return bodyflange::fullFaceFacing(e_); }
 
     // The gasket ODs from the required inside diameters and widths (given ODs stay).
     void gasketODs() {
@@ -2615,7 +2619,9 @@ class JointDesign {
     float bc_ = 0.f, minCircle_ = 0.f, flangeOD_ = 0.f, largest_ = 0.f;
     float sb_ = 0.f, sa_ = 0.f, boltMaterial_ = 0.f, boltYield_ = 0.f;
     bool firstBoltYield_ = true;  // the call's first bolting evaluation is still to come
-    float lastBoltMaterial_ = 0.f, lastSb_ = 0.f, lastSa_ = 0.f;
+    // The last bolting material and design temperature looked up in this call, with their
+    // allowables: a later evaluation of the same bolting at the same temperature reuses them.
+    float lastBoltMaterial_ = 0.f, lastBoltTemperature_ = 0.f, lastSb_ = 0.f, lastSa_ = 0.f;
     float am_ = 0.f, am1_ = 0.f, am2_ = 0.f, ab_ = 0.f, w_load_ = 0.f, t1_ = 0.f, t2_ = 0.f;
     float previousArea_ = 0.f, lastDeficit_ = 0.f, req1_ = 0.f, req2_ = 0.f;
     float flangeLoadOption_ = 0.f, margin_ = 1.f;

@@ -171,6 +171,9 @@ struct FlangeState {
     // with the recess and the overlay added) since this run's flange calculation wrote it;
     // a later pass hands the design that thickness less the two, so that it does not grow.
     std::array<bool, 32> asBuiltThickness{};
+    // Input 961 = 1 (a full-face gasket) refused for the joint in hand: its gasket cannot
+    // cover the flange face. Set by the body flange step around that joint's calculation.
+    bool fullFaceRefused = false;
     struct SearchTrace {
         bool opened = false;
         int openStatus = 0;

@@ -59,11 +59,13 @@ class FlSet {
         if (kind_ == 1) {
             fixedTubesheets();
         } else if (kind_ >= 2 && kind_ <= 4) {
-            // A bonnet-ended channel closed by a flat bolted cover (front head 11 from a B)
-            // is the same joint whatever the rear end: its cover flange, gasket and bolting
-            // come from the head flange's as on a fixed-tubesheet unit. Without them the
-            // cover has no joint to be designed with and rates to nothing.
-            if (front == 11.f && !(mat(slot::FrontHeadFlange) > 0.f)) coverSideFromHeadSide(1);
+            // A bonnet-ended channel closed by a flat bolted cover (front head 11 from a B,
+            // or the flanged head 35 of cover kind 10) is the same joint whatever the rear
+            // end: its cover flange, gasket and bolting come from the head flange's as on a
+            // fixed-tubesheet unit. Without them the cover has no joint to be designed with
+            // and rates to nothing.
+            if ((front == 11.f || front == 35.f) && !(mat(slot::FrontHeadFlange) > 0.f))
+                coverSideFromHeadSide(1);
             removableBundle(rear);
         }
         sideFlags();

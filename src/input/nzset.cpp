@@ -264,10 +264,25 @@ class NzSet {
     }
 
     void boltingAndGasket(long n, long h) {
+        // A nozzle without a bolting material of its own takes its side's body-flange
+        // bolting, as the body flanges of that side do: the head-side bolting (input 589)
+        // for a nozzle on a head or cover of the tube side, the shell-side bolting (input
+        // 577) for every other nozzle; then the bolting of that side's body flanges; then
+        // the default bolting of the code. Neither side's input reaches the other side's
+        // nozzles.
         float& bolting = m_.M(col::Material, 130 + n);
-        for (long s = slot::FirstBodyBolting; s <= slot::FirstBodyBolting + 4 && !(bolting > 0.f);
-             ++s)
-            if (m_.M(col::Material, s) > 0.f) bolting = m_.M(col::Material, s);
+        const bool bundle = e_.input.cell(in::TubeBundleSwitch) != 2.f;
+        const bool headSideBolting = bundle && (h == 2 || h == 3 || h == 5 || h == 6);
+        if (!(bolting > 0.f))
+            bolting = e_.input.cell(headSideBolting ? in::HeadSideBoltingMaterial
+                                                    : in::ShellSideBoltingMaterial);
+        for (const slot::FlangeTriple& t : slot::kBodyFlangeTriples) {
+            if (bolting > 0.f) break;
+            const bool headFlange = bundle && t.flange <= slot::RearHeadFlange;
+            if (headFlange == headSideBolting && m_.M(col::Material, t.flange) > 0.f &&
+                m_.M(col::Material, t.bolting) > 0.f)
+                bolting = m_.M(col::Material, t.bolting);
+        }
         if (!(bolting > 0.f)) bolting = byCode(kBoltingDefaults, code_);
         float g1 = 0.f;
         for (long s = 31; s <= 34; ++s)

@@ -27,6 +27,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/records/boltedcover.h"
 #include "core/records/shellpart.h"
 #include "core/slots.h"
 #include "run/state.h"
@@ -266,14 +267,18 @@ TEST_F(CoincidentRatio, WithoutARecordTheRatioIsOne) {
     EXPECT_EQ(MDMRAT(b.e, slot::Weir).ratio, 1.f) << "a component the ratio has no terms for";
 }
 
-// A flat cover: tr = word 3 - word 13 = 0.9 - 0.125 = 0.775, tn its thickness 1.5; 0.775 /
-// 1.375 = 0.563636. Its pressure ratio, the tube-side design pressure over its corroded MAWP
+// A flat cover: tr = the larger of its pressure and bolt-up thicknesses, 0.775 (not the
+// required thickness with the allowance and groove, 0.9), tn its thickness 1.5 less its
+// groove 0; 0.775 / (1.5 - 0.125) = 0.563636. Its pressure ratio, the tube-side design pressure over its corroded MAWP
 // (not its MAP 400), 150 / 300 = 0.5, is smaller and governs.
 TEST_F(CoincidentRatio, FlatCoverTakesTheSmallerRatio) {
     b.M(col::TypeCode, slot::FrontCover) = 1.f;
     b.M(col::Thickness, slot::FrontCover) = 1.5f;
-    b.storeRecord(slot::FrontCover,
-                  {{sp::RequiredCorroded, 0.9f}, {sp::Efficiency, 1.f}, {sp::Corrosion, 0.125f}});
+    b.storeRecord(slot::FrontCover, {{sp::RequiredCorroded, 0.9f},
+                                     {sp::Efficiency, 1.f},
+                                     {sp::Corrosion, 0.125f},
+                                     {boltedcover::PressureThk, 0.775f},
+                                     {boltedcover::SeatingThk, 0.7f}});
     sides(20.f, 150.f);
     pressures(slot::FrontCover, 300.f, 400.f);
     MdmtRatio r = MDMRAT(b.e, slot::FrontCover);
@@ -320,12 +325,16 @@ TEST(RatioEfficiency, JointEfficiencyHeldBetween08And1) {
     }
 }
 
-// A flat cover whose record carries no efficiency: E* = 1, tr = 0.9 - 0.125 = 0.775 over
-// tn - c = 1.5 - 0.125: 0.775 / 1.375 = 0.563636 (with E* 0.8 it would read 0.450909).
+// A flat cover whose record carries no efficiency: E* = 1, tr = its bolt-up thickness 0.775
+// (above its pressure thickness 0.6) over tn - c = 1.5 - 0.125: 0.775 / 1.375 = 0.563636
+// (with E* 0.8 it would read 0.450909).
 TEST_F(CoincidentRatio, FlatCoverWithoutAnEfficiency) {
     b.M(col::TypeCode, slot::FrontCover) = 1.f;
     b.M(col::Thickness, slot::FrontCover) = 1.5f;
-    b.storeRecord(slot::FrontCover, {{sp::RequiredCorroded, 0.9f}, {sp::Corrosion, 0.125f}});
+    b.storeRecord(slot::FrontCover, {{sp::RequiredCorroded, 0.9f},
+                                     {sp::Corrosion, 0.125f},
+                                     {boltedcover::PressureThk, 0.6f},
+                                     {boltedcover::SeatingThk, 0.775f}});
     MDMRAT(b.e, slot::FrontCover);
     expectDetails(slot::FrontCover, 0.775f, 1.f, 1.5f, 0.125f, 0.563636f);
 }

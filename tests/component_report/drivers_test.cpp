@@ -29,6 +29,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/boltedcover.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "engine.h"
@@ -119,6 +120,9 @@ class SectionDrivers : public test::PageWriterTest {
         };
         p.flatPlate = [this](Engine&, std::string_view c, long k) {
             note(call("RFLTPL", {std::string(c), n(k)}, false));
+        };
+        p.boltedCover = [this](Engine&, std::string_view c, long k) {
+            note(call("RFLCOV", {std::string(c), n(k)}));
         };
         p.jacketClosure = [this](Engine&, std::string_view c, long k) {
             note(call("RJKTCL", {std::string(c), n(k)}, false));
@@ -218,18 +222,24 @@ TEST_F(SectionDrivers, SelectionOfJointAndCovers) {
          {},
          "front cover under a type 34 front head: silent"},
         {[](SectionDrivers& t) {
+             t.component(slot::RearCover, {{boltedcover::MomentFactor, 226.5f}});
+             t.M(col::TypeCode, slot::RearCover) = 1.f;
+         },
+         {"RFLCOV(DO ,6) r6", "C"},
+         "bolted flat cover (type 1) under ASME: its own page from its record"},
+        {[](SectionDrivers& t) {
+             t.component(slot::RearCover, {{boltedcover::MomentFactor, 226.5f}});
+             t.M(col::TypeCode, slot::RearCover) = 1.f;
+             t.M(cells::general::DesignCodeSpec) = kEn13445;
+         },
+         {"RFLCOV(DO ,6) r6", "C"},
+         "bolted flat cover under EN 13445: the same page, no pressure page of a flat end"},
+        {[](SectionDrivers& t) {
              t.component(slot::RearCover);
              t.M(col::TypeCode, slot::RearCover) = 1.f;
          },
          {},
-         "cover of type 1 under ASME: left out"},
-        {[](SectionDrivers& t) {
-             t.component(slot::RearCover);
-             t.M(col::TypeCode, slot::RearCover) = 1.f;
-             t.M(cells::general::DesignCodeSpec) = kEn13445;
-         },
-         {"RPRSIN(DO ,6,1,1) r6", "C"},
-         "cover of type 1 under EN 13445: printed"},
+         "bolted flat cover whose record holds no design (a standard blind): no page"},
         {[](SectionDrivers& t) {
              t.component(slot::FrontCover);
              t.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(slot::FrontCover)) = 1.f;
