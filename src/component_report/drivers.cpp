@@ -33,6 +33,7 @@
 #include "core/trace.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "report/pagegateway.h"
 #include "report/reportfile.h"
 #include "component_report/drivers.h"
@@ -208,6 +209,9 @@ class MainSection {
         };
         std::int64_t count = finned ? pagesOf(readRecord(e_, slot::FinRootKey)) : 0;
         Read last = readRecord(e_, k);
+        // A component left undesigned (its Error, its N/D rows and the list of the
+        // components not designed say why) has no record: no page of zeros for it.
+        if (!last.found && lackingValue(e_, k).has_value()) return;
         count += pagesOf(last);
         const std::string name = title(e_, k);
         std::int64_t page = 1;

@@ -19,7 +19,9 @@
 #include "core/records/extpressrec.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "extpress/charts.h"
 #include "extpress/rings.h"
+#include "materials/notdesigned.h"
 #include "materials/prop.h"
 #include "report/pagegateway.h"
 #include "component_report/page_line.h"
@@ -127,33 +129,12 @@ std::string chartReference(float series, float curve) {
     return ref;
 }
 
-// The ASME material chart of chart `series` and `curve` (the chart numbers of the chart
-// file: series 1 CS-1 to CS-6, 2 HA-1 to HA-8, 3 NFA-1 to NFA-14, NFC-1 to NFC-8 and
-// NFN-1 to NFN-26, 4 NFT-1 to NFT-5, 5 NFZ-1, NFZ-2, CI-1, CD-1, 6 HT-1 and HT-2); "-" for
-// a chart the series does not hold.
+// The ASME material chart of chart `series` and `curve` (see chartName); "-" for a chart
+// the series does not hold.
 std::string asmeChartName(float series, float curve) {
-    const int c = wholeIn(curve, 1, 50);
-    const auto name = [&](std::string_view family, int number) {
-        return std::string(family) + "-" + std::to_string(number);
-    };
-    switch (wholeIn(series, 1, 6)) {
-        case 1: if (c >= 1 && c <= 6) return name("CS", c); break;
-        case 2: if (c >= 1 && c <= 8) return name("HA", c); break;
-        case 3:
-            if (c >= 1 && c <= 14) return name("NFA", c);
-            if (c >= 15 && c <= 22) return name("NFC", c - 14);
-            if (c >= 23 && c <= 48) return name("NFN", c - 22);
-            break;
-        case 4: if (c >= 1 && c <= 5) return name("NFT", c); break;
-        case 5: {
-            constexpr std::array<std::string_view, 4> kOthers = {"NFZ-1", "NFZ-2", "CI-1", "CD-1"};
-            if (c >= 1 && c <= 4) return std::string(kOthers[static_cast<std::size_t>(c - 1)]);
-            break;
-        }
-        case 6: if (c >= 1 && c <= 2) return name("HT", c); break;
-        default: break;
-    }
-    return std::string(kNoClause);
+    const int sr = wholeIn(series, 1, 6), c = wholeIn(curve, 1, 50);
+    const std::string name = sr == 0 || c == 0 ? std::string() : chartName(100 * sr + c);
+    return name.empty() ? std::string(kNoClause) : name;
 }
 
 // The page of one variant: its key and its writer.
@@ -162,7 +143,18 @@ class ExternalPage : public pageline::NozzlePage {
     ExternalPage(Engine& e, std::string_view code, std::string_view title,
                  std::string_view material, bool keys)
         : NozzlePage(e, code), r_(e.store.in), title_(title), material_(material), keys_(keys),
-          rules_(rulesOf(e)) {}
+          rules_(rulesOf(e)), notChecked_(r_(w::CheckState) == w::kCheckNotMade) {}
+
+    // A check that could not be made (no chart value, no B given): its results print
+    // "N/D", never a number of another rule.
+    bool notChecked() const { return notChecked_; }
+    ExternalPage& result(std::string_view token, long n, std::string_view unitToken) {
+        if (notChecked_)
+            text("W00L04", NotDesignedText(engine()));
+        else
+            value(token, word(n), unitToken);
+        return *this;
+    }
 
     float word(long n) const { return r_(n); }
     float pressure() const { return std::fabs(r_(w::Pressure)); }
@@ -200,7 +192,11 @@ class ExternalPage : public pageline::NozzlePage {
         if (rules_ == Rules::Asme) chart = asmeChartName(series, curve);
         value("E00L6600", word(w::FactorA))
             .text("W00L10", chart)
-            .value("E00L9900", word(w::FactorB));
+;
+        if (notChecked_)
+            text("W00L04", NotDesignedText(engine()));
+        else
+            value("E00L9900", word(w::FactorB));
         return *this;
     }
     // Where factor A came from: the chart of the job's rules.
@@ -220,7 +216,7 @@ class ExternalPage : public pageline::NozzlePage {
     }
     // Pa of `paWord` and the design pressure, where the page prints the formula itself.
     ExternalPage& allowableOnly(long paWord) {
-        value("F00A2400", word(paWord), kStress).value("F00A2400", pressure(), kStress);
+        result("F00A2400", paWord, kStress).value("F00A2400", pressure(), kStress);
         return *this;
     }
     char send(std::int64_t pageNumber, std::int64_t pageCount, std::string_view key) {
@@ -239,6 +235,7 @@ class ExternalPage : public pageline::NozzlePage {
     std::string_view title_, material_;
     bool keys_;
     Rules rules_;
+    bool notChecked_;
 };
 
 // Cylinder and cone: factor A by formula or chart, and the Pa formula by Do/t and B.
@@ -268,7 +265,7 @@ void formedHeadPage(ExternalPage& p, std::string_view roToken, std::string_view 
         .length("E00A8200", w::Thickness)
         .length("E00A3200", w::ThicknessUsed)
         .value(reEToken, p.word(w::ReE));
-    p.modulus().chartFactors().length("E00A3200", w::RequiredThickness);
+    p.modulus().chartFactors().result("E00A3200", w::RequiredThickness, ExternalPage::kLength);
     p.allowable(p.headFormula(), w::AllowablePa);
 }
 
@@ -402,7 +399,7 @@ void RPRSEX(Engine& e, std::string_view mode, std::int64_t component, std::int64
                     .value("E00L8400", r(w::DeE))
                     .value("E00A0200", r(w::ThickStress), ExternalPage::kStress);
                 p.modulus().text("W00L14", t.aSource);
-                p.chartFactors().length("E00A3200", w::RequiredThickness);
+                p.chartFactors().result("E00A3200", w::RequiredThickness, ExternalPage::kLength);
                 p.allowable(t.pa, w::AllowablePa);
                 reply = p.send(pageNumber, pageCount, "V_CO0021");
                 break;
@@ -423,7 +420,7 @@ void RPRSEX(Engine& e, std::string_view mode, std::int64_t component, std::int64
                     .length("E00A3200", w::HeadRo)
                     .value("E00L3200", r(w::ReE))
                     .value("E00A2400", r(w::HeadPaInternal), ExternalPage::kStress);
-                p.modulus().chartFactors().length("E00A3200", w::RequiredThickness);
+                p.modulus().chartFactors().result("E00A3200", w::RequiredThickness, ExternalPage::kLength);
                 p.allowable(p.headFormula(), w::HeadPaChart);
                 reply = p.send(pageNumber, pageCount, "V_CO0023");
                 break;
@@ -449,7 +446,7 @@ void RPRSEX(Engine& e, std::string_view mode, std::int64_t component, std::int64
                 p.modulus()
                     .chartFactors()
                     .value("E00A2400", r(w::HeadPaInternal), ExternalPage::kStress);
-                p.length("E00A3200", w::RequiredThickness);
+                p.result("E00A3200", w::RequiredThickness, ExternalPage::kLength);
                 p.allowable(p.headFormula(), w::HeadPaChart);
                 reply = p.send(pageNumber, pageCount, "V_CO0025");
                 break;

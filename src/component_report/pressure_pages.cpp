@@ -320,6 +320,15 @@ class PressurePages {
             .send("V_CO0020");
     }
 
+    // The inside height hi of the ellipse the radius formulas take, Di / (2 K) on the page's
+    // inside diameter, with K the ratio held to the 1.9 to 3 of the end formulas; 0 (a dash)
+    // without a diameter.
+    float insideHeight() const {
+        const float K = std::clamp(word(w::RatioOrAngle), kMinEllipseRatio, kMaxEllipseRatio);
+        const float Di = word(w::Di);
+        return Di > 0.f ? Di / (2.f * K) : 0.f;
+    }
+
     // The ratio label shows 2:1 and 1.9:1 heads, the two ratios the end formulas name; any
     // other ratio leaves it blank.
     void ellipsoidal() {
@@ -334,16 +343,17 @@ class PressurePages {
             .length(w::OutsideCorrosion)
             .length(w::Di, kDia)
             .length(w::Tolerance)
-            .positiveOrDash(kRadius, page_.ruvoz() ? word(w::InsideHeight) : 0.f, kLength)
+            .positiveOrDash(kRadius, insideHeight(), kLength)
             .text("W00L28", text(r19 ? kKnuckle19 : kKnuckleGeneral))
-            .length(w::KnuckleRadius, kRadius)
+            .length(w::EndKnuckleRadius, kRadius)
             .text("W00L28", text(r19 ? kCrown19 : kCrownGeneral))
-            .length(w::CrownRadius, kRadius)
+            .length(w::EndCrownRadius, kRadius)
             .endLength(w::CrownThk, w::EquivalentEs)
             .send("V_CO0022");
         page_.start()
             .endValue("F00L5500", w::Beta, w::EquivalentBeta)
             .endLength(w::CrownThk, w::EquivalentEs)
+            .length(w::EndAllowance)
             .endLength(w::KnuckleThk, w::EquivalentEy)
             .endLength(w::BucklingThk, w::EquivalentEb)
             .length(w::Nominal)
@@ -373,6 +383,7 @@ class PressurePages {
             .length(w::KnuckleRadius, kDia)
             .length(w::CrownRadius, kDia)
             .endLength(w::CrownThk, w::EquivalentEs)
+            .length(w::EndAllowance)
             .endLength(w::KnuckleThk, w::EquivalentEy)
             .endLength(w::BucklingThk, w::EquivalentEb)
             .length(w::Nominal)
@@ -431,7 +442,14 @@ class PressurePages {
             .send("V_CO0031");
     }
 
+    // The spherically dished cover of a floating head: its two formulas, e1 = 5 P R / (6 f z)
+    // and the sphere's P R / (2 f z - k P) (k = 0.2 under ASME VIII-1, UG-27(d); 0.5 under
+    // the other codes), on R = L + CAI, each with its allowances, and the maximum allowable
+    // pressure hot and corroded, 6 f z (en - CAI - CAO) / (5 R), as the pressure store holds it.
     void flat(std::int64_t page, std::int64_t count) {
+        const bool ruvozRules = page_.ruvoz();
+        const std::string_view first = ruvozRules ? "C3.4.4.1a" : asme() ? "App. 1-6" : "-";
+        const std::string_view second = ruvozRules ? "C3.4.4.1b" : asme() ? "UG-27(d)" : "-";
         pageHead(kHeadDesign)
             .length(w::TemaMinimum)
             .length(w::De, kDia)
@@ -441,10 +459,13 @@ class PressurePages {
             .length(w::FlatLength, kDia)
             .length(w::Tolerance)
             .length(w::FlatExtRequired)
-            .ruvozLength(w::FlatFirstThk)
-            .clause("W00L09", "C3.4.4.1a")
-            .ruvozLength(w::FlatSecondThk)
-            .clause("W00L09", "C3.4.4.1b")
+            .length(w::FlatFirstThk)
+            .text("W00L09", first)
+            .text("W00L40", asme() ? "P*R / (2*f*z - 0.2*P) + CAI+CAO+Tol"
+                                   : "P*R / (2*f*z - 0.5*P) + CAI+CAO+Tol")
+            .length(w::FlatSecondThk)
+            .text("W00L09", second)
+            .positiveOrDash(kPressure, storedMawp(), kStress)
             .length(w::Nominal)
             .pages(page, count)
             .send("V_CO0034");
@@ -515,6 +536,13 @@ class PressurePages {
     }
 
   private:
+    // The maximum allowable pressure hot and corroded the pressure store holds for the page's
+    // component; 0 (a dash) for a key that is no component slot.
+    float storedMawp() const {
+        if (key_ < 1 || key_ > MasterArray::kSlots) return 0.f;
+        return e_.mawp.at(mawp::Design, static_cast<int>(key_));
+    }
+
     static std::string padded(std::string_view s, std::size_t width) {
         std::string t(s.substr(0, std::min(s.size(), width)));
         t.resize(width, ' ');

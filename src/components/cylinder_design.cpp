@@ -566,7 +566,11 @@ bool externalPressure(Cyl& k) {
     if (s == slot::KettleCylinder)
         m.M(cells::cylinder::KettleExtWall) =
             k.w(cylrec::ExtTotal) - k.w(cylrec::Corrosion) - k.w(cylrec::R2Word15);
-    if (s == slot::Tubes && k.w(cylrec::ExtTubeCheck77) < k.w(cylrec::ExtTubeCheck58))
+    // (A check that could not be made has its own Warning and no allowable to compare.)
+    const bool extChecked =
+        k.w(cylrec::kExtBlockOffset + epw::FailFlag) != epw::kNotChecked;
+    if (s == slot::Tubes && extChecked &&
+        k.w(cylrec::ExtTubeCheck77) < k.w(cylrec::ExtTubeCheck58))
         PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0, k.w(cylrec::ExtTubeCheck58),
                k.w(cylrec::ExtTubeCheck77));
     // Stiffening rings.

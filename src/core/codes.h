@@ -450,6 +450,28 @@ inline constexpr std::int64_t BoltSizesWithoutData = 3076;  // Warning: the bolt
                                                             //   bolt table carry no
                                                             //   dimensions: the joint design
                                                             //   passes over them
+// External pressure and cones (3100 to 3109).
+inline constexpr std::int64_t ExternalCheckNotMade = 3100;  // Warning: no chart value and no
+                                                            //   factor B given: the component's
+                                                            //   external-pressure check is not
+                                                            //   made and it is not rated for
+                                                            //   external pressure (value 1 the
+                                                            //   material, value 2 the chart)
+inline constexpr std::int64_t ConeBeyondRules = 3101;  // Error: a cone steeper than the
+                                                       //   largest half-apex angle its rules
+                                                       //   cover is not designed (value 1 the
+                                                       //   angle, value 2 the limit)
+inline constexpr std::int64_t ConeJunctionShortfall = 3103;  // Warning: outside the RUVOZ
+                                                             //   rules a cone-to-cylinder
+                                                             //   junction asks the part for a
+                                                             //   thicker wall (value 1) than
+                                                             //   it has (value 2)
+inline constexpr std::int64_t ConeJunctionNeedsAnalysis = 3102;  // Warning: an ASME cone
+                                                                 //   steeper than 30 degrees:
+                                                                 //   its junctions need the
+                                                                 //   analysis of Appendix
+                                                                 //   1-5(g), not made (value 1
+                                                                 //   the angle)
 // A job's input the run cannot stand on or does not read (value 1 the input id, value 2 its
 // value): a design pressure below 0 or beyond any exchanger (Error, component 0: the run
 // stops, the default 0 would design and test the side for no pressure); an id no part of

@@ -74,6 +74,9 @@ inline constexpr long EquivalentBeta = 8;
 inline constexpr long MawpRule = 9;       // headrule code of the rule that gives the MAWP
 inline constexpr long Ug34Factor = 10;    // flat covers: UG-34's C at the pressure UG-34 gives
 inline constexpr long Ug34Pressure = 38;  //   the cover hot and corroded (C following m)
+// Formed heads: the allowance the end formulas add to e_s, e_y and e_b (c, the extra
+// allowance and a_x).
+inline constexpr long EndAllowance = 39;
 // Thin-head knuckle buckling, words 13 to 35.
 inline constexpr long BuckleFirst = 13;
 // Knuckle check, words 60 to 84.

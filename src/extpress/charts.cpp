@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/rc_words.h"
@@ -209,7 +210,10 @@ void fallback(Engine& e, std::int64_t material, float temperature, float a, std:
             // A dialog that gives no B (a batch run asks no one, or the answer is not a
             // number above 0) leaves the chart without a value, as mode 0 does: a B of 0
             // would design the wall for no allowable pressure at all.
-            if (!askForB(e, material, a, ans.b)) noValue();
+            if (askForB(e, material, a, ans.b))
+                ans.noChartValue = false;
+            else
+                noValue();
             break;
         case 2:
             ans.b = 0.f;
@@ -268,6 +272,31 @@ bool chartA(const ChartRecord& rec, float parameter, float b, float& a) {
 }
 
 }  // namespace
+
+std::string chartName(std::int64_t chart) {
+    const std::int64_t series = chart / 100, c = chart - 100 * series;
+    const auto name = [](std::string_view family, std::int64_t number) {
+        return std::string(family) + "-" + std::to_string(number);
+    };
+    switch (series) {
+        case 1: if (c >= 1 && c <= 6) return name("CS", c); break;
+        case 2: if (c >= 1 && c <= 8) return name("HA", c); break;
+        case 3:
+            if (c >= 1 && c <= 14) return name("NFA", c);
+            if (c >= 15 && c <= 22) return name("NFC", c - 14);
+            if (c >= 23 && c <= 48) return name("NFN", c - 22);
+            break;
+        case 4: if (c >= 1 && c <= 5) return name("NFT", c); break;
+        case 5: {
+            constexpr std::array<std::string_view, 4> kOthers = {"NFZ-1", "NFZ-2", "CI-1", "CD-1"};
+            if (c >= 1 && c <= 4) return std::string(kOthers[static_cast<std::size_t>(c - 1)]);
+            break;
+        }
+        case 6: if (c >= 1 && c <= 2) return name("HT", c); break;
+        default: break;
+    }
+    return {};
+}
 
 float EPEMOD(const Engine& e, std::int64_t component, float current, float stressFactor) {
     if (!(stressFactor > 0.f)) return current;
@@ -374,6 +403,7 @@ void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float& a, flo
         if (!moduli) ans.e = materialModulusPsi(e, material, temperature);
         found = true;
     }
+    ans.noChartValue = !found;
     if (!found) fallback(e, material, temperature, a, chart, ans);
     // (Not the B that A was read from.)
     if (ans.b > 0.f && !(bGiven && found)) ans.b = RNDINC(ans.b, 1.f, kBStep);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "extpress/state.h"
 
@@ -38,6 +39,9 @@ struct ChartAnswer {
     std::int64_t status = chartstat::Value;
     bool userB = false;  // in: the caller has the user's B, so a missing chart value needs no
                          //   fallback (no message, no prompt; status NoValue)
+    bool noChartValue = false;  // out: no chart record gave the value and no user answered a
+                                //   B: whatever B and E the fallback left, they are no
+                                //   chart's (B = 0 with fallback 2 is not the elastic range)
 };
 
 // V_EXPCHR: factor B and E of `material` at `temperature` (deg F) and factor `a`. The
@@ -59,6 +63,12 @@ void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float& a, flo
 // reach the record's B limit gives B = 0.
 void EPCU(Engine& e, const ChartRecord& rec, std::int64_t scale, float parameter, float a, float& b,
           float& eOut, std::int64_t material);
+
+// The designation of external-pressure chart `chart` (100 x series + curve, the chart
+// file's numbering: series 1 CS-1 to CS-6, 2 HA-1 to HA-8, 3 NFA-1 to NFA-14, NFC-1 to
+// NFC-8 and NFN-1 to NFN-26, 4 NFT-1 to NFT-5, 5 NFZ-1, NFZ-2, CI-1, CD-1, 6 HT-1, HT-2);
+// empty for a number that names no chart.
+std::string chartName(std::int64_t chart);
 
 // EPEMOD: the modulus (psi) a cover (5 to 7) or the tubes (38) take in place of the chart's:
 // the Division 2 record's modulus divided by the stress factor (psi to the run's stress

@@ -4,6 +4,7 @@
 // design. Words in the caller's units unless said otherwise.
 
 #include "core/block.h"
+#include "core/records/extpressrec.h"
 
 namespace kalvo {
 
@@ -61,7 +62,7 @@ inline constexpr long AllowableStress = 50;
 inline constexpr long ChartYield = 51;
 inline constexpr long ChartSeries = 52;
 inline constexpr long ChartCurve = 53;
-inline constexpr long FailFlag = 57;
+inline constexpr long FailFlag = 57;  // 1 passed, 2 failed, kNotChecked: not made
 inline constexpr long PipeUnderTolerance = 58;
 inline constexpr long Radiography = 59;
 inline constexpr long ChartCodeFlag = 60;
@@ -72,6 +73,8 @@ inline constexpr long AllowanceSum = 65;
 inline constexpr long CladdingAllowance = 67;
 inline constexpr long TotalLength = 20;  // input: the shell length the rings divide
 inline constexpr long RingCount = 69;
+// Word 57 of a component whose check could not be made (no chart value, no B given).
+inline constexpr float kNotChecked = extrec::kCheckNotMade;
 }  // namespace epw
 
 // The words of cones, the eccentric reducer's second check and formed heads.

@@ -6,6 +6,7 @@
 #include "extpress/epcal.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -18,9 +19,11 @@
 #include "core/cells/kettle.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/tubes.h"
+#include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/material.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -39,7 +42,6 @@ namespace {
 constexpr std::int64_t kMsgConeAngle = 21;    // Warning: cone half-angle above 60 degrees
 constexpr std::int64_t kMsgRadiusLimit = 22;  // Warning: thickness reached the radius limit
 constexpr std::int64_t kMsgAboveChart = 758;  // Error: design temperature above the chart's
-constexpr std::int64_t kMsgNoChart = 523;     // Warning: no chart value, elastic rule with E
 constexpr std::int64_t kMsgNfc3 = 802;        // Note: the copper-alloy chart NFC-3 is used
 
 constexpr std::int64_t kTubes = 38;
@@ -199,6 +201,11 @@ void factorB(Engine& e, const Work& w, float a, Check& r) {
     r.E = w.E0 > 0.f ? w.E0 : ans.e;
     r.info = ans.info;
     r.status = ans.status;
+    // No chart gave B (no record, the fallback's B = 0, or the library's status 2 without
+    // a B): the rules have no B here, and the elastic line is no stand-in for it above the
+    // knee of a curve no one has. The check cannot be made.
+    if (ans.noChartValue || (ans.status == kStatusUserAsked && !(ans.b > 0.f)))
+        r.status = chartstat::NoValue;
     if (given > 0.f) {
         r.B = given * w.uf.toPsi;
         r.status = chartstat::Value;
@@ -208,9 +215,6 @@ void factorB(Engine& e, const Work& w, float a, Check& r) {
 // The elastic-plastic rule of thin walls (ratio = Do/t or DL/te at least 10).
 void thinRule(Engine& e, const Work& w, float ratio, Check& r) {
     factorB(e, w, r.A, r);
-    if (r.B == 0.f && r.status == kStatusUserAsked &&
-        (w.comp == kShell || w.comp == kKettleShell || w.comp == kTubes))
-        PUTMSG(e, kMsgNoChart, msg::Warning);
     if (r.B == 0.f)
         r.Pa = 2.f * r.A * r.E / (3.f * ratio);
     else if (w.raisedOption == 2)
@@ -482,11 +486,30 @@ EntryResult entryLimit(Engine& e, EpcalArgs& a) {
     EntryResult out;
     const bool siRun = e.run.rc(rc::UnitSystem) >= 2.f;
     MatPropBlock& mp = e.materials.matProp;
+    // The chart the factor-B look-up reads: the caller's, else the material's chart number.
+    // Its designation names the chart's limit: the chart text of the material data holds
+    // only its first four characters (NFC-2 does not fit) and runs on into the notes.
     float t = a.T;
-    mp.text.assign("");
-    PROP(e, propcode::ChartText, a.material, t, 0.f, 0.f);
-    std::string id(mp.text.view().substr(0, 6));
-    id.erase(id.find_last_not_of(' ') + 1);
+    std::int64_t chart = toInt(a.chart);
+    if (!(chart > 0)) {
+        PROP(e, propcode::GeneralData, a.material, t, 0.f, 0.f);
+        chart = toInt(mp(matword::ExtPressureChart));
+        t = a.T;
+    }
+    std::string id = chartName(chart);
+    if (id.empty()) {
+        // No chart number: the designation the chart text begins with, if any.
+        mp.text.assign("");
+        PROP(e, propcode::ChartText, a.material, t, 0.f, 0.f);
+        const std::string_view text = mp.text.view().substr(0, 6);
+        std::size_t n = 0;
+        while (n < text.size() && std::isupper(static_cast<unsigned char>(text[n]))) ++n;
+        if (n > 0 && n < text.size() && text[n] == '-') {
+            ++n;
+            while (n < text.size() && std::isdigit(static_cast<unsigned char>(text[n]))) ++n;
+            id = std::string(text.substr(0, n));
+        }
+    }
     float limit = chartTemperatureLimit(id.c_str());
 
     const MaterialNotes notes = MATNOT(e, a.material, 0.f, a.T);
@@ -534,6 +557,22 @@ struct MaterialGuard {
         if (active) args.material = saved;
     }
 };
+
+// The block of a component whose check could not be made: its design data stand as
+// written, its results say nothing is rated (no B, no allowable pressure, no required
+// thickness or length), its flags say it is not passed and not checked; the Warning names
+// the material and the chart that had no value.
+void notChecked(Engine& e, ExtPressBlock& block, float material) {
+    for (long w : {epw::FactorB, epw::ElasticPlasticPa, epw::FirstPa, epw::SecondPa,
+                   epw::GoverningPa, epw::RequiredThickness, epw::LongestLength, epw::Sx,
+                   epw::BareThickness})
+        block(w) = 0.f;
+    block(epw::Fails) = 1.f;
+    block(epw::FailValue) = 1.f;
+    block(epw::FailFlag) = epw::kNotChecked;
+    PUTMSG(e, code::msgno::ExternalCheckNotMade, msg::Warning, 0, 0, 0, material,
+           static_cast<float>(e.extpress.charts.lastChart));
+}
 
 }  // namespace
 
@@ -706,23 +745,24 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         const bool firstDone = !skipFirst && tChecked > 0.f;
         // A given thickness eaten by the allowances fails without an evaluation.
         if (!skipFirst && !firstDone) first.fails = true;
+        // Without a chart value (and no B given) the check cannot be made: the component
+        // is not rated for external pressure, never by another rule (see the block below).
+        bool noCheck = false;
         if (firstDone) {
             first = evaluate(e, w, tChecked, L);
-            if (first.status == chartstat::NoValue) {
-                block(epw::Material) = 0.f;
-                return;
-            }
+            noCheck = first.status == chartstat::NoValue;
         }
 
         // Pass 2: the thinnest thickness, by steps, bounded by the radius limit and the count.
         w.pass = 2;
         float required = 0.f;
-        for (int raise = 0; raise < 3; ++raise) {
+        for (int raise = 0; raise < 3 && !noCheck; ++raise) {
             float t = step;
             bool roundedOnce = false;
             for (long n = 0;; ++n) {
                 const Eval r = evaluate(e, w, t, L0);
-                if (r.status == chartstat::NoValue || !r.fails) break;
+                if (r.status == chartstat::NoValue) noCheck = true;
+                if (noCheck || !r.fails) break;
                 if (!roundedOnce) {
                     t = RNDINC(t + w.allowances(), 1.f, step) - w.allowances();
                     if (t <= step * 0.5f) t += step;
@@ -755,7 +795,7 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         // that the search ends however long the bound.
         w.pass = 3;
         float longest = 0.f;
-        if ((cylinderShape || coneShape) && firstDone) {
+        if ((cylinderShape || coneShape) && firstDone && !noCheck) {
             const float tanA = std::tan(w.alpha * kDegree);
             const float DL = w.DL;
             // The small diameter of a cone at the length l; false: it vanished.
@@ -883,6 +923,10 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         block(epw::BareThickness) = (required - w.allowances()) * lo;
         block(epw::AllowanceSum) = (w.u + w.t2 + w.t3 + w.tc) * lo;
         block(epw::HeadMawp) = first.mawp * so;
+        if (noCheck) {
+            notChecked(e, block, guard.saved);
+            return;
+        }
 
         // Stiffening rings of the shell cylinders: the ring count from the total length and
         // the longest unsupported length, the design length between the rings; the main loop

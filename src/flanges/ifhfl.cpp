@@ -5,6 +5,7 @@
 #include "flanges/ifhfl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -551,7 +552,17 @@ class InsideHead {
             const long b = w - fhstore::CoverBlockFirst + 1;
             out_(w) = b <= static_cast<long>(ExtPressBlock::size()) ? block_(b) : 0.f;
         }
+        // The third record is the formed cover's own record 3 (the rule of its thickness and
+        // the equivalent end its page prints; zeros for a dished cover), in place of the
+        // floating head record's words there while the cover is written.
+        std::array<float, fhstore::CoverRuleLast - fhstore::CoverRuleFirst + 1> kept{};
+        for (long w = fhstore::CoverRuleFirst; w <= fhstore::CoverRuleLast; ++w) {
+            kept[static_cast<std::size_t>(w - fhstore::CoverRuleFirst)] = out_(w);
+            out_(w) = R(w);
+        }
         DSKIO(e_, compstore::Write, compstore::FromOut, fhstore::CoverRecords, fhstore::CoverKey, st);
+        for (long w = fhstore::CoverRuleFirst; w <= fhstore::CoverRuleLast; ++w)
+            out_(w) = kept[static_cast<std::size_t>(w - fhstore::CoverRuleFirst)];
     }
 
     void pressures() {

@@ -29,7 +29,6 @@ constexpr long kKind = 0, kMaterial = 1, kCladMaterial = 2, kOD = 4, kID = 5, kT
 constexpr long kSideOffset = 3, kCladOffset = 113;
 namespace cov = cells::cover;
 constexpr float kReducerType = 6.f;
-constexpr float kShapeLimit = 60.f;
 constexpr float kFloatingHeadCover = 8.f;
 constexpr float kDiameterFromShell = 1.f;
 
@@ -131,15 +130,9 @@ void ASGCOV(Engine& e, long s) {
             m.M(cov::ShapeFactor, s) = cell(in::GeneralFlatCoverFactor);
         if (in(kOwnFactor) > 0.f) m.M(cov::ShapeFactor, s) = in(kOwnFactor);
     }
-    if (type == 6.f) {
-        m.M(cov::ShapeFactor, s) = in(kShape6);
-        if (cell(in::DesignCode) == code::real(code::DesignCode::Ruvoz) &&
-            in(kShape6) > kShapeLimit) {
-            m.M(cov::ShapeFactor, s) = kShapeLimit;
-            e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
-            PUTMSG(e, code::msgno::CoverShapeLimited, msg::Note);
-        }
-    }
+    // The cone's half-apex angle as given: the design takes it, or refuses a cone steeper
+    // than its rules (never the cone of the limit angle in its place).
+    if (type == 6.f) m.M(cov::ShapeFactor, s) = in(kShape6);
     // Length; the two values of a type-1 cover.
     m.M(cov::StraightFlange, s) = in(kLength);
     if (type == 1.f) {

@@ -177,6 +177,7 @@ std::string_view propertyName(std::int64_t code) {
         case propcode::Modulus: return "modulus of elasticity";
         case propcode::Tensile: return "tensile strength";
         case propcode::SecondData: return "gasket factor m and seating stress y";
+        case kBeyondRules: return "geometry beyond its design rules";
         default: return "property";
     }
 }
@@ -244,6 +245,10 @@ void noteLackingValue(Engine& e, std::int64_t code, float material, float temper
                        ": " + component +
                        (code == propcode::SecondData ? " is not designed with them"
                                                      : " is not designed with it"));
+}
+
+void noteBeyondRules(Engine& e, float material, float temperature) {
+    noteLackingValue(e, kBeyondRules, material, temperature, "has no rule for its geometry");
 }
 
 void inheritGasketLacking(Engine& e, long flange, long component) {

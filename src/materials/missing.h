@@ -50,6 +50,16 @@ bool gasketDataRefused(const Engine& e, float material);
 // joint or extended as its flange).
 void inheritGasketLacking(Engine& e, long flange, long component);
 
+// The "property" of a component left undesigned because its rules do not cover its
+// geometry (a cone steeper than any rule takes): no material value is lacking, the design
+// has no rule; its own Error is posted by the design.
+inline constexpr std::int64_t kBeyondRules = 90;
+
+// Component slot being designed (run control word 10) of `material` at `temperature` is left
+// undesigned because its rules do not cover it: noted as a lacking value of kind kBeyondRules
+// for its MAWP row ("N/D") and the report's list of the components not designed.
+void noteBeyondRules(Engine& e, float material, float temperature);
+
 // The lacking value that left component slot `component` undesigned, if any.
 std::optional<LackingValue> lackingValue(const Engine& e, long component);
 

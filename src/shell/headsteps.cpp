@@ -30,11 +30,13 @@
 #include "core/rc_words.h"
 #include "core/records/conejunc.h"
 #include "core/records/conework.h"
+#include "core/records/pressurerec.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "extpress/conjck.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
+#include "run/messages.h"
 #include "shell/shellparts.h"
 #include "shell/steps.h"
 
@@ -135,6 +137,8 @@ class HeadStep {
     void checkEnd(bool large, float P, const std::array<float, 3>& temps, float& r);
     void storeJunction();
     void rewriteCover();
+    void junctionWordsToCover();
+    void junctionShortfall(long cylinder, float asked);
     void rewriteWord3(long key, float value);
     bool raiseCover();
     bool goBack();
@@ -366,12 +370,11 @@ void HeadStep::checkEnd(bool large, float P, const std::array<float, 3>& temps, 
     m_.M(kettle::ColLimitAngle, s) = out.limitAngle;
 }
 
-// The junction key: the record and HeadWork (outside EN runs; there the buffer as it is).
+// The junction key: the record and HeadWork, under every code (the junction page prints the
+// record's words by their names, never another record's).
 void HeadStep::storeJunction() {
-    if (!en()) {
-        for (long w = 1; w <= conejunc::kWords; ++w) buf(w) = rec(w);
-        for (long w = 1; w <= headrec::kHeadWorkWords; ++w) buf(conejunc::kWords + w) = hw(w);
-    }
+    for (long w = 1; w <= conejunc::kWords; ++w) buf(w) = rec(w);
+    for (long w = 1; w <= headrec::kHeadWorkWords; ++w) buf(conejunc::kWords + w) = hw(w);
     std::int64_t status = 0;
     DSKIO(e_, compstore::Write, compstore::FromOut, conejunc::kJunctionRecords, h_.largeEnd,
           status);
@@ -387,6 +390,43 @@ void HeadStep::rewriteCover() {
     for (long w = 1; w <= conejunc::kWords; ++w)
         e_.store.in(conejunc::kCoverRewriteWords + w) = rec(w);
     DSKIO(e_, compstore::Write, compstore::FromIn, headrec::kRecords, h_.cover, status);
+}
+
+// Outside the RUVOZ rules (which rewrite the whole cover key): the large-end junction words
+// the cone's own page prints (limit angle, junction factor, the thicknesses by the E1 and fm
+// formulas; cylinder stress, design stress fm and De1) go into the cover's key as the check
+// left them; its other words stay.
+void HeadStep::junctionWordsToCover() {
+    std::int64_t status = 0;
+    DSKIO(e_, compstore::Read, 0, 0, h_.cover, status);
+    if (status != compstore::Done) return;
+    auto& in = e_.store.in;
+    in(prsrec::LimitAngle) = e_.store.work(conework::LimitAngle);
+    in(prsrec::ConeRatio) = e_.store.work(conework::JunctionQ);
+    in(prsrec::JunctionE1) = e_.store.work(conework::ConeF1);
+    in(prsrec::JunctionFm) = e_.store.work(conework::ConeG1);
+    in(prsrec::ConeStress2) = rec(conejunc::printed::Stress8);
+    in(prsrec::ConeStress1) = rec(conejunc::printed::Stress10);
+    in(prsrec::ConeJunctionLength) = rec(conejunc::printed::Length14);
+    DSKIO(e_, compstore::Write, compstore::FromIn, headrec::kRecords, h_.cover, status);
+}
+
+// Outside the RUVOZ rules the junction check designs nothing: where it asks the cylinder
+// (or the cone) for more wall than the part has, a Warning on that part says so (value 1 the
+// wall asked, value 2 the part's), so that no MAWP passes for a junction that does not hold.
+void HeadStep::junctionShortfall(long cylinder, float asked) {
+    if (ruvoz()) return;
+    float& current = e_.run.rc(rc::CurrentComponent);
+    const float kept = current;
+    const auto post = [&](long part, float wall) {
+        current = static_cast<float>(part);
+        PUTMSG(e_, code::msgno::ConeJunctionShortfall, msg::Warning, 0, 0, 0, wall,
+               m_.M(col::Thickness, part));
+    };
+    if (cylinder > 0 && asked > m_.M(col::Thickness, cylinder)) post(cylinder, asked);
+    if (rec(conejunc::ConeThk) > m_.M(col::Thickness, h_.cover))
+        post(h_.cover, rec(conejunc::ConeThk));
+    current = kept;
 }
 
 // Word 3 (the calculated thickness) of a cylinder's key raised; its other words stay.
@@ -442,10 +482,12 @@ HeadStep::Next HeadStep::junctions() {
     float r = 0.f;
     checkEnd(true, P, temps, r);
     st_.largeEndShell[h_.index] = rec(conejunc::LargeEndCyl);
+    junctionShortfall(j, r);
 
     // The junction key.
     storeJunction();
-    if (!en()) saved_ = {hw(headrec::kHeadWorkSaved1), hw(headrec::kHeadWorkSaved2)};
+    saved_ = {hw(headrec::kHeadWorkSaved1), hw(headrec::kHeadWorkSaved2)};
+    if (!ruvoz()) junctionWordsToCover();
 
     // RUVOZ rules: the cover's key, then the cover or the cylinder raised.
     if (ruvoz()) {
@@ -476,6 +518,7 @@ HeadStep::Next HeadStep::junctions() {
             }
             // Small end against the neck.
             checkEnd(false, P, temps, r);
+            if (!(h_.front && en() && r > 0.f && !st_.enNozzleRerun)) junctionShortfall(k, r);
             // EN rules: the neck designed once more with the wall the check reached,
             // once in the run.
             if (h_.front && en() && r > 0.f && !st_.enNozzleRerun) {
@@ -487,10 +530,8 @@ HeadStep::Next HeadStep::junctions() {
             break;
         }
         // The junction key with the large-end words of the first check.
-        if (!en()) {
-            hw(headrec::kHeadWorkSaved1) = saved_[0];
-            hw(headrec::kHeadWorkSaved2) = saved_[1];
-        }
+        hw(headrec::kHeadWorkSaved1) = saved_[0];
+        hw(headrec::kHeadWorkSaved2) = saved_[1];
         storeJunction();
         // RUVOZ rules: the cover's key; a thicker cone or (rear) a thicker neck sends
         // the step back.

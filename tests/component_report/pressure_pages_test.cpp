@@ -182,7 +182,7 @@ TEST_F(PressurePages, TorisphericalHeadIsMarkedStandardWithinOnePercent) {
         rec(w::KnuckleRadius) = c.r;
         RPRSIN(e(), "DO ", 1, 1, 0, "FRONT HEAD");
         const auto f = page("V_CO0024");
-        ASSERT_EQ(f.size(), 33u);
+        ASSERT_EQ(f.size(), 34u);
         EXPECT_EQ(f[1], c.mark);
         test::expectMarkersMatchFields(e(), log_);
     }
@@ -201,35 +201,47 @@ TEST_F(PressurePages, TorisphericalRatioOfPressureToStress) {
     rec(w::Stress) = 0.f;
     RPRSIN(e(), "DO ", 1, 1, 0, "FRONT HEAD");
     const auto f = page("V_CO0024");
-    ASSERT_EQ(f.size(), 33u);
+    ASSERT_EQ(f.size(), 34u);
     EXPECT_EQ(f[13], "-");
 }
 
 // Ellipsoidal first page: 1 ratio label, 13 ratio, 19 inside height, 20 knuckle radius text,
-// 22 crown radius text. The label shows the two ratios the end formulas name and is blank
-// for any other; it never keeps the previous head's.
+// 21 r, 22 crown radius text, 23 R. The label shows the two ratios the end formulas name and
+// is blank for any other; it never keeps the previous head's. The height is the hi the radius
+// formulas take on the page's Di (word 1), Di / (2 K) with K the ratio held to 1.9 ... 3 of
+// the end formulas, under every code (a record's word 29 is not it: the RUVOZ rules keep the
+// height plus c there); r and R are the radii of the equivalent end (words 19 and 18), those
+// its thicknesses took, not the buckling radii of words 34 and 35.
 TEST_F(PressurePages, EllipsoidalHeadRatioLabelAndRadiusTexts) {
     struct Case {
         const char* why;
-        float ratio, height;
+        float code, ratio, Di;
         const char *label, *height_field, *knuckle, *crown;
     };
     const Case cases[] = {
-        {"1.9:1", 1.9f, 0.f, "(1.9/1)", "-", "0.183*Di", "0.856*Di"},
-        {"1.95 after 1.9: blank, not the last label", 1.95f, 0.f, "", "-",
+        {"1.9:1: hi = 47.5 / 3.8", 2.f, 1.9f, 47.5f, "(1.9/1)", "12.5 in", "0.183*Di",
+         "0.856*Di"},
+        {"1.95 after 1.9: blank, not the last label; hi = 47.5 / 3.9", 2.f, 1.95f, 47.5f, "",
+         "12.179 in", "Di*(1/(2*(Di/(2*hi)))-0.08)", "Di*(0.44*(Di/(2*hi)) + 0.02)"},
+        {"2:1 under ASME: hi = 47.5 / 4", 1.f, 2.0f, 47.5f, "(2/1)", "11.875 in",
          "Di*(1/(2*(Di/(2*hi)))-0.08)", "Di*(0.44*(Di/(2*hi)) + 0.02)"},
-        {"2:1 with its height", 2.0f, 12.125f, "(2/1)", "12.125 in", "Di*(1/(2*(Di/(2*hi)))-0.08)",
-         "Di*(0.44*(Di/(2*hi)) + 0.02)"},
-        {"a negative height is none", 2.0f, -1.f, "(2/1)", "-", "Di*(1/(2*(Di/(2*hi)))-0.08)",
-         "Di*(0.44*(Di/(2*hi)) + 0.02)"},
+        {"ratio 1.5 held to 1.9 as the end formulas hold it: hi = 47.5 / 3.8", 4.f, 1.5f, 47.5f,
+         "", "12.5 in", "Di*(1/(2*(Di/(2*hi)))-0.08)", "Di*(0.44*(Di/(2*hi)) + 0.02)"},
+        {"no inside diameter: no height", 2.f, 2.0f, 0.f, "(2/1)", "-",
+         "Di*(1/(2*(Di/(2*hi)))-0.08)", "Di*(0.44*(Di/(2*hi)) + 0.02)"},
     };
-    ruvozRun();
     for (const Case& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, "the ellipse ratio of word 21", {show("ratio", c.ratio)}));
         log_.clear();
+        e().master.M(cells::general::DesignCodeSpec) = c.code;
         head(2.f);
         rec(w::RatioOrAngle) = c.ratio;
-        rec(w::InsideHeight) = c.height;
+        rec(w::Di) = c.Di;
+        rec(w::InsideHeight) = 99.f;
+        rec(w::EndKnuckleRadius) = 8.075f;
+        rec(w::EndCrownRadius) = 42.75f;
+        rec(w::KnuckleRadius) = 1.f;
+        rec(w::CrownRadius) = 2.f;
         RPRSIN(e(), "DO ", 2, 1, 0, "FRONT HEAD");
         EXPECT_EQ(log_.keys(), (std::vector<std::string>{"V_CO0022", "V_CO0055"}));
         const auto f = page("V_CO0022");
@@ -237,8 +249,10 @@ TEST_F(PressurePages, EllipsoidalHeadRatioLabelAndRadiusTexts) {
         EXPECT_EQ(f[1], c.label);
         EXPECT_EQ(f[19], c.height_field);
         EXPECT_EQ(f[20], c.knuckle);
+        EXPECT_EQ(f[21], "8.075 in");
         EXPECT_EQ(f[22], c.crown);
-        EXPECT_EQ(page("V_CO0055").size(), 12u);
+        EXPECT_EQ(f[23], "42.75 in");
+        EXPECT_EQ(page("V_CO0055").size(), 13u);
         test::expectMarkersMatchFields(e(), log_);
     }
 }
@@ -257,12 +271,12 @@ TEST_F(PressurePages, FormedHeadPrintsItsThicknessRuleUnderEveryCode) {
         const char *rule, *formula, *factor, *length, *es, *beta, *strength;
     };
     const Case cases[] = {
-        {"ASME ellipsoidal, UG-32(d)", 1.f, 2.f, "V_CO0055", 5, "UG-32(d), Appendix 1-4(c)",
+        {"ASME ellipsoidal, UG-32(d)", 1.f, 2.f, "V_CO0055", 6, "UG-32(d), Appendix 1-4(c)",
          "t = P*D*K / (2*S*E - 0.2*P) + c", "1", "60.125 in", "0.353 in", "0.64441", "-"},
-        {"EN torispherical, the equivalent end", 4.f, 3.f, "V_CO0024", 26,
+        {"EN torispherical, the equivalent end", 4.f, 3.f, "V_CO0024", 27,
          "Equivalent torispherical end", "e = max(es, ey, eb) + c", "-", "-", "0.353 in",
          "0.64441", "-"},
-        {"RUVOZ torispherical: the record's own words and strengths", 2.f, 3.f, "V_CO0024", 26,
+        {"RUVOZ torispherical: the record's own words and strengths", 2.f, 3.f, "V_CO0024", 27,
          "Equivalent torispherical end", "e = max(es, ey, eb) + c", "-", "-", "0.3 in",
          "0.50000", "490 "},
     };
@@ -447,10 +461,11 @@ TEST_F(PressurePages, SphereRadiusOrDiameter) {
 // The words the wall calculations fill under the RUVOZ rules alone print a dash in their
 // field under every other design code (where word 28 of a formed head is its depth and words
 // 30 to 33 hold material codes), one field each, so that the page keeps its field count. Head
-// pages: 7-10 the strength values and their factors; ellipsoidal 19 hi, 24 es, second page
-// 0 beta, 1-3 es, ey, eb; torispherical 15 beta, 22-24 es, ey, eb; flat end welded 16 the
-// shell's stress, 18 the smaller of it and f; flat end 19 and 21 the two formula
-// thicknesses. The cylinder's strength values and factors are fields 6-9.
+// pages: 7-10 the strength values and their factors; ellipsoidal 24 es, second page 0 beta,
+// 1 es, 3 ey, 4 eb; torispherical 15 beta, 22 es, 24 ey, 25 eb; flat end welded 16 the
+// shell's stress, 18 the smaller of it and f. The cylinder's strength values and factors are
+// fields 6-9. (The inside height of an ellipsoidal head and the two thicknesses of a dished
+// cover are printed under every code.)
 TEST_F(PressurePages, WordsOfTheRuvozRulesAloneAreDashesUnderOtherCodes) {
     struct Case {
         const char* why;
@@ -463,10 +478,10 @@ TEST_F(PressurePages, WordsOfTheRuvozRulesAloneAreDashesUnderOtherCodes) {
         {"cylinder", 0.f, {{"V_CO0020", {6, 7, 8, 9}}}},
         {"ellipsoidal head",
          2.f,
-         {{"V_CO0022", {7, 8, 9, 10, 19, 24}}, {"V_CO0055", {0, 1, 2, 3}}}},
-        {"torispherical head", 3.f, {{"V_CO0024", {7, 8, 9, 10, 15, 22, 23, 24}}}},
+         {{"V_CO0022", {7, 8, 9, 10, 24}}, {"V_CO0055", {0, 1, 3, 4}}}},
+        {"torispherical head", 3.f, {{"V_CO0024", {7, 8, 9, 10, 15, 22, 24, 25}}}},
         {"flat end welded to its shell", 4.f, {{"V_CO0031", {6, 7, 8, 9, 16, 18}}}, {16, 18}},
-        {"flat end", 5.f, {{"V_CO0034", {6, 7, 8, 9, 19, 21}}}},
+        {"spherically dished cover", 5.f, {{"V_CO0034", {6, 7, 8, 9}}}},
         {"sphere", 7.f, {{"V_CO0032", {6, 7, 8, 9}}}},
     };
     for (const float code : {1.f, 4.f, 2.f}) {
@@ -501,21 +516,56 @@ TEST_F(PressurePages, WordsOfTheRuvozRulesAloneAreDashesUnderOtherCodes) {
     }
 }
 
-TEST_F(PressurePages, FlatEndPage) {
-    ruvozRun();
-    head(5.f);
-    RPRSIN(e(), "DO ", 5, 1, 0, "FRONT COVER");
-    const auto f = page("V_CO0034");
-    ASSERT_EQ(f.size(), 26u);
-    EXPECT_EQ(f[20], "C3.4.4.1a");
-    EXPECT_EQ(f[22], "C3.4.4.1b");
-    test::expectMarkersMatchFields(e(), log_);
+// The spherically dished cover of a floating head (the rear cover, key 6), fields: 12 the inside
+// diameter, 14 the dish radius L, 16 R = L + CAI, 19 the first formula's thickness 5 P R /
+// (6 f z) with its clause 20, 21 the second formula (the sphere: 0.2 P under ASME VIII-1,
+// UG-27(d); 0.5 P under the other codes), 22 its thickness with its clause 23, 24 the
+// maximum allowable pressure hot and corroded the pressure store holds for the cover, 25 en.
+// The values are printed under every code; a clause of the RUVOZ rules only under them.
+TEST_F(PressurePages, DishedCoverPage) {
+    struct Case {
+        const char* why;
+        float code;
+        const char *first, *formula, *second;
+    };
+    const Case cases[] = {
+        {"RUVOZ rules", 2.f, "C3.4.4.1a", "P*R / (2*f*z - 0.5*P) + CAI+CAO+Tol", "C3.4.4.1b"},
+        {"ASME VIII-1", 1.f, "App. 1-6", "P*R / (2*f*z - 0.2*P) + CAI+CAO+Tol", "UG-27(d)"},
+        {"EN 13445: no clause of its own here", 4.f, "-", "P*R / (2*f*z - 0.5*P) + CAI+CAO+Tol",
+         "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newRun();
+        e().master.M(cells::general::DesignCodeSpec) = c.code;
+        e().mawp.at(mawp::Design, 6) = 350.36f;
+        head(5.f);
+        rec(w::De) = 22.f;
+        rec(w::FlatRadius) = 17.f;
+        rec(w::FlatLength) = 17.125f;
+        rec(w::FlatFirstThk) = 0.464063f;
+        rec(w::FlatSecondThk) = 0.378631f;
+        RPRSIN(e(), "DO ", 6, 1, 2, "REAR COVER");
+        const auto f = page("V_CO0034");
+        ASSERT_EQ(f.size(), 28u);
+        EXPECT_EQ(f[12], "22.0 in");
+        EXPECT_EQ(f[14], "17.0 in");
+        EXPECT_EQ(f[16], "17.125 in");
+        EXPECT_EQ(f[19], "0.464 in");
+        EXPECT_EQ(f[20], c.first);
+        EXPECT_EQ(f[21], c.formula);
+        EXPECT_EQ(f[22], "0.379 in");
+        EXPECT_EQ(f[23], c.second);
+        EXPECT_EQ(f[24].substr(0, 6), "350.4 ");
+        EXPECT_EQ(f[25], "0.5 in");
+        test::expectMarkersMatchFields(e(), log_);
+    }
 }
 
 // The clause beside each thickness formula is a paragraph of the RUVOZ rules: under ASME
 // (UG-27, 1-1) and EN 13445 the record's thickness comes from that code's own paragraph, so
 // the clause field is a dash there (one field, the page keeps its count). Fields: cylinder
-// 20; flat end 20 and 22; sphere 20; cone 26 and 29, and 32 above the limit angle.
+// 20; sphere 20; cone 26 and 29, and 32 above the limit angle.
 TEST_F(PressurePages, ClausesOfTheRuvozRulesAreDashesUnderOtherCodes) {
     struct Case {
         const char* why;
@@ -525,7 +575,6 @@ TEST_F(PressurePages, ClausesOfTheRuvozRulesAreDashesUnderOtherCodes) {
     };
     const Case cases[] = {
         {"cylinder on De", 0.f, "V_CO0020", {{20, "C2.1.4.3"}}},
-        {"flat end", 5.f, "V_CO0034", {{20, "C3.4.4.1a"}, {22, "C3.4.4.1b"}}},
         {"sphere on De", 7.f, "V_CO0032", {{20, "C3.1.6.1"}}},
         {"cone above its limit angle on De",
          6.f,

@@ -142,9 +142,10 @@ constexpr EndCase kEnds[] = {
     {6, 200.f, 12.75f, 0.f, 18600.f, 0.7f, 0.f, 25.3f, 0.f, 0.107654f, 0.107654f, 0.107654f,
      12.75f, "conical from the outside diameter (an ASME run: Appendix 1-4(e))",
      "P Do / (2 cos a (S E + 0.4 P)) = 2550/(cos 25.3 (26040 + 160)) = 2550/23686.96 = 0.107654"},
-    {5, 100.f, 0.f, 0.f, 17500.f, 1.f, 0.125f, 0.f, 40.f, 0.315476f, 0.315476f, 0.239449f, 0.f,
-     "spherically dished: the larger of the two formulas",
-     "max(5*100*40/(6*17500) = 0.190476, 4000/34950 = 0.114449) + 0.125"},
+    {5, 100.f, 0.f, 0.f, 17500.f, 1.f, 0.125f, 0.f, 40.f, 0.315476f, 0.315476f, 0.239351f, 0.f,
+     "spherically dished: the larger of the two formulas (an ASME run: the sphere by UG-27(d))",
+     "max(5*100*40/(6*17500) = 0.190476, P L / (2 S E - 0.2 P) = 4000/34980 = 0.114351) + "
+     "0.125; the sphere took 0.5 P of the other codes (34950, 0.114449) in an ASME run"},
 };
 
 TEST_F(Heads, ClosedFormEnds) {
@@ -186,14 +187,16 @@ TEST_F(Heads, TorisphericalPartsTakeBetaOfTheThicknessFound) {
     } rows[] = {
         // X = 0.17: beta = 10 (0.03 b(0.1) + 0.07 b(0.2)); e = e_y = 0.233196 at
         // Y = 0.233196 / 43.425 = 0.0053701 (the trial 0.375 gave beta 0.60736, e_y 0.21979).
-        {8.2025f, 43.425f, 48.25f, 0.375f, 0.18651f, 0.64441f, 0.23320f, 0.20258f,
+        {8.2025f, 43.425f, 48.25f, 0.375f, 0.18651f, 0.64441f, 0.23320f, 0.20288f,
          "e_s = 6513.75/34925; e_y = beta 150 (32.56875 + 9.65)/17500 = e; "
-         "e_b = 0.0433 42.21875 (48.25/8.2025)^0.55 (150/17500)^0.667"},
+         "e_b = 42.21875 (150 / (111 x 17500) (48.25/8.2025)^0.825)^(1/1.5) = 0.202883 (the "
+         "rounded 0.0433 (Di/r)^0.55 (P/f)^0.667 of it gave 0.20258)"},
         // X = 0.06: beta = b(0.06); e = e_y = 0.435175 at Y = 0.0090192 (the trial 0.5 gave
         // beta 1.05456, e_y 0.41433). A smaller trial gives the same thickness.
-        {2.895f, 48.25f, 48.25f, 0.5f, 0.20723f, 1.10762f, 0.43517f, 0.39001f,
-         "e_s = 7237.5/34925; X = 0.06: beta = N(-0.3635 Z^3 + 2.2124 Z^2 - 3.2937 Z + 1.8873)"},
-        {2.895f, 48.25f, 48.25f, 0.0625f, 0.20723f, 1.10762f, 0.43517f, 0.39001f,
+        {2.895f, 48.25f, 48.25f, 0.5f, 0.20723f, 1.10762f, 0.43517f, 0.39059f,
+         "e_s = 7237.5/34925; X = 0.06: beta = N(-0.3635 Z^3 + 2.2124 Z^2 - 3.2937 Z + 1.8873); "
+         "e_b = 45.8375 (150 / (111 x 17500) (48.25/2.895)^0.825)^(1/1.5) = 0.390593"},
+        {2.895f, 48.25f, 48.25f, 0.0625f, 0.20723f, 1.10762f, 0.43517f, 0.39059f,
          "as the row above, from a trial of one step"},
     };
     for (const Row& c : rows) {

@@ -61,13 +61,23 @@ TEST_F(Epcal, ShellCylinderWithTheUsersB) {
     }
 }
 
-// Without a chart and without a given B the component gets no result: word 10 = 0.
-TEST_F(Epcal, NoChartValueAndNoGivenBGivesUp) {
+// Without a chart and without a given B the check cannot be made: the block keeps the
+// design data (material, pressure) for the page, rates nothing (no allowable pressure, no
+// required thickness, no B) and says so (word 57 = 3, not passed), with Warning 3100 beside
+// the chart's Limit 523; never the elastic formula in place of the chart.
+TEST_F(Epcal, NoChartValueAndNoGivenBIsNotChecked) {
     std::filesystem::remove(b.pda("V_EXPCHR.PDA"));
     const ExtPressBlock k = run(shell(15.f));
-    EXPECT_FLOAT_EQ(k(10), 0.f);
+    EXPECT_FLOAT_EQ(k(10), static_cast<float>(kMat));
+    EXPECT_FLOAT_EQ(k(46), 15.f);
+    EXPECT_FLOAT_EQ(k(25), 0.f);
+    EXPECT_FLOAT_EQ(k(27), 0.f);
     EXPECT_FLOAT_EQ(k(45), 0.f);
+    EXPECT_FLOAT_EQ(k(48), 0.f);
+    EXPECT_FLOAT_EQ(k(47), 1.f);
+    EXPECT_FLOAT_EQ(k(57), 3.f);
     EXPECT_TRUE(test::posted(b.e, 523));
+    EXPECT_TRUE(test::posted(b.e, 3100));
 }
 
 // A given wall that carries the pressure by a small margin is its own minimum, in every
@@ -260,7 +270,10 @@ TEST_F(Epcal, DesignTemperatureAboveTheChartsLimit) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         b.fresh(c.units);
+        // The limit follows the chart the factor-B look-up reads, the material's chart
+        // number (word 18): CS-3 (103).
         b.lib.materials[kMat].chartText = "CS-3  plate";
+        b.lib.materials[kMat].generalData[18] = 103.f;
         b.e.input.cell(in::ExtPressShellB) = 2410.f;
         EpcalArgs a = shell(15.f);
         if (c.units == 2) {

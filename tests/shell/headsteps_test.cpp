@@ -474,14 +474,25 @@ TEST_F(ConicalRear, RuvozRulesRaiseTheCone) {
     EXPECT_FALSE(logged("V_REHEAD")) << "settled after one return";
 }
 
-// EN rules: the junction key takes the record buffer as it stands.
-TEST_F(ConicalRear, EnRulesStoreTheBufferAsItStands) {
+// EN rules: the junction key takes the junction record, as under the other codes (it took
+// the record buffer as it stood, whose words the junction page then printed under the
+// junction's labels: the inside diameter as the design pressure); the cover's key takes the
+// large-end words its own page prints: the limit angle 23.5, Q 1.17, E1 = F1 + c =
+// 0.212463 + 0.125 and the fm thickness G1 + c = 0.209684 + 0.125 (see above), and its
+// thickness stays.
+TEST_F(ConicalRear, EnRulesStoreTheJunctionRecord) {
     design(4);
     rc(rc::DesignCodeCopy) = 4.f;
     cone(0.5f);
     buf(1) = 77.f;
     V_REHEAD(e());
-    EXPECT_FLOAT_EQ(stored(slot::RearConeLargeEnd, 1), 77.f);
+    EXPECT_FLOAT_EQ(stored(slot::RearConeLargeEnd, 1), 150.f) << "the design pressure P";
+    EXPECT_FLOAT_EQ(stored(slot::RearConeLargeEnd, 2), 30.f) << "the half-apex angle";
+    EXPECT_NEAR(stored(kRear, 34), 23.5f, 1e-4f);
+    EXPECT_NEAR(stored(kRear, 35), 1.17f, 1e-5f);
+    EXPECT_NEAR(stored(kRear, 37), 0.337463f, 1e-5f);
+    EXPECT_NEAR(stored(kRear, 38), 0.334684f, 1e-5f);
+    EXPECT_FLOAT_EQ(stored(kRear, 4), 0.5f);
 }
 
 // The second RUVOZ-rule path checks no junction.

@@ -324,7 +324,10 @@ TEST(InstallationTree, DatabankMaterialsNameTheirExternalPressureChart) {
         {1267, 102.f, "CS-2", "SA-216 WCB"},        {1240, 201.f, "HA-1", "SA-240 304 plate"},
         {1241, 201.f, "HA-1", "SA-312 TP304 pipe"}, {1242, 201.f, "HA-1", "SA-312 TP304 welded"},
         {1408, 201.f, "HA-1", "SA-213 TP304 tube"}, {1216, 201.f, "HA-1", "SA-182 F304"},
-        {1403, 0.f, "    ", "SA-179 tube"},         {1159, 0.f, "    ", "SA-193 B7 bolting"},
+        {1403, 101.f, "CS-1", "SA-179 tube: CS-1, below 30 ksi specified minimum yield"},
+        {1159, 0.f, "    ", "SA-193 B7 bolting"},
+        {1502, 316.f, "    ", "SB-111 C68700: NFC-2 does not fit the field, kept by its number"},
+        {1509, 402.f, "    ", "SB-338 Gr 2: NFT-2, kept by its number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -434,7 +434,10 @@ class BankBuilder {
         for (const char c : text)
             if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
                 return error(lineNo, "a text may hold printable ASCII characters only");
-        if (text.size() > field.width)
+        // A chart designation longer than its field (NFC-2, NFN-12) is kept by its number
+        // in word 18 alone, which the engine names the chart from; the field stays blank.
+        const bool longChart = field.name == "chart" && text.size() > field.width;
+        if (text.size() > field.width && !longChart)
             return error(lineNo, "text of " + std::to_string(text.size()) +
                                      " characters does not fit the " + std::to_string(field.width) +
                                      "-character field '" + std::string(field.name) + "'");
@@ -447,7 +450,8 @@ class BankBuilder {
             return error(lineNo, "chart '" + std::string(text) +
                                      "' is not a chart designation (CS-1 to CS-6, HA-1 to HA-8, "
                                      "NFA-, NFC-, NFN-, NFT-, NFZ-, CI-1, CD-1, HT-1, HT-2)");
-        std::memcpy(record_.data() + kTextOffset + field.from, text.data(), text.size());
+        if (!longChart)
+            std::memcpy(record_.data() + kTextOffset + field.from, text.data(), text.size());
         const std::string note = rest.size() > 2 ? std::string(rest[2]) : "";
         current_->texts[std::string(field.name)] = {lineNo, source, note};
         if (chart) {

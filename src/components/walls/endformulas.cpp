@@ -41,6 +41,11 @@ float lengthStep(const Engine& e) {
     return step > 0.f ? step : kInchStep * std::max(1.f, lengthPerInch(e));
 }
 
+// The run is under ASME VIII (the design codes at or below it).
+bool asmeRun(const Engine& e) {
+    return e.run.rc(rc::DesignCodeCopy) <= code::real(code::DesignCode::Asme);
+}
+
 // The thickness ratio read log-log from an end chart at P/f = x, on the curve parameter
 // held to the chart's curves.
 template <std::size_t Curves, std::size_t Values>
@@ -76,9 +81,6 @@ float fixedThickness(Engine& e) {
     return 0.f;
 }
 
-// Largest ellipse ratio the head tables cover; a flatter head keeps its own ratio up to it.
-constexpr float kMinEllipseRatio = 1.9f;
-constexpr float kMaxEllipseRatio = 3.f;
 
 // The most trial steps of one pass of the torispherical iteration: 10000 steps of 1/16 in
 // make a wall of 625 in, far beyond any head that can be built.
@@ -146,6 +148,10 @@ void torisphericalEnd(Engine& e, float P, float Do, float Di, float f, float z, 
     if (ellipsoidal) out.o19 = hc;
 }
 
+// The halvings of the chart pressure search and the relative width at which it has settled.
+constexpr int kChartPressureSteps = 60;
+constexpr float kChartPressureSettled = 1e-6f;
+
 // Type -3: the pressure a torispherical thickness t carries (Pdes the design pressure).
 float torisphericalPressure(Engine& e, float t, float Do, float Di, float f, float z, float c,
                             float extra, float A, float R, float& r, float Pdes) {
@@ -161,23 +167,21 @@ float torisphericalPressure(Engine& e, float t, float Do, float Di, float f, flo
     if (r + c < 3.f * (t + A)) r = RNDINC(3.f * (t + A), 1.f, step) + c;
     if (!(f > 0.f) || !(R > 0.f) || !(De > 0.f) || !(r > 0.f)) return 0.f;
     const float rho = Dip > 0.f ? std::clamp(r / Dip, 0.06f, 0.2f) : 0.06f;
-    // Bisection on the pressure whose chart thickness is t; no steps without a pressure.
-    float p = Pdes, h = Pdes;
-    long n = 0;
-    if (Pdes > 0.f)
-        n = std::clamp<long>(toInt(std::log(20.f * Pdes / step) / 0.6934f + 1.f), 0, 64);
-    for (long i = 0; i < n; ++i) {
-        h /= 2.f;
-        const float need = torisphericalChart(e, p / f, rho) * R;
-        if (need < t) {
-            p += h;
-        } else if (need > t) {
-            p -= h;
-        } else {
-            break;
+    // The largest pressure up to twice Pdes whose chart thickness stays within t, found by
+    // bisection to the settled width (the chart thickness grows with the pressure): a
+    // thickness is never credited with a pressure its chart gives more thickness for. No
+    // pressure without a design pressure to seek it around.
+    const auto holds = [&](float P) { return torisphericalChart(e, P / f, rho) * R <= t; };
+    float lo = 0.f, hi = Pdes > 0.f ? 2.f * Pdes : 0.f;
+    if (hi > 0.f && holds(hi)) {
+        lo = hi;
+    } else {
+        for (int i = 0; i < kChartPressureSteps && hi - lo > kChartPressureSettled * hi; ++i) {
+            const float mid = 0.5f * (lo + hi);
+            (holds(mid) ? lo : hi) = mid;
         }
     }
-    const float Py = p;
+    const float Py = lo;
     const float Ps = 2.f * f * z * t / (R + 0.5f * t);
     const float Pb =
         f *
@@ -285,6 +289,12 @@ constexpr int kBracketSteps = 40;
 constexpr int kBisectionSteps = 60;
 constexpr float kSettled = 1e-6f;
 
+// The knuckle buckling form of the equivalent end: P = 111 f (e / (0.75 R + 0.2 Di))^1.5
+// (r / Di)^0.825.
+constexpr float kBucklingFactor = 111.f;
+constexpr float kBucklingPower = 1.5f;
+constexpr float kBucklingExponent = 0.825f;
+
 TorisphericalEnd ENTORI(const Engine& e, float r, float R, float P, float f, float z, float Di,
                         float et) {
     TorisphericalEnd t;
@@ -296,7 +306,10 @@ TorisphericalEnd ENTORI(const Engine& e, float r, float R, float P, float f, flo
     }
     t.es = P * R / crown;
     const float lever = 0.75f * R + 0.2f * Di;
-    t.eb = r > 0.f ? 0.0433f * lever * std::pow(Di / r, 0.55f) * std::pow(P / f, 0.667f) : 0.f;
+    // e_b = (0.75 R + 0.2 Di) (P / (111 f) (Di / r)^0.825)^(1/1.5).
+    t.eb = r > 0.f ? lever * std::pow(P / (kBucklingFactor * f) * std::pow(Di / r, kBucklingExponent),
+                                      1.f / kBucklingPower)
+                   : 0.f;
     // beta and e_y at the thickness e: Y = min(e/R, 0.04), Z = log10(1/Y),
     // N = 1.006 - 1/(6.2 + (90Y)^4).
     const auto knuckle = [&](float x, float& beta) {
@@ -394,7 +407,9 @@ void ENDTHK(Engine& e, const EndThicknessArgs& a) {
             result = flatEnd(e, P, Di, f, fs, A, ax);
             return;
         case code::value(code::Shape::SphericallyDished): {
-            const float dish = 2.f * f - 0.5f * P;
+            // The dish as a sphere: P R / (2 f - k P), k = 0.2 under ASME VIII-1 (UG-27(d)),
+            // 0.5 under the other codes.
+            const float dish = 2.f * f - (asmeRun(e) ? 0.2f : 0.5f) * P;
             out.o16 = f > 0.f ? 5.f * P * R / (6.f * f) + A + ax : noWallThickness(e);
             out.o17 = dish > 0.f ? P * R / dish + A + ax : noWallThickness(e);
             result = std::max(out.o16, out.o17);
@@ -405,7 +420,7 @@ void ENDTHK(Engine& e, const EndThicknessArgs& a) {
             // diameter, P D / (2 cos a (S E - 0.6 P)), and Appendix 1-4(e) on the outside,
             // P Do / (2 cos a (S E + 0.4 P)).
             const float cosA = std::cos(shape / 57.29578f);
-            const bool asme = e.run.rc(rc::DesignCodeCopy) <= code::real(code::DesignCode::Asme);
+            const bool asme = asmeRun(e);
             float th = 0.f;
             if (Di > 0.f) {
                 const float den = cosA * (2.f * f * z - (asme ? 1.2f : 1.f) * P);

@@ -22,6 +22,11 @@ inline constexpr long EllipsoidalChart = 12;
 inline constexpr long TorisphericalChart = 13;
 }  // namespace endtype
 
+// The ellipse ratios D/(2h) an ellipsoidal end is held to as its equivalent torispherical end
+// (the largest the head tables cover; a flatter head keeps its own ratio up to it).
+inline constexpr float kMinEllipseRatio = 1.9f;
+inline constexpr float kMaxEllipseRatio = 3.f;
+
 // The partial results of one end (outputs 16 to 20 of the end formulas).
 struct EndOutputs {
     float o16 = 0.f;   // e_s + A + a_x; dished: the first formula; conical: e + A + a_x
@@ -64,7 +69,7 @@ struct TorisphericalEnd {
     bool noWall = false;  // 2 f z <= 0.5 P: no crown holds the pressure
 };
 // ENTORI: e_s = P R / (2 f z - 0.5 P); e_y = beta P (0.75 R + 0.2 Di) / f;
-// e_b = 0.0433 (0.75 R + 0.2 Di) (Di / r)^0.55 (P / f)^0.667; e the largest. With no crown
+// e_b = (0.75 R + 0.2 Di) (P / (111 f) (Di / r)^0.825)^(1/1.5); e the largest. With no crown
 // that holds the pressure every thickness is the "no wall" value.
 TorisphericalEnd ENTORI(const Engine& e, float r, float R, float P, float f, float z, float Di,
                         float et);

@@ -27,6 +27,7 @@
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "materials/matnotes.h"
+#include "materials/missing.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -54,8 +55,15 @@ constexpr float kRoomTempC = 20.f;
 constexpr float kCapStressPsi = 20000.f;   // the Division 1 cap of formed heads
 constexpr float kCapTensilePsi = 70001.f;  // tensile strength above which it applies
 constexpr float kNoteDivisor = 0.85f;      // G-note: the allowable stress / 0.85
-constexpr float kConeLimit = 30.f;         // half-apex angle, ASME rules
-constexpr float kConeLimitRuvoz = 60.f;    // half-apex angle, RUVOZ rules
+constexpr float kConeDefault = 30.f;       // half-apex angle of a cone given none
+// The steepest cone the rules take, in degrees of half-apex angle: the RUVOZ rules' own
+// limit; the junction charts of the cone-to-cylinder check end there (every code); ASME
+// VIII-1 designs a cone above 60 degrees under external pressure as a flat head
+// (UG-33(f)), Division 2 takes cones to 60 degrees. A steeper cone is not designed.
+constexpr float kConeRuleLimit = 60.f;
+// ASME VIII-1 UG-32(g): above 30 degrees a cone without knuckle takes the same formula
+// and the junction analysis of Appendix 1-5(g).
+constexpr float kConeAsmeFormulaLimit = 30.f;
 constexpr int kTemaPasses = 5;
 constexpr int kTrialLimit = 192;        // message 202 above it
 constexpr int kTrialStop = 2000;        // the search ends here at the latest
@@ -146,7 +154,18 @@ void restartPoint(Call& k, bool first) {
         w.L = k.radiography > 0.f ? k.radiography : 1.f;
         w.startL = w.L;
     }
-    if (k.is(Shape::Conical) && k.shape > kConeLimit && !k.ruvoz()) PUTMSG(k.e, 64, msg::Warning);
+    if (k.is(Shape::Conical) && k.asme() && k.shape > kConeAsmeFormulaLimit &&
+        !(k.shape > kConeRuleLimit))
+        PUTMSG(k.e, code::msgno::ConeJunctionNeedsAnalysis, msg::Warning, 0, 0, 0, k.shape);
+}
+
+// A cone steeper than its rules take: the Error names the angle and the limit, and the cone
+// is not designed (its rows print N/D), never designed at another angle.
+bool coneBeyondRules(Call& k) {
+    if (!k.is(Shape::Conical) || !(k.shape > kConeRuleLimit)) return false;
+    PUTMSG(k.e, code::msgno::ConeBeyondRules, msg::Error, 0, 0, 0, k.shape, kConeRuleLimit);
+    noteBeyondRules(k.e, k.w.material, k.T);
+    return true;
 }
 
 // ---- Material and allowable stresses; diameters ----
@@ -297,11 +316,8 @@ void shapeValues(Call& k) {
     w.shape = k.shape;
     if (k.is(Shape::Ellipsoidal) && !(w.shape > 0.f))
         w.shape = k.rc(rc::HeadEllipseRatio) > 0.f ? k.rc(rc::HeadEllipseRatio) : 2.f;
-    if (k.is(Shape::Conical)) {
-        if (!(w.shape > 0.f)) w.shape = kConeLimit;
-        if (!k.ruvoz() && w.shape > kConeLimit) w.shape = kConeLimit;
-        if (k.ruvoz() && w.shape > kConeLimitRuvoz) w.shape = kConeLimitRuvoz;
-    }
+    // A cone is designed at its own angle (one steeper than its rules never gets here).
+    if (k.is(Shape::Conical) && !(w.shape > 0.f)) w.shape = kConeDefault;
 }
 
 // ---- Design loop of the types other than torispherical ----
@@ -671,12 +687,13 @@ void torisphericalPasses(Call& k) {
         }
         // The pass is accepted: the required thickness by the head's own formula.
         EndOutputs out;
-        w.treq = std::max(endThickness(k, E, k.type, w.Do, w.Di, out), ug32Thickness(k, E)) +
-                 k.claddingShare();
+        w.tEnd = endThickness(k, E, k.type, w.Do, w.Di, out);
+        w.treq = std::max(w.tEnd, ug32Thickness(k, E)) + k.claddingShare();
         keepEndOutputs(k, out);
         if (pass == 3) w.tCheck = t;
-        if ((k.asme() || k.en()) && (w.tcl > 0.f || out.o16 > 0.f))
-            t = std::max(t, w.treq);
+        // Under every code the head is at least as thick as its end formulas ask, so that
+        // both rules its thickness takes carry the design pressure.
+        if (w.tcl > 0.f || out.o16 > 0.f) t = std::max(t, w.treq);
         const float ruvozT = std::max({out.o16, out.o17, out.o18, out.o19});
         if (pass == 1) w.tsp = k.ruvoz() ? ruvozT : w.treq;
         if (pass == 2) w.tE1 = k.ruvoz() ? ruvozT : w.treq;
@@ -857,6 +874,37 @@ float ug32Pressure(const Call& k, float S, float E, float t, bool corroded) {
     return den > 0.f ? SE2 * t / den : 0.f;
 }
 
+// The crown, knuckle and chart check of the torispherical passes turned round: the pressure
+// the head carries on the thickness they took (t less c and the extra allowance when
+// corroded, less the pipe under-tolerance and the cladding's uncredited share when new) and
+// the radii with c; seeded with the crown pressure so that the search reaches the pressure
+// the head carries. Hot and corroded with S, new and cold with Sc.
+float knuckleCheckPressure(Call& k, float S, bool corroded) {
+    CoverWork& w = k.w;
+    const float tc = corroded ? w.t - w.c - k.extra : w.t - w.u - k.claddingShare();
+    const float add = corroded ? w.c : 0.f;
+    float Rc = w.R + add, rc = w.r + add, Di = corroded ? w.Di : k.insideD;
+    float p = Rc + 0.5f * tc > 0.f ? 2.f * S * w.E * tc / (Rc + 0.5f * tc) : 0.f;
+    EndOutputs out;
+    if (!(tc > 0.f) || !(p > 0.f)) return 0.f;
+    ENDTHK(k.e, {.P = tc,
+                 .Do = w.Do,
+                 .Di = Di,
+                 .f = S,
+                 .z = w.E,
+                 .c = add,
+                 .shape = w.shape,
+                 .type = endtype::PressureMode,
+                 .extra = corroded ? k.extra : 0.f,
+                 .fs = w.Ssh,
+                 .R = Rc,
+                 .r = rc,
+                 .result = p,
+                 .out = out,
+                 .ax = w.ax});
+    return p;
+}
+
 // The ASME rules that set the thickness of a formed head or flat cover, each turned round at
 // the head's thickness t less what the design added to it (the allowances c, the extra
 // allowance and a_x when corroded; the pipe under-tolerance and the cladding's uncredited
@@ -900,55 +948,44 @@ float asmeRulesPressure(Call& k, bool corroded, long& rule) {
                                       : w.Do - 2.f * w.t + (corroded ? 2.f * credit : 0.f);
     take(equivalentEndPressure(e, t, Dip, S, w.E, w.shape, k.type, w.R, w.r),
          headrule::EquivalentEnd);
-    if (!elliptical) {
-        // The crown, knuckle and chart check of the torispherical passes, on the thickness
-        // they took (t less c and the extra allowance) and the radii with c; seeded with the
-        // crown pressure so that the search reaches the pressure the head carries.
-        const float tc = corroded ? w.t - w.c - k.extra : w.t - w.u - k.claddingShare();
-        const float add = corroded ? w.c : 0.f;
-        float Rc = w.R + add, rc = w.r + add, Di = corroded ? w.Di : k.insideD;
-        float p = Rc + 0.5f * tc > 0.f ? 2.f * S * w.E * tc / (Rc + 0.5f * tc) : 0.f;
-        EndOutputs out;
-        if (tc > 0.f && p > 0.f)
-            ENDTHK(e, {.P = tc,
-                       .Do = w.Do,
-                       .Di = Di,
-                       .f = S,
-                       .z = w.E,
-                       .c = add,
-                       .shape = w.shape,
-                       .type = endtype::PressureMode,
-                       .extra = corroded ? k.extra : 0.f,
-                       .fs = w.Ssh,
-                       .R = Rc,
-                       .r = rc,
-                       .result = p,
-                       .out = out,
-                       .ax = w.ax});
-        take(p, headrule::KnuckleCheck);
-    }
+    if (!elliptical) take(knuckleCheckPressure(k, S, corroded), headrule::KnuckleCheck);
     return best;
 }
 
-// An EN ellipsoidal or torispherical end carries the pressure of the equivalent torispherical
-// end rules that set its thickness (e = max(e_s, e_y, e_b)), at the thickness less what the
-// design added to it, with the radii and inside diameter corroded when `corroded`. Hot and
-// corroded with S, new and cold with Sc.
-float enFormedEndPressure(Call& k, bool corroded) {
+// An ellipsoidal or torispherical end under the EN and RUVOZ rules carries the pressure of
+// the rules that set its thickness, at the thickness less what the design added to it, with
+// the radii and inside diameter corroded when `corroded`: the equivalent torispherical end
+// (e = max(e_s, e_y, e_b)), and for a torispherical end, whose passes take the crown,
+// knuckle and chart check as well, the smaller of the two. Hot and corroded with S, new and
+// cold with Sc; the rule that gives it goes to `rule`.
+float formedEndRulesPressure(Call& k, bool corroded, long& rule) {
     CoverWork& w = k.w;
     const float S = corroded ? w.S : w.Sc;
     const float taken = w.u + k.claddingShare() + (corroded ? w.c + k.extra + w.ax : w.ax);
     const float t = w.t - taken;
+    rule = headrule::None;
     if (!(t > 0.f) || !(S > 0.f)) return 0.f;
     const float credit = w.cladOption == code::kCladdingNoCredit ? w.tcl : w.c;
     const float Dip = k.insideD > 0.f ? (corroded ? w.Di : k.insideD)
                                       : w.Do - 2.f * w.t + (corroded ? 2.f * credit : 0.f);
     const float add = corroded ? w.c : 0.f;
-    return equivalentEndPressure(k.e, t, Dip, S, w.E, w.shape, k.type, w.R + add, w.r + add);
+    float best =
+        equivalentEndPressure(k.e, t, Dip, S, w.E, w.shape, k.type, w.R + add, w.r + add);
+    if (best > 0.f) rule = headrule::EquivalentEnd;
+    if (k.is(Shape::Torispherical)) {
+        const float p = knuckleCheckPressure(k, S, corroded);
+        if (p > 0.f && (best == 0.f || p < best)) {
+            best = p;
+            rule = headrule::KnuckleCheck;
+        }
+    }
+    return best;
 }
 
-bool enFormedEnd(const Call& k) {
-    return k.en() && (k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical));
+// A formed end under the EN and RUVOZ rules (both paths of the RUVOZ rules), which the
+// equivalent torispherical end designs.
+bool endFormulasFormedEnd(const Call& k) {
+    return !k.asme() && (k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical));
 }
 
 bool asmeOwnRules(const Call& k) {
@@ -981,6 +1018,34 @@ float hotMawp(Call& k, float t) {
     return p;
 }
 
+// A formed head given by its outside diameter was designed on the corroded inside diameter of
+// the thickness its formulas asked for (the outside form of Appendix 1-4(c) for an ASME
+// ellipsoidal head). Its required thickness, and the end formulas its page prints, are those
+// of the head as built: on the corroded inside diameter D_o - 2 t + 2 c that the page prints
+// and the maximum allowable pressure takes (the crown and knuckle radii of an ellipsoidal
+// head on it too), which hold at the same thickness. A RUVOZ ellipsoidal head is evaluated
+// at its actual thickness by its own step.
+void asBuiltEndFormulas(Call& k) {
+    CoverWork& w = k.w;
+    const bool elliptical = k.is(Shape::Ellipsoidal), tori = k.is(Shape::Torispherical);
+    if (!(elliptical || tori) || !(k.outsideD > 0.f) || k.insideD > 0.f ||
+        (elliptical && k.ruvoz()))
+        return;
+    const float Di = w.Di > 0.f ? w.Di : w.Do - 2.f * w.t + 2.f * w.c;
+    if (!(Di > 0.f)) return;
+    // The efficiency of the design: a torispherical head's last pass takes the given one.
+    const float E = tori && k.givenE > 0.f ? k.givenE : w.E;
+    EndOutputs out;
+    w.tEnd = endThickness(k, E, k.type, w.Do, Di, out);
+    keepEndOutputs(k, out);
+    if (elliptical) {
+        w.treq = std::max(w.tEnd, ug32Thickness(k, E, Di)) + w.treqAdded;
+        if (k.asme()) w.tE1 = std::max(w.tEndE1, ug32Thickness(k, 1.f, Di));
+    } else {
+        w.treq = std::max(w.tEnd, ug32Thickness(k, E)) + k.claddingShare();
+    }
+}
+
 void pressures(Call& k) {
     CoverWork& w = k.w;
     Engine& e = k.e;
@@ -993,17 +1058,14 @@ void pressures(Call& k) {
         long coldRule = 0;
         w.mawp = asmeRulesPressure(k, true, w.mawpRule);
         w.map = asmeRulesPressure(k, false, coldRule);
-    } else if (enFormedEnd(k)) {
+    } else if (endFormulasFormedEnd(k)) {
         if (k.is(Shape::Torispherical)) trialRadii(k, w.t);
-        w.mawp = enFormedEndPressure(k, true);
-        w.map = enFormedEndPressure(k, false);
-        w.mawpRule = headrule::EquivalentEnd;
+        long coldRule = 0;
+        w.mawp = formedEndRulesPressure(k, true, w.mawpRule);
+        w.map = formedEndRulesPressure(k, false, coldRule);
     } else {
         w.mawp = hotMawp(k, w.t);
-        const bool formedEnd = k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical);
-        w.mawpRule = k.weldedFlatEnd() ? headrule::WeldedFlatEnd
-                     : formedEnd   ? headrule::ShapeForms
-                                   : headrule::Other;
+        w.mawpRule = k.weldedFlatEnd() ? headrule::WeldedFlatEnd : headrule::Other;
         const float M0 = k.is(Shape::Torispherical) && w.r > 0.f
                              ? (3.f + std::sqrt(w.R / w.r)) / 4.f
                              : 0.f;
@@ -1041,14 +1103,7 @@ void pressures(Call& k) {
         w.Di = ug34Diameter(k, true);
     else if (!k.ruvoz() && !k.enFlatEnd() && k.outsideD > 0.f)
         w.Di = w.Do - 2.f * w.t + 2.f * (noCredit ? w.tcl : w.c);
-    // An ellipsoidal head given by its outside diameter was designed by the outside form of
-    // Appendix 1-4(c); its required thickness is that of UG-32(d) on the corroded inside
-    // diameter of the head as built, which holds at the same thickness.
-    if (k.asme() && k.is(Shape::Ellipsoidal) && k.outsideD > 0.f && !(k.insideD > 0.f) &&
-        w.Di > 0.f) {
-        w.treq = std::max(w.tEnd, ug32Thickness(k, w.E, w.Di)) + w.treqAdded;
-        w.tE1 = std::max(w.tEndE1, ug32Thickness(k, 1.f, w.Di));
-    }
+    asBuiltEndFormulas(k);
     if (k.ruvoz() && k.is(Shape::Ellipsoidal)) {
         k.e.master.M(cells::cover::HeadActualThk, k.comp) = w.t;
         EndOutputs out;
@@ -1075,11 +1130,21 @@ void thicknessRule(Call& k) {
     }
     if (!k.is(Shape::Ellipsoidal) && !k.is(Shape::Torispherical)) return;
     w.rule = headrule::EquivalentEnd;
-    // The torispherical passes keep the end formulas' thickness as the required one.
-    w.ruleT = w.tEnd > 0.f ? w.tEnd : w.treq;
+    w.ruleT = w.tEnd;
     if (k.is(Shape::Ellipsoidal) && k.ruvoz()) w.ruleT = w.treq;
-    if (!k.asme()) return;
     const bool elliptical = k.is(Shape::Ellipsoidal);
+    // A torispherical head whose crown, knuckle and chart check asked more than the end
+    // formulas: that check set the thickness.
+    const auto knuckleCheckGoverns = [&] {
+        if (!elliptical && w.tCheck > w.ruleT + kCloseEnough) {
+            w.rule = headrule::KnuckleCheck;
+            w.ruleT = w.tCheck;
+        }
+    };
+    if (!k.asme()) {
+        knuckleCheckGoverns();
+        return;
+    }
     // The ellipsoidal head designed on its outside diameter is rated, and reported, on the
     // corroded inside diameter as built (the same rule at the same thickness).
     const float D = w.Di > 0.f ? w.Di : 0.f;
@@ -1098,10 +1163,7 @@ void thicknessRule(Call& k) {
                             : headrule::Ug32e;
         w.ruleT = t32;
     }
-    if (!elliptical && w.tCheck > w.ruleT + kCloseEnough) {
-        w.rule = headrule::KnuckleCheck;
-        w.ruleT = w.tCheck;
-    }
+    knuckleCheckGoverns();
 }
 
 // ---- Record ----
@@ -1160,6 +1222,7 @@ void record(Call& k) {
         k.r3(r3::EquivalentEy) = w.ey;
         k.r3(r3::EquivalentEb) = w.eb;
         k.r3(r3::EquivalentBeta) = w.beta;
+        k.r3(r3::EndAllowance) = w.c + k.extra + w.ax;
     }
     // Radii for buckling.
     float Rb = w.R, rb = w.r;
@@ -1168,6 +1231,9 @@ void record(Call& k) {
         rb = w.r + w.c;
     }
     const float Dic = k.r1(CorrodedID);
+    // A hemispherical head is a sphere: its crown and knuckle are both the corroded inside
+    // radius (the radius it is formed to, the radius of its local loads).
+    if (k.is(Shape::Hemispherical) && Dic > 0.f) Rb = rb = Dic / 2.f;
     if (k.is(Shape::Ellipsoidal)) {
         Rb = w.K1 * Dic;
         rb = w.K2 * Dic;
@@ -1401,6 +1467,7 @@ void V_VCOVX(Engine& e, const HeadWallArgs& a) {
     for (;;) {
         restartPoint(k, first);
         first = false;
+        if (coneBeyondRules(k)) return;
         if (!materialAndStresses(k)) return;
         if (w.cls == code::kPlateClass51) w.ax = classWord43;
         shapeValues(k);

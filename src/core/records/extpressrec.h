@@ -58,6 +58,8 @@ inline constexpr long ChartCurve = 103;        // curve within the series
 inline constexpr long HeadRo = 104;            // formed head: outside radius Ro
 inline constexpr long EllipseK0 = 105;         // ellipsoidal head: K0 (Ro = K0 Do)
 inline constexpr long RingCount = 124;         // shell: number of stiffening rings
+inline constexpr long CheckState = 107;        // 1 passed, 2 failed, kCheckNotMade: not made
+inline constexpr float kCheckNotMade = 3.f;    //   (no chart value and no factor B given)
 
 // The Division 2 external-pressure check (ASME VIII Division 2, 4.4) under the Division 2
 // forms: the block's marker of the method and the thickness of its last evaluation.

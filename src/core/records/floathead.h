@@ -276,15 +276,18 @@ inline float strength(float t, float lip, float c, bool bevelled, bool corroded,
 
 // The records the inside floating head step stores: the floating head record under the
 // flange's key, and under the cover's key the cover list (words 1 to 50), the cover's
-// external-pressure block (from word 51) and words 121 to 200 of the floating head record.
+// external-pressure block (from word 51), words 121 to 200 of the floating head record and
+// the cover's own record 3 (words 201 to 300: the rule words of a formed cover).
 namespace kalvo::fhstore {
 inline constexpr long FlangeKey = 18;
 inline constexpr long FlangeRecords = 5;
 inline constexpr long CoverKey = 6;
-inline constexpr long CoverRecords = 2;
+inline constexpr long CoverRecords = 3;
 inline constexpr long CoverListWords = 50;
 inline constexpr long CoverBlockFirst = 51;   // words 51 to 120: the external-pressure block
 inline constexpr long CoverBlockLast = 120;
+inline constexpr long CoverRuleFirst = 201;   // words 201 to 300: the cover's record 3
+inline constexpr long CoverRuleLast = 300;
 // Word of the cover's external-pressure block that design code 3 puts into the gasket slot.
 inline constexpr long Code3GasketValue = 68;
 }  // namespace kalvo::fhstore

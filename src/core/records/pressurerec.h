@@ -52,6 +52,10 @@ inline constexpr long BucklingThk = 28;    // thickness against buckling of the 
 inline constexpr long InsideHeight = 29;   // ellipsoidal: inside height hi; not positive: none
 inline constexpr long CrownRadius = 34;    // crown radius R
 inline constexpr long KnuckleRadius = 35;  // knuckle radius r
+// Ellipsoidal: the crown and knuckle radii of its equivalent torispherical end, on the
+// inside diameter (word 1) of the head as built, that the end formulas took.
+inline constexpr long EndCrownRadius = headrec::CrownRadius;
+inline constexpr long EndKnuckleRadius = headrec::KnuckleRadius;
 inline constexpr long CrownThk = 36;       // thickness against the crown membrane stress es
 
 // Heads and covers: the maximum allowable pressure, and the rules that set the thickness and
@@ -67,6 +71,7 @@ inline constexpr long EquivalentEs = kRecordThree + headrec::r3::EquivalentEs;
 inline constexpr long EquivalentEy = kRecordThree + headrec::r3::EquivalentEy;
 inline constexpr long EquivalentEb = kRecordThree + headrec::r3::EquivalentEb;
 inline constexpr long EquivalentBeta = kRecordThree + headrec::r3::EquivalentBeta;
+inline constexpr long EndAllowance = kRecordThree + headrec::r3::EndAllowance;
 inline constexpr long MawpRule = kRecordThree + headrec::r3::MawpRule;
 inline constexpr long Ug34Factor = kRecordThree + headrec::r3::Ug34Factor;
 inline constexpr long Ug34Pressure = kRecordThree + headrec::r3::Ug34Pressure;
