@@ -274,14 +274,20 @@ const std::vector<Case>& cases() {
     return c;
 }
 
+// A fresh run of a job in `units` whose input `id` holds `value`.
+Engine& withValue(test::RunTree& tree, float units, long id, float value) {
+    Engine& e = *tree.e;
+    e.beginRun();
+    e.input.cell(in::UnitSystem) = units;
+    e.input.cell(id) = value;
+    return e;
+}
+
 TEST(InputRange, ValuesOutsideTheirRangeAreNotTaken) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(test::caseTrace(c.why, "the allowed ranges of the inputs", {}));
         test::RunTree tree;
-        Engine& e = *tree.e;
-        e.beginRun();
-        e.input.cell(in::UnitSystem) = c.units;
-        e.input.cell(c.id) = c.value;
+        Engine& e = withValue(tree, c.units, c.id, c.value);
         e.input.given(c.id) = 1.f;
         e.run.rc(rc::CurrentComponent) = 7.f;
         screenInputRanges(e);
@@ -331,10 +337,7 @@ TEST(InputRange, ADesignPressureOutsideItsRangeStopsTheRun) {
     for (const Refused& c : refused) {
         SCOPED_TRACE(test::caseTrace(c.why, "the allowed ranges of the inputs", {}));
         test::RunTree tree;
-        Engine& e = *tree.e;
-        e.beginRun();
-        e.input.cell(in::UnitSystem) = c.units;
-        e.input.cell(c.id) = c.value;
+        Engine& e = withValue(tree, c.units, c.id, c.value);
         const std::string lines = test::messagesOf(tree, [&] { screenInputRanges(e); });
         EXPECT_EQ(lines, c.line);
         EXPECT_EQ(e.input.cell(c.id), c.value) << "kept: no default stands in";
