@@ -35,7 +35,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Exit { kDone = 0, kUsage = 1, kNotRun = 2, kFileFailed = 3 };
+// 4: the run went through to its end and posted at least one Error message: some part is
+// not designed or not rated, and a batch must not take the run for a clean one.
+enum Exit { kDone = 0, kUsage = 1, kNotRun = 2, kFileFailed = 3, kDoneWithErrors = 4 };
 
 constexpr const char* kDescription =
     "Usage: kalvo run JOB.VMT [options]\n"
@@ -51,8 +53,9 @@ constexpr const char* kDescription =
     "\n"
     "Runs the KALVO design and rating engine on a job input file.\n"
     "\n"
-    "Exit codes: 0 run done, 1 usage error (or standard output could not be written),\n"
-    "2 the job could not run, 3 a file could not be opened or written whole.";
+    "Exit codes: 0 run done without Errors, 1 usage error (or standard output could not be\n"
+    "written), 2 the job could not run, 3 a file could not be opened or written whole,\n"
+    "4 run done with Errors (the run's messages list them; some part is not designed).";
 
 struct Options {
     std::string job;
@@ -625,7 +628,11 @@ int runJob(const Options& o) {
         std::fputs(kalvo::host::summaryText(posted, kalvo::host::loadMessageTexts(install), o.quiet)
                        .c_str(),
                    stdout);
-    const std::string ending = std::string("kalvo: ") + jobName + ": " + endText(rec.reason);
+    const auto errors = std::count_if(posted.begin(), posted.end(),
+                                      [](const kalvo::host::RunMessage& m) { return m.kind == "Error"; });
+    std::string ending = std::string("kalvo: ") + jobName + ": " + endText(rec.reason);
+    if (rec.reason == KALVO_RUN_DONE && errors > 0)
+        ending += " with " + std::to_string(errors) + (errors == 1 ? " Error" : " Errors");
     if (rec.log) std::fprintf(rec.log, "%s\n", ending.c_str());
     // The log is an output of the run as well: one that could not be written whole (a full
     // disk) is said, and the run does not count as done.
@@ -652,6 +659,8 @@ int runJob(const Options& o) {
         std::printf("Log:     %s\n", logPath.c_str());
     }
     int code = exitFor(rec.reason);
+    // A run that went through but posted Errors left some part undesigned or unrated.
+    if (code == kDone && errors > 0) code = kDoneWithErrors;
     if (!logWritten) code = kFileFailed;
     if (!stdoutWritten()) {
         std::fprintf(stderr, "kalvo: %s: standard output could not be written\n", jobName.c_str());

@@ -515,6 +515,14 @@ inline constexpr std::int64_t ConeJunctionNeedsAnalysis = 3102;  // Warning: an 
                                                                  //   analysis of Appendix
                                                                  //   1-5(g), not made (value 1
                                                                  //   the angle)
+// A job's input the run cannot stand on or does not read (value 1 the input id, value 2 its
+// value): a design pressure below 0 or beyond any exchanger (Error, component 0: the run
+// stops, the default 0 would design and test the side for no pressure); an id no part of
+// the engine reads and a coded input outside its codes (Warnings, component 0: the run goes
+// on with the value as given).
+inline constexpr std::int64_t DesignPressureRefused = 3160;
+inline constexpr std::int64_t InputNotRead = 3161;
+inline constexpr std::int64_t InputNotACode = 3162;
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {

@@ -201,6 +201,8 @@ class CalcSection {
         std::int64_t unitChange = 0;
         s_.V_CHANGE(e_, kChangeAtOnce, unitChange, kAllKeywordGroups, e_.run.changeUnitValue);
         s_.V_ASSIGN(e_);
+        // An input no design may stand on (a design pressure below 0) refused the job.
+        if (e_.run.inputFatal) return Label::Done;
         designCode_ = toInt(e_.master.M(cells::general::DesignCodeSpec));
 
         // Edition and unit notes.

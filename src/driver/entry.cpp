@@ -195,11 +195,10 @@ void ENGRUN(Engine& e) {
     KMAIN(e);
     // An input phase that ended on a fatal message (insufficient data, standard data that
     // cannot be read, hand-over files that cannot be written) leaves nothing sound to
-    // calculate or report: the run goes straight to its end step.
-    if (!e.run.inputFatal) {
-        V_vmain1(e);
-        V_vmain2(e);
-    }
+    // calculate or report: the run goes straight to its end step; so does a calculation
+    // section whose input assignment refused the job (a design pressure below 0).
+    if (!e.run.inputFatal) V_vmain1(e);
+    if (!e.run.inputFatal) V_vmain2(e);
     e.platform.host.outputDone();
     RESFIN(e);
 }

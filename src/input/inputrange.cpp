@@ -30,6 +30,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -430,36 +431,28 @@ const std::vector<RangeRule>& kindRules() {
     return rules;
 }
 
+// The design pressure of a side is what every part of the side is designed and tested
+// for: one that cannot be taken is not replaced by the default, which would design and test
+// the side at 0. It stops the run (a vacuum is given by its own inputs, 9 and 10).
+bool stopsTheRun(long id) {
+    return id == in::ShellSideDesignPressure || id == in::TubeSideDesignPressure;
+}
+
 code::UnitSystem unitsOfTheJob(float unitSystem) {
     if (unitSystem == code::real(code::UnitSystem::SI)) return code::UnitSystem::SI;
     if (unitSystem == code::real(code::UnitSystem::Metric)) return code::UnitSystem::Metric;
     return code::UnitSystem::UsCustomary;
 }
 
-// Whether the poster holds a message of this number on this component already.
-bool postedBefore(const Engine& e, long component, std::int64_t number) {
-    const MessageState& m = e.messages;
-    for (std::size_t i = 0; i < m.used; ++i)
-        if (m.component[i] == component && m.number[i] == number) return true;
-    return false;
-}
-
 }  // namespace
 
 void postNotTaken(Engine& e, std::int64_t message, long component, long id, float value) {
-    float& current = e.run.rc(rc::CurrentComponent);
-    const float kept = current;
-    current = static_cast<float>(component);
-    const bool again = postedBefore(e, component, message);
-    PUTMSG(e, message, msg::Warning, 0, 0, 0, static_cast<float>(id), value);
-    if (again)
-        WriteResultMessage(e, static_cast<std::int32_t>(message), static_cast<std::int32_t>(msg::Warning + 1),
-                           static_cast<float>(id), 0, value, 0, static_cast<std::int32_t>(component));
-    current = kept;
+    PostEach(e, message, msg::Warning, component, static_cast<float>(id), value);
 }
 
 void screenInputRanges(Engine& e) {
     const code::UnitSystem units = unitsOfTheJob(e.input.cell(in::UnitSystem));
+    std::string refused;  // the host line of a value that stops the run
     const auto screen = [&](const RangeRule& r) {
         float& cell = e.input.cell(r.id);
         const float v = cell;
@@ -474,6 +467,15 @@ void screenInputRanges(Engine& e) {
         const auto isLoad = [](RangeKind k) { return k == RangeKind::SignedForce || k == RangeKind::Moment; };
         const bool load = isLoad(r.kind) || (r.also && isLoad(*r.also));
         if (load && v <= kBlankLoad) return;
+        if (stopsTheRun(r.id)) {
+            e.platform.host.log(1, inputRangeNote(r.id, v, b.low, b.high, b.orZero, b.whole,
+                                                  "a design pressure that cannot be taken stops the run"));
+            PostEach(e, code::msgno::DesignPressureRefused, msg::Error, 0, static_cast<float>(r.id), v);
+            if (refused.empty())
+                refused = "KALVO - Design pressure input " + std::to_string(r.id) + " = " +
+                          inputValueText(v) + " is not taken: the job did not run";
+            return;
+        }
         e.platform.host.log(1, inputRangeNote(r.id, v, b.low, b.high, b.orZero, b.whole));
         postNotTaken(e, code::msgno::InputOutOfRange, r.component, r.id, v);
         cell = 0.f;
@@ -481,6 +483,7 @@ void screenInputRanges(Engine& e) {
     };
     rangeRules(screen);
     for (const RangeRule& r : kindRules()) screen(r);
+    if (!refused.empty()) RefuseInput(e, refused);
 }
 
 }  // namespace kalvo

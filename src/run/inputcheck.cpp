@@ -5,15 +5,11 @@
 
 namespace kalvo {
 
-namespace {
-
-std::string shown(float v) {
+std::string inputValueText(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
     return buf;
 }
-
-}  // namespace
 
 const DocumentedInput* documentedInput(long id) {
     const DocumentedInput* found = nullptr;
@@ -29,7 +25,7 @@ const DocumentedInput* documentedInput(long id) {
 std::optional<std::string> inputRecordNote(long id, float value) {
     const DocumentedInput* d = documentedInput(id);
     if (!d)
-        return "Input " + std::to_string(id) + " (value " + shown(value) +
+        return "Input " + std::to_string(id) + " (value " + inputValueText(value) +
                ") is not read by this engine: it is left alone";
     if (!d->check || d->table < 0 || value == 0.f) return std::nullopt;
     const InputCodeTable& t = inputCodeTables()[static_cast<std::size_t>(d->table)];
@@ -39,22 +35,23 @@ std::optional<std::string> inputRecordNote(long id, float value) {
         if (static_cast<float>(c.value) == value) return std::nullopt;
         allowed += (allowed.empty() ? "" : ", ") + std::to_string(c.value) + " " + c.word;
     }
-    return "Input " + std::to_string(id) + " is " + shown(value) + ", not a code of its table \"" +
+    return "Input " + std::to_string(id) + " is " + inputValueText(value) + ", not a code of its table \"" +
            t.title + "\" (" + allowed + "); the run goes on with the value as given";
 }
 
-std::string inputRangeNote(long id, float value, float low, float high, bool orZero, bool whole) {
+std::string inputRangeNote(long id, float value, float low, float high, bool orZero, bool whole,
+                           std::string_view outcome) {
     std::string range;
     if (std::isinf(low))
-        range = "at most " + shown(high);
+        range = "at most " + inputValueText(high);
     else if (std::isinf(high))
-        range = "at least " + shown(low);
+        range = "at least " + inputValueText(low);
     else
-        range = shown(low) + " to " + shown(high);
+        range = inputValueText(low) + " to " + inputValueText(high);
     if (whole) range = "a whole number " + range;
     if (orZero) range = "0 or " + range;
-    return "Input " + std::to_string(id) + " is " + shown(value) + ", outside its allowed range (" +
-           range + "); the value is not taken and the default stands";
+    return "Input " + std::to_string(id) + " is " + inputValueText(value) + ", outside its allowed range (" +
+           range + "); " + std::string(outcome);
 }
 
 }  // namespace kalvo

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace kalvo {
 
@@ -40,6 +41,9 @@ std::span<const InputCodeValue> inputCodeValues();
 // id no part of the engine reads.
 const DocumentedInput* documentedInput(long id);
 
+// An input value as the status log and the host line print it (six significant digits).
+std::string inputValueText(float v);
+
 // The status-log line for a scalar record of the job: an id that no part of the engine reads,
 // or a value of a checked coded input that is not one of its codes (0, "not given", is always
 // taken). Nothing for a record the engine takes as it is.
@@ -48,8 +52,9 @@ std::optional<std::string> inputRecordNote(long id, float value);
 // The status-log line for a value of input `id` outside its allowed range, from `low` to
 // `high` (an end at minus or plus infinity is open): it names the input, the value and the
 // range, and says that the value is not taken. `orZero`: 0 (not given) is taken beside the
-// range; `whole`: only whole numbers are.
+// range; `whole`: only whole numbers are. `outcome` says what the run does with the value.
+inline constexpr std::string_view kDefaultStands = "the value is not taken and the default stands";
 std::string inputRangeNote(long id, float value, float low, float high, bool orZero = false,
-                           bool whole = false);
+                           bool whole = false, std::string_view outcome = kDefaultStands);
 
 }  // namespace kalvo

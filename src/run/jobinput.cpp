@@ -5,11 +5,13 @@
 #include <limits>
 #include <string>
 
+#include "core/codes.h"
 #include "core/input_ids.h"
 #include "engine.h"
 #include "run/curves.h"
 #include "run/inputcheck.h"
 #include "run/listread.h"
+#include "run/messages.h"
 
 namespace kalvo {
 
@@ -400,10 +402,17 @@ std::int64_t JobReader::run() {
         if (!scalarId && isMarker(rec_.tag, kInputArray)) break;
         if (scalarId) storeScalar();
         // An id that no part of the engine reads, or a code outside its table: one line
-        // each; the record is taken (or passed over) as before.
+        // each, and a warning that names the input and the value in the run's messages (a
+        // user reads those, and the consequences show there); the record is taken (or
+        // passed over) as before.
         if (id != 0)
-            if (const auto note = inputRecordNote(static_cast<long>(id), rec_.value))
+            if (const auto note = inputRecordNote(static_cast<long>(id), rec_.value)) {
                 e_.platform.host.log(1, *note);
+                PostEach(e_,
+                         documentedInput(static_cast<long>(id)) ? code::msgno::InputNotACode
+                                                                : code::msgno::InputNotRead,
+                         msg::Warning, 0, static_cast<float>(id), rec_.value);
+            }
     }
 
     // Array section: headers, each followed by its elements.

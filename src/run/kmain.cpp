@@ -40,20 +40,10 @@ constexpr std::string_view kReadFailed = "KALVO - Problem reading a file in KMAI
 constexpr std::string_view kWriteFailed = "KALVO - Problem writing a file in KMAIN";
 constexpr std::string_view kNotAJobFile = "KALVO - Not a job input file (no application record)";
 
-// The fatal end of the input phase: the whole message in the status log (the reason the
-// job did not run), the message on the host text line, the host notified; nothing after
-// it runs on this input.
-void fatal(Engine& e, std::string_view message) {
-    e.platform.host.log(1, message);
-    SCRLIN(e, message, static_cast<std::int64_t>(message.size()));
-    e.platform.host.inputFatal();
-    e.run.inputFatal = true;
-}
-
 // The fatal end of the input phase on a job input file that could not be read whole: the
 // message names the record.
 void fatalRead(Engine& e) {
-    fatal(e, readFailureMessage(e.input.reader));
+    RefuseInput(e, readFailureMessage(e.input.reader));
 }
 
 // Record 1 of a standard data file, read whole into `out`. False when the read reports an
@@ -73,6 +63,13 @@ bool readStandardRecord(Engine& e, std::string_view name, std::span<std::byte> o
 constexpr std::string_view kHandoverCode = "DUSVNWZZ";
 
 }  // namespace
+
+void RefuseInput(Engine& e, std::string_view message) {
+    e.platform.host.log(1, message);
+    SCRLIN(e, message, static_cast<std::int64_t>(message.size()));
+    e.platform.host.inputFatal();
+    e.run.inputFatal = true;
+}
 
 std::string readFailureMessage(const ReaderState& r) {
     switch (r.failure) {
@@ -193,7 +190,7 @@ void KMAIN(Engine& e) {
 
     // A job whose input could not be read whole does not run on the part that was read.
     if (!opened) {
-        fatal(e, kReadFailed);
+        RefuseInput(e, kReadFailed);
         return;
     }
     if (readStatus != 0) {
@@ -207,7 +204,7 @@ void KMAIN(Engine& e) {
          cell(in::SufficientDataB) == 0.0f) ||
         (runMode == code::kRunModeMaster && cell(in::SufficientDataMode4) == 0.0f);
     if (insufficient) {
-        fatal(e, kInsufficient);
+        RefuseInput(e, kInsufficient);
         // The inputs the test looked for, so that the user sees what the job lacks: in the
         // status log and on the host's text line.
         const bool master = runMode == code::kRunModeMaster;
@@ -250,7 +247,7 @@ void KMAIN(Engine& e) {
                            std::as_writable_bytes(std::span(&run.rc(rc::StdLabFirst), 200))) &&
         readStandardRecord(e, "N_STDMTL", std::as_writable_bytes(std::span(mtl.w)));
     if (!read) {
-        fatal(e, run.inputReadFlag == 'W' ? kWriteFailed : kReadFailed);
+        RefuseInput(e, run.inputReadFlag == 'W' ? kWriteFailed : kReadFailed);
         return;
     }
     for (std::size_t g = 0; g < stdmtl::kRunControlGroups.size(); ++g)
@@ -272,7 +269,7 @@ void KMAIN(Engine& e) {
     const std::int64_t unit = run.handoverMode == code::kHandoverInput ? 61 : 63;
     const bool written = writeInputHandover(e, unit, false);
     if (!written) {
-        fatal(e, kWriteFailed);
+        RefuseInput(e, kWriteFailed);
         return;
     }
 
@@ -286,13 +283,13 @@ void KMAIN(Engine& e) {
         optionsWritten =
             writeHandover(e, 68, 120, kHandoverCode, {{blockBytes(run.optionValues.data)}});
     if (!optionsWritten) {
-        fatal(e, kWriteFailed);
+        RefuseInput(e, kWriteFailed);
         return;
     }
 
     // The run control block.
     run.rc(rc::HandbackClear) = 0.0f;
-    if (!writeHandover(e, 69, 2416, kHandoverCode, {{blockBytes(run.rc)}})) fatal(e, kWriteFailed);
+    if (!writeHandover(e, 69, 2416, kHandoverCode, {{blockBytes(run.rc)}})) RefuseInput(e, kWriteFailed);
 }
 
 }  // namespace kalvo

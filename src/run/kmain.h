@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/input_ids.h"
 #include "run/input_state.h"
@@ -16,6 +17,13 @@ struct Engine;
 // that does not read, more records than the reader takes, no application record) ends
 // the phase on a fatal message, as insufficient input does.
 void KMAIN(Engine& e);
+
+// The fatal end of the input: the whole message in the status log (the reason the job did
+// not run), the message on the host text line, the host notified; nothing after it runs on
+// this input, and the run ends as one whose input was refused. The input phase ends so on a
+// job it cannot read or that lacks data; the input assignment on a value no design may
+// stand on (a design pressure below 0).
+void RefuseInput(Engine& e, std::string_view message);
 
 // The fatal message of a job input file the reader could not read whole, naming the line
 // and the record where it could not go on.

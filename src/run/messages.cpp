@@ -46,4 +46,20 @@ void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t, std
                        narrow(c));
 }
 
+void PostEach(Engine& e, std::int64_t number, std::int64_t kind, long component, float value1,
+              float value2) {
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float kept = current;
+    current = static_cast<float>(component);
+    const MessageState& m = e.messages;
+    bool again = false;
+    for (std::size_t i = 0; i < m.used; ++i)
+        if (m.component[i] == component && m.number[i] == number) again = true;
+    PUTMSG(e, number, kind, 0, 0, 0, value1, value2);
+    if (again && kind >= msg::Warning && kind <= msg::Note)
+        WriteResultMessage(e, narrow(number), static_cast<std::int32_t>(kind + 1), value1, 0,
+                           value2, 0, static_cast<std::int32_t>(component));
+    current = kept;
+}
+
 }  // namespace kalvo

@@ -19,4 +19,11 @@ void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t int1
             std::int64_t int2 = 0, std::int64_t int3 = 0, float value1 = 0.f, float value2 = 0.f,
             float real1 = 0.f, float real2 = 0.f);
 
+// Posts message `number` of `kind` on `component` with its two values every time it is
+// called: a message about one input of many (an input not taken, an input id not read) gets
+// a line of its own for each, also where the component has one of that number already. The
+// current component (run control word 10) is left as it was.
+void PostEach(Engine& e, std::int64_t number, std::int64_t kind, long component, float value1,
+              float value2);
+
 }  // namespace kalvo

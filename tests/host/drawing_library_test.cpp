@@ -34,7 +34,7 @@ TEST(DrawingLibrary, ADesignRunLoadsNoneAndTheFirstDrawingLoadsIt) {
     fs::copy_file(kExample, dir.path() / "E101.VMT");
     auto r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--temp", temp.str(), "-q"},
                         kLoaderTrace);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
     ASSERT_TRUE(mentions(r.err, "libkalvo.so")) << "the loader's trace is there to read";
     for (const char* name : {"libkalvo_drawing", "libcairo", "libfontconfig", "libfreetype",
                              "libpixman", "libpng", "libX11", "libxcb"})
@@ -65,7 +65,7 @@ TEST(DrawingLibrary, NotBesideTheEngineNoDrawingAndRunsGoOn) {
 
     auto r = runProgram(program, {"run", dir.str() + "E101.VMT", "--install", kInstall, "--temp",
                                   temp.str(), "-q"}, searchPath);
-    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
     EXPECT_TRUE(fs::exists(dir.path() / "E101.RES"));
 
     r = runProgram(program, {"screen", "--page", "G_MA0016", "--png", dir.str() + "s.png",

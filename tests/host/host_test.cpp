@@ -82,7 +82,7 @@ TEST(Host, RunsTheExampleJob) {
     TempDir dir, temp;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
     auto r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--temp", temp.str()});
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.out << r.err;
     EXPECT_NE(r.out.find("KALVO -> Starting the RUVOZ calculation...\n"), std::string::npos);
     EXPECT_NE(r.out.find("KALVO -> RUVOZ calculation is done.\n"), std::string::npos);
     EXPECT_NE(r.out.find("Results: " + dir.str() + "E101.RES"), std::string::npos);
@@ -90,6 +90,27 @@ TEST(Host, RunsTheExampleJob) {
     const std::string log = test::readFile(dir.path() / "E101.LOG");
     EXPECT_LT(log.find("Starting the RUVOZ"), log.find("calculation is done"));
     EXPECT_TRUE(fs::is_directory(temp.path())) << "a temporary folder given is never deleted";
+}
+
+// The exit code tells a batch a run that posted Errors from a clean one: E101 posts Errors
+// 141 and 155 (its tubes are not designed) and exits 4, and its log's last line counts them;
+// E103 posts none and exits 0.
+TEST(Host, ARunThatPostedErrorsHasItsOwnExitCode) {
+    TempDir dir;
+    fs::copy_file(kExample, dir.path() / "E101.VMT");
+    fs::copy_file(fs::path(KALVO_SOURCE_DIR) / "examples" / "E103.VMT", dir.path() / "E103.VMT");
+    auto r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "-q"});
+    EXPECT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.out << r.err;
+    EXPECT_NE(r.out.find("Error 141, Tubes"), std::string::npos) << r.out;
+    EXPECT_NE(test::readFile(dir.path() / "E101.LOG").find("kalvo: E101.VMT: calculation is done with 2 Errors\n"),
+              std::string::npos);
+    r = runProgram(KALVO_BIN, {"run", dir.str() + "E103.VMT", "-q"});
+    EXPECT_EQ(r.exitCode, test::kRunDone) << r.out << r.err;
+    EXPECT_NE(test::readFile(dir.path() / "E103.LOG").find("kalvo: E103.VMT: calculation is done\n"),
+              std::string::npos);
+    // --help names the code.
+    r = runProgram(KALVO_BIN, {"--help"});
+    EXPECT_NE(r.out.find("4 run done with Errors"), std::string::npos) << r.out;
 }
 
 // The calculation section of the sample job: its status lines in order, the edition note
@@ -104,7 +125,7 @@ TEST(Host, CalculationSectionOfTheExampleJob) {
     auto r =
         runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--run-id", "RUN001", "--keep-temp"},
                    {{"TMPDIR", base.path().string()}});
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.out << r.err;
 
     std::vector<std::string> log;
     {
@@ -354,7 +375,7 @@ TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     fs::copy_file(kExample, dir.path() / "E101.VMT");
     auto r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--quiet"},
                         {{"TMPDIR", base.path().string()}});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
     // Quiet: the run's Error messages alone (the example posts some).
     std::istringstream quiet(r.out);
     for (std::string line; std::getline(quiet, line);)
@@ -363,14 +384,14 @@ TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
 
     r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--keep-temp"},
                    {{"TMPDIR", base.path().string()}});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
     EXPECT_FALSE(fs::is_empty(base.path()));
     EXPECT_NE(r.out.find("Temporary files: " + base.str() + "kalvo-"), std::string::npos);
 
     // Quiet, the kept folder is still named: it would otherwise be lost.
     r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--keep-temp", "--quiet"},
                    {{"TMPDIR", base.path().string()}});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
     EXPECT_NE(r.out.find("Temporary files: " + base.str() + "kalvo-"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Results:"), std::string::npos) << r.out;
 }
@@ -596,7 +617,7 @@ TEST(Host, ASecondRunReplacesTheResultsOfTheFirst) {
     auto once = [&] {
         auto r = runProgram(KALVO_BIN,
                             {"run", "--temp=" + temp.str(), "-q", "--", dir.str() + "E101.VMT"});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
         return test::readFile(dir.path() / "E101.RES");
     };
     const std::string first = once();
@@ -658,7 +679,7 @@ TEST(Host, ARunHoldsItsFilesAgainstASecondRun) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
     // Released, the same run goes through.
-    EXPECT_EQ(runProgram(KALVO_BIN, {"run", job, "--temp", temp.str(), "-q"}).exitCode, 0);
+    EXPECT_EQ(runProgram(KALVO_BIN, {"run", job, "--temp", temp.str(), "-q"}).exitCode, test::kRunDoneWithErrors);
 }
 
 // Default run identifiers: a short job name is its own; longer names that share their first
@@ -670,7 +691,7 @@ TEST(Host, JobsInOneFolderGetDifferentRunIdentifiers) {
     auto idOf = [&](const std::string& name) {
         auto r = runProgram(
             KALVO_BIN, {"run", dir.str() + name + ".VMT", "--temp", temp.str(), "--keep-temp"});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
         for (const auto& f : fs::directory_iterator(temp.path())) {
             const std::string n = f.path().filename().string();
             if (n.size() > 6 && n.substr(n.size() - 6) == "61.TMP") {
@@ -703,7 +724,11 @@ TEST(Host, JobsStartedAtOnceInOneFolderGiveTheResultsTheyGiveAlone) {
     auto run = [](const TempDir& d, const std::string& name) {
         return runProgram(KALVO_BIN, {"run", d.str() + name + ".VMT", "-q"});
     };
-    for (const auto& job : jobs) ASSERT_EQ(run(alone, job.first).exitCode, 0) << job.first;
+    // E101 posts Errors (its tubes are not designed); the other examples none.
+    for (const auto& job : jobs)
+        ASSERT_EQ(run(alone, job.first).exitCode,
+                  job.second == "E101" ? test::kRunDoneWithErrors : test::kRunDone)
+            << job.first;
 
     std::vector<test::ProcessResult> together(jobs.size());
     {
@@ -715,7 +740,9 @@ TEST(Host, JobsStartedAtOnceInOneFolderGiveTheResultsTheyGiveAlone) {
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         const std::string& name = jobs[i].first;
         SCOPED_TRACE(name);
-        EXPECT_EQ(together[i].exitCode, 0) << together[i].err;
+        EXPECT_EQ(together[i].exitCode,
+                  jobs[i].second == "E101" ? test::kRunDoneWithErrors : test::kRunDone)
+            << together[i].err;
         const std::string results = test::readFile(batch.path() / (name + ".RES"));
         EXPECT_FALSE(results.empty());
         EXPECT_EQ(results, test::readFile(alone.path() / (name + ".RES"))) << "results file";
@@ -740,7 +767,7 @@ TEST(Host, BackslashPathsAndAFullStandardOutput) {
     std::string job = dir.str() + "E101.VMT";
     for (char& ch : job)
         if (ch == '/') ch = '\\';
-    EXPECT_EQ(runProgram(KALVO_BIN, {"run", job, "--temp", temp.str(), "-q"}).exitCode, 0);
+    EXPECT_EQ(runProgram(KALVO_BIN, {"run", job, "--temp", temp.str(), "-q"}).exitCode, test::kRunDoneWithErrors);
     EXPECT_NE(std::system((std::string(KALVO_BIN) + " --help >/dev/full 2>/dev/null").c_str()), 0);
 }
 

@@ -72,7 +72,7 @@ float shellChangeCell(const fs::path& folder) {
 // What a case puts under the include file name A.VMI of the job folder `job` (in `root`).
 using Plant = void (*)(const fs::path& root, const fs::path& job);
 
-// A run (bounded, ending with exit 0) of a job in the folder job/ of `root` whose one
+// A run (bounded, ending with exit 4: the job posts Errors) of a job in the folder job/ of `root` whose one
 // change-code line is "FILE=A", after `plant`; the job's folder.
 fs::path runIncludeJob(const TempDir& root, Plant plant) {
     const fs::path job = root.path() / "job";
@@ -80,7 +80,7 @@ fs::path runIncludeJob(const TempDir& root, Plant plant) {
     writeFile(job / "JOB.VMT", jobWithChangeCodes({"FILE=A"}));
     plant(root.path(), job);
     const auto r = runBounded(job);
-    EXPECT_EQ(r.exitCode, 0) << "124: the run did not end\n" << r.out << r.err;
+    EXPECT_EQ(r.exitCode, test::kRunDoneWithErrors) << "124: the run did not end\n" << r.out << r.err;
     return job;
 }
 
@@ -203,7 +203,7 @@ TEST(HostileFiles, MoreChangeCodeLinesThanTheirRoomRefuseTheJob) {
     writeFile(root.path() / "JOB.VMT",
               jobWithChangeCodes(std::vector<std::string>(18, "SSTP=150")));
     const auto r = runBounded(root.path());
-    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.out << r.err;
     EXPECT_EQ(shellChangeCell(root.path()), 150.0f);
 }
 
@@ -218,7 +218,7 @@ TEST(HostileFiles, AnIncludeFileIsReadUpToItsRoom) {
         for (int i = 1; i <= 2'000'000; ++i) big << (i <= 1000 ? "SSTP=150\n" : "SSTP=777\n");
     }
     const auto r = runBounded(root.path());
-    ASSERT_EQ(r.exitCode, 0) << "124: the run did not end in time\n" << r.out << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << "124: the run did not end in time\n" << r.out << r.err;
     EXPECT_EQ(shellChangeCell(root.path()), 150.0f);
     const std::string log = readFile(root.path() / "JOB.LOG");
     EXPECT_NE(log.find((root.path() / "BIG.VMI").string() +
@@ -301,7 +301,7 @@ TEST(HostileFiles, AReadOnlyInstallationRunsEveryJobCase) {
     job.insert(job.find("\"[Input-Array]\""), "\"Report language\",\"\",\"\",\"1\",24,2\n");
     writeFile(lang.path() / "JOB.VMT", job);
     const auto r = runBounded(lang.path(), {"--install", install.string()});
-    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.out << r.err;
     EXPECT_FALSE(fs::exists(install / "VMORSCRN.INI"));
 
     int cases = 0;

@@ -28,7 +28,7 @@ TEST(OutputSection, SampleJobWritesTheReportSections) {
     TempDir dir;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
     auto r = runProgram(KALVO_BIN, {"run", "-q", dir.str() + "E101.VMT"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
 
     const std::string cb = std::string(25, '-') + " Component Break " + std::string(26, '-');
     const std::string pb = std::string(30, '-') + " Page Break " + std::string(30, '-');
@@ -74,7 +74,7 @@ TEST(OutputSection, SampleJobWritesTheGeneralSummary) {
     TempDir dir;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
     auto r = runProgram(KALVO_BIN, {"run", "-q", dir.str() + "E101.VMT"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
     const std::string res = test::readFile(dir.path() / "E101.RES");
     std::size_t at = 0;
     for (const char* line :
@@ -105,7 +105,7 @@ TEST(OutputSection, SampleJobHandsBackItsFiles) {
     fs::copy_file(kExample, dir.path() / "E101.VMT");
     auto r = runProgram(KALVO_BIN, {"run", "-q", "--run-id", "RUN001", "--keep-temp",
                                     "--temp", temp.str(), dir.str() + "E101.VMT"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
     const auto size = [&](const char* name) { return fs::file_size(temp.path() / name); };
     EXPECT_EQ(size("RUN00155.TMP"), 4800u + 8u);
     EXPECT_EQ(size("RUN00167.TMP"), 160u + 8u);

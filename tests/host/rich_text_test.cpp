@@ -31,7 +31,7 @@ TEST(RichTextRun, SampleJobWritesTheDocument) {
     fs::copy_file(kExample, dir.path() / "E101.VMT");
     test::writeFile(dir.path() / "E101.RTF", "an earlier document");
     auto r = runProgram(KALVO_BIN, {"run", "--rtf", dir.str() + "E101.VMT"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
     EXPECT_NE(r.out.find("E101.RTF"), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(dir.path() / "E101.VMO"));
     const std::string text = test::readFile(dir.path() / "E101.RTF");
@@ -73,7 +73,7 @@ TEST(RichTextRun, PlainRunWritesNoDocument) {
     TempDir dir;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
     auto r = runProgram(KALVO_BIN, {"run", "-q", dir.str() + "E101.VMT"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
     EXPECT_TRUE(fs::exists(dir.path() / "E101.VMO"));
     EXPECT_FALSE(fs::exists(dir.path() / "E101.RTF"));
 }

@@ -70,7 +70,8 @@ class WholeReport : public ::testing::Test {
     std::string runJob(const fs::path& job) {
         fs::copy_file(job, work_.path() / job.filename());
         const auto r = test::runProgram(KALVO_BIN, {"run", (work_.path() / job.filename()).string(), "--quiet"});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
+        // A run that went through, with or without Errors (E101 posts two).
+        EXPECT_TRUE(r.exitCode == test::kRunDone || r.exitCode == test::kRunDoneWithErrors) << r.err;
         for (const auto& f : fs::directory_iterator(work_.path()))
             if (f.path().extension() == ".VMO") return f.path().string();
         ADD_FAILURE() << "no report written";

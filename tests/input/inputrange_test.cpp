@@ -1,7 +1,8 @@
 // Input values outside the range any exchanger can have: each is not taken (the input is
 // cleared, the default of the later steps stands), the status log names the input, the value
 // and the allowed range, and a warning on the value's component names the input and the
-// value. Values inside the range, and the ends of the range, are taken as given.
+// value (a design pressure outside stops the run instead). Values inside the range, and the
+// ends of the range, are taken as given.
 
 #include <gtest/gtest.h>
 
@@ -63,19 +64,8 @@ const std::vector<Case>& cases() {
          "Input 1008 is -1000, outside its allowed range (-273.15 to 5500); the value is not "
          "taken and the default stands",
          "shell-side mean metal temperature below absolute zero"},
-        // Pressures: 0 to 1,000,000 psi, 69,000 bar, 70,000 kgf/cm2.
-        {kUs, in::ShellSideDesignPressure, -150.f, slot::Shell,
-         "Input 7 is -150, outside its allowed range (0 to 1e+06); the value is not taken and "
-         "the default stands",
-         "design pressure -150 psi, shell side"},
-        {kUs, in::TubeSideDesignPressure, -150.f, slot::FrontCylinder,
-         "Input 8 is -150, outside its allowed range (0 to 1e+06); the value is not taken and "
-         "the default stands",
-         "design pressure -150 psi, tube side (on the channel)"},
-        {kSi, in::TubeSideDesignPressure, 69001.f, slot::FrontCylinder,
-         "Input 8 is 69001, outside its allowed range (0 to 69000); the value is not taken and "
-         "the default stands",
-         "69,001 bar"},
+        // Pressures: 0 to 1,000,000 psi, 69,000 bar, 70,000 kgf/cm2 (a design pressure outside
+        // stops the run: see below).
         {kMetric, in::ShellSideDesignPressure, 70000.f, -1, nullptr, "70,000 kgf/cm2: taken"},
         // Sizes, allowances, efficiencies and stresses by the kind the reference gives them.
         {kUs, in::ShellOD, -1.f, slot::Shell,
@@ -474,14 +464,20 @@ const std::vector<Case>& cases() {
     return c;
 }
 
+// A fresh run of a job in `units` whose input `id` holds `value`.
+Engine& withValue(test::RunTree& tree, float units, long id, float value) {
+    Engine& e = *tree.e;
+    e.beginRun();
+    e.input.cell(in::UnitSystem) = units;
+    e.input.cell(id) = value;
+    return e;
+}
+
 TEST(InputRange, ValuesOutsideTheirRangeAreNotTaken) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(test::caseTrace(c.why, "the allowed ranges of the inputs", {}));
         test::RunTree tree;
-        Engine& e = *tree.e;
-        e.beginRun();
-        e.input.cell(in::UnitSystem) = c.units;
-        e.input.cell(c.id) = c.value;
+        Engine& e = withValue(tree, c.units, c.id, c.value);
         e.input.given(c.id) = 1.f;
         e.run.rc(rc::CurrentComponent) = 7.f;
         screenInputRanges(e);
@@ -499,15 +495,45 @@ TEST(InputRange, ValuesOutsideTheirRangeAreNotTaken) {
     }
 }
 
-// The warning's line in the results file carries the input id and the value.
-TEST(InputRange, TheWarningNamesTheInputAndTheValue) {
-    test::RunTree tree;
-    Engine& e = *tree.e;
-    e.beginRun();
-    e.input.cell(in::UnitSystem) = kUs;
-    e.input.cell(in::ShellSideDesignPressure) = -150.f;
-    const std::string lines = test::messagesOf(tree, [&] { screenInputRanges(e); });
-    EXPECT_EQ(lines, "Message,Warning;3013; 1;7.000000; 0;-150.000000; 0,0\n");
+// A design pressure outside its range is not replaced by the default, which would design and
+// test the side at 0: the cell keeps the value, an Error on the unit (component 0) names the
+// input and the value, the status log says the run stops, and the input is refused.
+TEST(InputRange, ADesignPressureOutsideItsRangeStopsTheRun) {
+    struct Refused {
+        float units;
+        long id;
+        float value;
+        const char* line;  // the results file's message line
+        const char* log;
+        const char* why;
+    };
+    const std::vector<Refused> refused = {
+        {kUs, in::ShellSideDesignPressure, -150.f,
+         "Message,Error;3160; 0;7.000000; 0;-150.000000; 0,0\n",
+         "Input 7 is -150, outside its allowed range (0 to 1e+06); a design pressure that cannot "
+         "be taken stops the run",
+         "design pressure -150 psi, shell side"},
+        {kUs, in::TubeSideDesignPressure, -150.f,
+         "Message,Error;3160; 0;8.000000; 0;-150.000000; 0,0\n",
+         "Input 8 is -150, outside its allowed range (0 to 1e+06); a design pressure that cannot "
+         "be taken stops the run",
+         "design pressure -150 psi, tube side"},
+        {kSi, in::TubeSideDesignPressure, 69001.f,
+         "Message,Error;3160; 0;8.000000; 0;69001.000000; 0,0\n",
+         "Input 8 is 69001, outside its allowed range (0 to 69000); a design pressure that cannot "
+         "be taken stops the run",
+         "69,001 bar"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(test::caseTrace(c.why, "the allowed ranges of the inputs", {}));
+        test::RunTree tree;
+        Engine& e = withValue(tree, c.units, c.id, c.value);
+        const std::string lines = test::messagesOf(tree, [&] { screenInputRanges(e); });
+        EXPECT_EQ(lines, c.line);
+        EXPECT_EQ(e.input.cell(c.id), c.value) << "kept: no default stands in";
+        EXPECT_TRUE(e.run.inputFatal) << "the run stops";
+        EXPECT_TRUE(tree.host.logged(c.log)) << c.log;
+    }
 }
 
 // Two values not taken on one component (the shell's length and allowance): each has its

@@ -13,6 +13,10 @@ struct ProcessResult {
     std::string err;
 };
 
+// Exit codes of `kalvo run` for a run that went through to its end: without an Error
+// message, and with at least one (the example E101 posts two: its tubes are not designed).
+inline constexpr int kRunDone = 0, kRunDoneWithErrors = 4;
+
 // extraEnv entries are set in the child only.
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::map<std::string, std::string>& extraEnv = {});
