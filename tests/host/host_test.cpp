@@ -49,6 +49,8 @@ TEST(Host, HelpAndVersion) {
     auto help = runProgram(KALVO_BIN, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: kalvo run JOB.VMT"), std::string::npos);
+    EXPECT_NE(help.out.find("share/doc/kalvo/job-input.md"), std::string::npos)
+        << "help says where the input reference is";
     auto version = runProgram(KALVO_BIN, {"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, std::string("kalvo ") + KALVO_VERSION + "\n");
