@@ -20,6 +20,8 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/unit_system.h"
+#include "core/cells/unit_type.h"
+#include "core/codes.h"
 #include "core/master.h"
 #include "core/slots.h"
 #include "core/words.h"
@@ -150,10 +152,18 @@ class TableBuilder {
                (mawp(mawp::Design, pad) > 0.f || notDesigned(e_, pad));
     }
 
+    // The bolting of slot 105 under a rear head P holds the packing gland, no gasketed
+    // joint of a shell cover: no rule rates it, and it has no row of the table.
+    bool glandBolting(long s) const {
+        const float rear = m_.M(cells::cylinder::RearHeadType);
+        return s == slot::ShellCoverBolting && rear >= code::detreport::kRearHeadPFirst &&
+               rear <= code::detreport::kRearHeadPLast;
+    }
+
     void rows() {
         for (long s = 1; s <= slot::kCount; ++s) {
             if (isSecondEntry(s) || !(m_.M(col::Material, s) > 0.f) ||
-                !(sides_(s) > code::value(SideClass::None)))
+                !(sides_(s) > code::value(SideClass::None)) || glandBolting(s))
                 continue;
             // The opening of a nozzle part without a pad follows the part and carries its
             // name, as the second entries do.

@@ -27,6 +27,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/floathead.h"
 #include "core/records/shellpart.h"
 #include "core/slots.h"
 #include "core/words.h"
@@ -264,8 +265,27 @@ PressureEntry pressureEntry(Engine& e, long s, long entry,
     return {e.mawp.at(mawp::Design, entry), sidePressure(e.master, side)};
 }
 
+// The split backing ring of an inside floating head: the thickness one ring needs against
+// the ring less its lip or seat, less the allowance the ring loses beyond them (its
+// allowance on both faces, of which a lip may take that of its own face), so that tn - c is
+// the thickness that carries the moment corroded, as the ring's rating takes it.
+RatioTerms splitRingTerms(const Engine& e) {
+    const MasterArray& m = e.master;
+    namespace fl = cells::flange;
+    const InsideFloatHeadWork& w = e.flanges.insideHead;
+    const float form = m.M(fl::BackingRingForm);
+    const bool bevelled = form == static_cast<float>(code::kBackingRingBevel3) ||
+                          form == static_cast<float>(code::kBackingRingBevel4);
+    const float t = m.M(fl::BackingRingThickness), lip = m.M(fl::BackingRingLip);
+    const float nominal = t - lip;
+    const float net = fhring::strength(t, lip, w.ringAllowance, bevelled, true, 0.f);
+    return {m.M(fl::BackingRingRequired), kFullEfficiency, nominal, nominal - net};
+}
+
 RatioTerms ratioTerms(Engine& e, long s) {
     const MasterArray& m = e.master;
+    if (s == slot::FloatHeadBackingRing && e.flanges.insideHead.ringDesigned)
+        return splitRingTerms(e);
     if (hasShellPartRecord(s)) return shellPartTerms(e, s);
     if (slot::NozzleOfPart(s) != 0) return nozzlePartTerms(e, s);
     if (isTubesheet(s)) return tubesheetTerms(e, s);

@@ -27,6 +27,7 @@
 #include "core/tuberecord.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/bolting.h"
 #include "materials/prop.h"
 #include "run/messages.h"
 
@@ -44,8 +45,6 @@ constexpr long kLoadCases = 13;
 constexpr long kConditions = 2;   // the two variants stored per case
 constexpr long kJointCases = 7;   // load cases of the joint-load scan
 constexpr float kCaseGroupTolerance = 0.0001f;
-// Bolt diameters below which TEMA class B, C and R bolting is too small, in.
-constexpr std::array<float, 3> kMinBoltDiameter = {0.625f, 0.5f, 0.75f};
 // The welded-pipe limits of a cylinder, in: outside diameter and wall.
 constexpr float kPipeMaxOD = 24.f;
 constexpr float kPipeMaxWall = 0.5f;
@@ -347,10 +346,9 @@ class Summary {
     void boltDiameters() {
         const long cls = toInt(m_.M(cells::general::TshMethodSel));
         if (cls == sc::kNoTemaInput) return;
-        const bool hasMinimum = within(cls, 1, static_cast<long>(kMinBoltDiameter.size()));
-        if (!hasMinimum) return;
-        const float minimum =
-            rcw(e_, rc::LengthUnitsPerInch) * kMinBoltDiameter[static_cast<std::size_t>(cls - 1)];
+        const float minimumIn = temaMinimumBoltDiameter(cls);
+        if (!(minimumIn > 0.f)) return;
+        const float minimum = rcw(e_, rc::LengthUnitsPerInch) * minimumIn;
         const long kind = toInt(m_.M(cells::general::ExchangerKind));
         const long rear = toInt(in(in::RearHeadType));
         const bool floatingExempt =

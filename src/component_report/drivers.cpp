@@ -157,8 +157,9 @@ class MainSection {
     void run() {
         std::array<long, kMainComponents.size()> kept{};
         std::size_t n = 0;
+        // A component an Error left undesigned has no page: its MAWP rows print N/D.
         for (const long k : kMainComponents)
-            if (mainSelected(m_, k, en13445_)) kept[n++] = k;
+            if (mainSelected(m_, k, en13445_) && designStoppedBy(e_, k) == 0) kept[n++] = k;
         for (std::size_t i = 0; i < n; ++i) component(kept[i]);
     }
 
@@ -274,10 +275,13 @@ struct FlangeList {
 };
 
 // The body flanges with a material and a type code below 48, in section order.
-FlangeList bodyFlanges(const MasterArray& m) {
+// A flange an Error left undesigned has no pages.
+FlangeList bodyFlanges(const Engine& e) {
+    const MasterArray& m = e.master;
     FlangeList list;
     for (const long f : kBodyFlanges)
-        if (m.M(col::Material, f) != 0.f && m.M(col::TypeCode, f) < det::kFlangePagesBelow)
+        if (m.M(col::Material, f) != 0.f && m.M(col::TypeCode, f) < det::kFlangePagesBelow &&
+            designStoppedBy(e, f) == 0)
             list.f[list.n++] = f;
     return list;
 }
@@ -481,7 +485,7 @@ void FLDE(Engine& e, std::string_view pageCode, std::int32_t length, const Flang
     // The tag stays set when the section returns.
     e.run.trace.setWord(TraceCtl::kCurrentTag, "FLDE");
     const std::string code = sectionCode(pageCode, length);
-    FlangeList list = bodyFlanges(e.master);
+    FlangeList list = bodyFlanges(e);
     // With a code other than "DO " the replies page through the flanges; a reply that keeps
     // paging is stopped after three rounds of them.
     const std::size_t cap = 3 * list.n;
@@ -515,7 +519,7 @@ void FLDE(Engine& e, std::string_view pageCode, std::int32_t length, const Flang
         } else if (reply == '8') {
             i = i + 1 == list.n ? 0 : i + 1;
         } else {
-            list = bodyFlanges(e.master);
+            list = bodyFlanges(e);
             i = 0;
         }
     }

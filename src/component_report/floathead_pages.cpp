@@ -157,6 +157,15 @@ class FloatHeadPages {
                                 r(fhrec::RingCorrosion), bevelled(), true,
                                 twoRings() ? cell(fl::SecondRingThickness) : 0.f);
     }
+    // The flange thickness with the allowances of both its faces (the flange's own cf on
+    // the thickness the design rounds up, and the floating head's), as the results file's
+    // calculated thickness gives it and the flange is made less its gasket groove; the
+    // design's T + cf where the step wrote none.
+    float withAllowances() const {
+        const float t = cell(fl::FloatFlangeRequiredThk);
+        return t > 0.f ? t : r(fhrec::FlangeThickness);
+    }
+
     std::string_view ringForm() const {
         const float form = cell(fl::BackingRingForm);
         for (std::size_t i = 0; i < kRingForms.size(); ++i)
@@ -258,7 +267,7 @@ class FloatHeadPages {
                     .factor(r(fhrec::DishY))
                     .factor(r(fhrec::DishK))
                     .len(r(fhrec::DishFlangeRequired))
-                    .len(r(fhrec::FlangeThickness))
+                    .len(withAllowances())
                     .len(r(fhrec::DishTSeating))
                     .len(r(fhrec::DishTOperating))
                     .len(r(fhrec::DishTShell))
@@ -295,7 +304,7 @@ class FloatHeadPages {
                     .factor(c(flgrec::ShapeK))
                     .factor(c(flgrec::ShapeY))
                     .len(r(fhrec::FormedFlangeRequired))
-                    .len(r(fhrec::FlangeThickness));
+                    .len(withAllowances());
                 const float rows[][2] = {{c(flgrec::HubStress), hub},
                                          {c(flgrec::RadialStress), Sfo},
                                          {c(flgrec::TangentialStress), Sfo},

@@ -426,6 +426,29 @@ inline constexpr std::int64_t FlatCoverKindNotTaken = 3071;  // Warning: a head 
                                                              //   flat bolted cover; the cover
                                                              //   kind given is not taken (value
                                                              //   1 the kind)
+// The inside floating head and its neighbours (3120 to 3129).
+inline constexpr std::int64_t FloatBoltingWideSpacing = 3120;  // Error: with wide bolt spacing
+                                                               //   (input 1245 = 2) no bolt
+                                                               //   size with its spacing
+                                                               //   closes the floating-head
+                                                               //   joint: the head is not
+                                                               //   designed
+inline constexpr std::int64_t FloatBoltingNoSize = 3121;  // Error: the bolt table holds no size
+                                                          //   with its dimensions from the
+                                                          //   starting size on (value 1): the
+                                                          //   floating head is not designed
+inline constexpr std::int64_t ShellCoverCylWithoutHead = 3122;  // Error: the shell cover
+                                                                //   cylinder cannot be sized
+                                                                //   over a floating head that
+                                                                //   is not designed
+inline constexpr std::int64_t FloatingCoverOfHeadW = 3123;  // Note: the floating-head cover
+                                                            //   (kind 8) of a rear head W is
+                                                            //   taken as the ellipsoidal head
+                                                            //   (value 1 the kind taken)
+inline constexpr std::int64_t GlandBoltsRaised = 3124;  // Note: the packing gland of a rear
+                                                        //   head P takes the TEMA minimum
+                                                        //   bolt size (value 1 the table's
+                                                        //   size, value 2 the size taken)
 inline constexpr std::int64_t ShellCoverKindNotTaken = 3083;  // Warning: a U-tube unit's
                                                               //   shell cover kind it cannot
                                                               //   take is not taken; the

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/codes.h"
+#include "core/input_ids.h"
 #include "core/cylrec.h"
 #include "core/rc_words.h"
 #include "core/records/fhcover.h"
@@ -453,6 +454,15 @@ Outcome Head::fixedJoint() {
     return gasketAndLoads() == Loop::Stopped ? Outcome::End : Outcome::Done;
 }
 
+void Head::notDesigned(std::int64_t message, float value) {
+    for (const long s : {slot::FloatHeadBolting, slot::RearCoverFlange, slot::RearCover,
+                         slot::FloatHeadBackingRing}) {
+        if (s == slot::FloatHeadBackingRing && (pull || !(ringMat > 0.f))) continue;
+        noteNotDesigned(e, s, message, value);
+    }
+    component(slot::RearCoverFlange);
+}
+
 void Head::gasketLacking(float material, float temperature) {
     for (const long s : {slot::RearCoverFlange, slot::FloatHeadBolting,
                          slot::FloatHeadBackingRing}) {
@@ -506,8 +516,8 @@ Outcome Head::bolting() {
     N = in(fhin::GasketWidth) > 0.f ? in(fhin::GasketWidth) : up(kGasketWidth * u);
 
     if (count == 0) {
-        PUTMSG(e, code::msgno::FloatBoltLarge, msg::Limit, 0, 0, 0, estimate);
         status("no bolt sizes in the bolt table; no bolting designed");
+        notDesigned(code::msgno::FloatBoltingNoSize, estimate);
         return Outcome::End;
     }
 
@@ -530,10 +540,13 @@ Outcome Head::bolting() {
         bool tried = false, closed = false;
         for (long trials = 0; trials < count && !closed; ++trials) {
             ++next;
+            // Past the last size: the largest size tried did not close the joint; with no
+            // size tried, the table has none with its dimensions from the start on.
             if (next > count) {
-                PUTMSG(e, code::msgno::FloatBoltLarge, msg::Limit, 0, 0, 0, tb.size(count) * u);
-                if (tried) break;
-                next = count;
+                if (tried)
+                    PUTMSG(e, code::msgno::FloatBoltLarge, msg::Limit, 0, 0, 0,
+                           tb.size(count) * u);
+                break;
             }
             if (!(tb.rootArea(next) > 0.f) || !(tb.spacing(next) > 0.f) || !(tb.edge(next) > 0.f))
                 continue;  // a size whose values the standard does not give
@@ -560,8 +573,16 @@ Outcome Head::bolting() {
             if (l == Loop::Stopped) return Outcome::End;
             closed = l == Loop::Done && !(Am > Ab);
         }
-        if (!tried) {
-            status("no usable bolt size in the bolt table; no bolting designed");
+        // With wide bolt spacing the installation holds the spacing of the first and last
+        // sizes only: a joint that none of the sizes with their spacing closes is not
+        // designed, nor is one for which the table holds no size with its dimensions.
+        const bool wide = e.input.cells(in::BoltWideSpacing) == 2.f;
+        if (!tried || (wide && Am > Ab)) {
+            status("no usable bolt size in the bolt table closes the joint; no bolting "
+                   "designed");
+            notDesigned(wide ? code::msgno::FloatBoltingWideSpacing
+                             : code::msgno::FloatBoltingNoSize,
+                        tb.size(k0) * u);
             return Outcome::End;
         }
         if (Am > Ab) PUTMSG(e, code::msgno::NoFeasibleBolting, msg::Limit, 0, 0, 0, Am, Ab);

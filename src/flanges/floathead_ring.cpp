@@ -23,7 +23,6 @@ namespace kalvo::fh {
 namespace {
 
 constexpr float kQuarterPi = 0.7853982f;
-constexpr float kTwoPi = 6.283185f;
 constexpr float kPi = 3.1416f;
 constexpr float kRingQuarterPi = 0.785f;  // pi/4 of the ring's shell-side loads
 constexpr float kDegrees = 360.f / 6.283185f;
@@ -439,19 +438,24 @@ void Head::backingRing() {
     const float nr = two ? 2.f : 1.f;
     const float K = ratio(A, B);
     const float Y = shapeY(K);
-    // nr sqrt(f M Y / (B S)), rounded up; 0 where the term is not positive.
+    // The thickness one ring needs for its share f M of the moment, sqrt(f M Y / (B S)),
+    // rounded up; 0 where the term is not positive. Each of two rings is made to what it
+    // carries itself (and each takes its own allowance in the inside floating head step).
     auto thickness = [&](float M, float S) {
         const float v = B > 0.f && S > 0.f ? f * M * Y / (B * S) : 0.f;
-        return v > 0.f ? up(nr * std::sqrt(v)) : 0.f;
+        return v > 0.f ? up(std::sqrt(v)) : 0.f;
     };
     Ring& g = ring;
     g.f = f;
     // Gasket seating.
     g.Ms = W * hrp;
     g.T1 = thickness(g.Ms, Sra);
-    // Operating loads at the bearing diameter Gr.
-    g.HP = kTwoPi * b * m * Gr * P;
-    g.H = kQuarterPi * Gr * Gr * P;
+    // Operating loads: the bolts carry the end force of the pressure within the gasket and
+    // its contact load, H = pi/4 G^2 P and HP = 2 pi b m G P (with the pass-partition ribs),
+    // the operating bolt load Wm1 of the joint; the ring bears them at Gr. (A rating of the
+    // new ring, whose bore is smaller, moves Gr but not the gasket.)
+    g.HP = Hp;
+    g.H = kQuarterPi * G * G * P;
     g.HD = kQuarterPi * B * B * P;
     g.HG = (g.H + g.HP) - g.H;
     g.HT = g.H - g.HD;
@@ -463,7 +467,7 @@ void Head::backingRing() {
     g.Mo = g.MD + g.MT + g.MG;
     g.T2 = thickness(g.Mo, Sro);
     // Shell-side pressure.
-    g.Hs = kRingQuarterPi * Gr * Gr * Ps;
+    g.Hs = kRingQuarterPi * G * G * Ps;
     g.HDs = kRingQuarterPi * B * B * Ps;
     g.HTs = g.Hs - g.HDs;
     const float Mrev = g.HDs * (g.hD - g.hG) + g.HTs * (g.hT - g.hG);
@@ -476,6 +480,7 @@ void Head::backingRing() {
     r(fhrec::RingSecondLoad) = W2;
     r(fhrec::RingSecondMoment) = W2 * g.hG;
 
+    // The thickness one ring needs (of two rings, each of them).
     const float Tr = std::max({g.T1, g.T2, T3, g.T4});
     r(fhrec::RingRequired) = Tr;
     r(fhrec::RingThickness) = Tr + in(fhin::RingAllowance);
@@ -485,12 +490,12 @@ void Head::backingRing() {
     r(fhrec::RingK) = K;
     r(fhrec::RingY) = Y;
     // Maximum allowable pressure of the ring: its thickness rule turned round, at the
-    // thickness the rating hands over (the rings' thickness that carries the moment), or
-    // in the design at the required thickness.
+    // thickness the rating hands over (the rings' thickness that carries the moment, of two
+    // rings twice the thinner), or in the design at the required thickness of each ring.
     BackingRingRating& q = e.flanges.backingRing;
     q = {.P0 = P, .B = B, .f = f, .nr = nr, .Y = Y, .Sro = Sro, .Sra = Sra, .Sfa = Sfa,
          .Sa = Sa, .Sb = Sb, .Ab = Ab, .Wm1 = Wm1, .Wm2 = Wm2p, .arm = hrp, .Mo = g.Mo};
-    const float rated = mode != 0.f ? in(fhin::RatingRingThickness) : Tr;
+    const float rated = mode != 0.f ? in(fhin::RatingRingThickness) : nr * Tr;
     r(fhrec::RingMawp) = backingRingMawp(q, rated);
     component(slot::RearCoverFlange);
 }

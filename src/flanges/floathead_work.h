@@ -3,6 +3,7 @@
 // source files. Every value belongs to the call: a new call starts from zero.
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -117,6 +118,9 @@ struct Head {
     // The gasket of the joint lacks m and y: its flange, bolting and backing ring are noted
     // as not designed (materials/missing.h).
     void gasketLacking(float material, float temperature);
+    // The joint cannot be bolted: the Error `message` (value 1 `value`) on the bolting, the
+    // flange, the cover and the backing ring, each left undesigned (materials/missing.h).
+    void notDesigned(std::int64_t message, float value);
     bool stopped() const;
     float up(float v) const;
     float down(float v) const;

@@ -38,6 +38,7 @@
 #include "engine.h"
 #include "flanges/steps.h"
 #include "materials/matnotes.h"
+#include "materials/missing.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -107,6 +108,10 @@ class InsideHead {
         prepare();
         fillInput();
         designRun(0.f);
+        if (designStoppedBy(e_, slot::FloatHeadBolting) != 0) {
+            headNotDesigned();
+            return;
+        }
         results();
         backingRing();
         store();
@@ -337,6 +342,30 @@ class InsideHead {
             R(fhcover::HeadType) = static_cast<float>(code::value(code::Shape::SphericallyDished));
     }
 
+    // The design could not bolt the joint and left the head undesigned with an Error: no
+    // cell takes its zeros, no record or pressure is stored. The floating tubesheet that
+    // takes the joint's loads is not designed either, and the shell cover cylinder, which
+    // must pass over the head, is designed only at an outside diameter the input gives.
+    void headNotDesigned() {
+        const auto bolting = static_cast<std::size_t>(slot::FloatHeadBolting);
+        const std::int64_t why = designStoppedBy(e_, slot::FloatHeadBolting);
+        noteNotDesigned(e_, slot::RearTubesheet, why, e_.materials.lacking.stoppedValue[bolting]);
+        status("the floating head is not designed (Error " + std::to_string(why) + ")");
+        const long s = slot::ShellCoverCylinder;
+        if (!given(cell(col::Material, s)) || !splitRing()) return;
+        if (given(cell(col::OD, s))) {
+            shellCoverCylinder();
+            return;
+        }
+        noteNotDesigned(e_, s, code::msgno::ShellCoverCylWithoutHead);
+        // Nor then are the shell cover on it and the joint of the shell's rear end that
+        // bolts it on.
+        for (const long k : {slot::ShellCover, slot::RearShellFlange, slot::ShellCoverFlange,
+                             slot::ShellCoverBolting})
+            if (given(cell(col::Material, k)))
+                noteNotDesigned(e_, k, code::msgno::ShellCoverCylWithoutHead);
+    }
+
     // The cover depth of the cover type from the cover list; `e` the straight flange.
     float coverDepth(float e) {
         const float tc = R(fhcover::Thickness), Dc = R(fhcover::Diameter5);
@@ -490,23 +519,25 @@ class InsideHead {
         }
         if (form == static_cast<float>(code::kBackingRingType5)) cell(fl::BackingRingLip) = 0.f;
 
+        // The design's thickness is that of one ring (of two rings, each carries its own
+        // share of the moment and is made to it).
         const float w1 = out_(fhrec::RingThickness);
         w_.ringRequired = ringRequired(w1);
         const bool two = ringArrangement() == static_cast<float>(code::kTwoSplitRings);
-        if (two) w_.ringRequired = w1 / 2.f;
         const float tr = w_.ringRequired;
         cell(fl::GivenCalcThk) = tr;
         w_.ringGiven = given(cell(fl::BackingRingThickness));
         if (!w_.ringGiven) cell(fl::BackingRingThickness) = up(ringMade(tr));
-        if (two) cell(fl::SecondRingThickness) = tr;
+        // The second ring, behind the first, has no lip: it is made to its share of the
+        // moment with the allowance on both its faces, as the first is.
+        if (two) cell(fl::SecondRingThickness) = up(tr + cR_);
         cell(fl::BackingRingRequired) = tr;
         // The thickness one ring needs to carry its share of the moment, and the ring's
         // allowance, for the check of a bevelled ring against its seat.
-        w_.ringNeeded = out_(fhrec::RingRequired) / (two ? 2.f : 1.f);
+        w_.ringNeeded = out_(fhrec::RingRequired);
         w_.ringAllowance = cR_;
         w_.ringDesigned = true;
-        float required = ringMade(tr);
-        if (two && given(cell(fl::BackingRingThkInput))) required = w1 + cR_;
+        const float required = ringMade(tr);
         if (cell(fl::BackingRingThickness) < required)
             PUTMSG(e_, code::msgno::BackingRingThin, msg::Error, 0, 0, 0, cell(fl::BackingRingThickness),
                    required);

@@ -211,8 +211,8 @@ class NozzleFlanges {
         // No flange row: the lookup's message names the flange; it and its bolting are not
         // designed, and their MAWP rows say so rather than print nothing.
         if (d.found != 1 && d.refusedBy != 0) {
-            noteNotDesigned(e_, f, d.refusedBy);
-            noteNotDesigned(e_, kBoltingBase + n, d.refusedBy);
+            markNotDesigned(e_, f, d.refusedBy);
+            markNotDesigned(e_, kBoltingBase + n, d.refusedBy);
         }
         if (d.found == 1) {
             m_.M(sd::DinNozzleFlanges, sideSlot(side)) = static_cast<float>(kDin);

@@ -238,7 +238,9 @@ void ASGCMP(Engine& e) {
         if (r.in(in::RearCoverKind) > 1.f) r.in(in::RearCoverKind) = 1.f;
         if (r.in(in::RearCylinderMaterial) <= 0.f) r.in(in::RearCylinderMaterial) = 1.f;
         r.makePresent({kRearCyl});
-        r.remove({kShellCover, kFlange23, kFlange22, kRearCoverFlange, kGasket32});
+        // The rear head cylinder slides in the packing at the shell's end: no shell cover
+        // and no shell cover cylinder.
+        r.remove({kShellCoverCyl, kShellCover, kFlange23, kFlange22, kRearCoverFlange, kGasket32});
         r.m.M(gasket::SideMark, kGasket34) = 1.f;
     }
     // Rear heads S and T carry a shell cover.

@@ -139,8 +139,18 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
     if (front == 5.f) put(m, FrontHeadType, FrontCoverType, {34.f, 4.f});
     // P and W take no floating-head cover: a kind 8 left from an S or T rear head (its
     // default there) is the ellipsoidal head it is at M, not a cover of no type.
-    if ((rear == 4.f || rear == 8.f) && rearCoverKind == 8.f)
+    if ((rear == 4.f || rear == 8.f) && rearCoverKind == 8.f) {
         rearCoverKind = e.run.rc(rc::DesignCodeCopy) == 3.f ? 12.f : 3.f;
+        // The W head's floating tubesheet carries no inside floating head: the run says
+        // which head its rear cover is taken as (value 1 the kind taken).
+        if (rear == 8.f) {
+            float& current = e.run.rc(rc::CurrentComponent);
+            const float was = current;
+            current = static_cast<float>(slot::RearCover);
+            PUTMSG(e, code::msgno::FloatingCoverOfHeadW, msg::Note, 0, 0, 0, rearCoverKind, 0.f);
+            current = was;
+        }
+    }
     // P.
     if (rear == 4.f) {
         if (rearCoverKind == 1.f) put(m, RearHeadType, RearCoverType, {41.f, 1.f});

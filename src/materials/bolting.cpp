@@ -312,6 +312,13 @@ long boltRowAtLeast(const BoltTable& table, float minSize) {
     return known ? i : 0;
 }
 
+float temaMinimumBoltDiameter(long temaClass) {
+    // Bolt diameters below which TEMA class B, C and R bolting is too small, in.
+    constexpr std::array<float, 3> kMinimum = {0.625f, 0.5f, 0.75f};
+    if (temaClass < 1 || temaClass > static_cast<long>(kMinimum.size())) return 0.f;
+    return kMinimum[static_cast<std::size_t>(temaClass - 1)];
+}
+
 long boltRowOfSize(const BoltTable& table, float minSize) {
     const long i = firstRowAtLeast(table, minSize);
     return i != 0 && table.rootArea(i) > 0.f ? i : 0;

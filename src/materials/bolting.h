@@ -36,4 +36,8 @@ long boltRowAtLeast(const BoltTable& table, float minSize);
 // depend on the spacing and distances (which the wide-spacing table may not give for it).
 long boltRowOfSize(const BoltTable& table, float minSize);
 
+// The TEMA minimum bolt diameter of the class (1 B: 5/8 in, 2 C: 1/2 in, 3 R: 3/4 in), in
+// inches; 0 for any other class selector (no minimum).
+float temaMinimumBoltDiameter(long temaClass);
+
 }  // namespace kalvo

@@ -271,7 +271,27 @@ bool gasketDataRefused(const Engine& e, float material) {
            p(2) == 0.f;
 }
 
-void noteNotDesigned(Engine& e, long component, std::int64_t message) {
+void noteNotDesigned(Engine& e, long component, std::int64_t message, float value1,
+                     float value2) {
+    if (component < 1 || component > MasterArray::kSlots) return;
+    std::int64_t& stopped = e.materials.lacking.stoppedBy[static_cast<std::size_t>(component)];
+    if (stopped == message) return;
+    if (stopped == 0) {
+        stopped = message;
+        e.materials.lacking.stoppedValue[static_cast<std::size_t>(component)] = value1;
+    }
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float kept = current;
+    current = static_cast<float>(component);
+    PUTMSG(e, message, msg::Error, 0, 0, 0, value1, value2);
+    current = kept;
+    hostStatusLine(e, 1,
+                   " component " + std::to_string(component) + " (" +
+                       std::string(trimRight(CommonCompName(e, static_cast<int>(component)))) +
+                       ") is not designed: Error " + std::to_string(message));
+}
+
+void markNotDesigned(Engine& e, long component, std::int64_t message) {
     if (component < 1 || component > MasterArray::kSlots) return;
     std::int64_t& stopped = e.materials.lacking.stoppedBy[static_cast<std::size_t>(component)];
     if (stopped != 0) return;

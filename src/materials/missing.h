@@ -63,16 +63,21 @@ void noteBeyondRules(Engine& e, float material, float temperature);
 // The lacking value that left component slot `component` undesigned, if any.
 std::optional<LackingValue> lackingValue(const Engine& e, long component);
 
-// Component slot `component` is left undesigned by the message `message` (an Error or a
-// Warning the caller posts on it, naming the part and why): its MAWP rows print N/D. The
-// first message noted for a slot is kept.
-void noteNotDesigned(Engine& e, long component, std::int64_t message);
+// Component slot `component` is left undesigned by the Error `message` (posted on it, with
+// the values given, unless the same Error was noted for it already): its MAWP rows print
+// N/D and the report prints no page of it.
+void noteNotDesigned(Engine& e, long component, std::int64_t message, float value1 = 0.f,
+                     float value2 = 0.f);
 
-// The message that stopped the design of component slot `component` (0: none).
+// As noteNotDesigned, for a message the caller has posted already (a Warning or Limit of a
+// lookup that names the part): only the mark; the first message noted for a slot is kept.
+void markNotDesigned(Engine& e, long component, std::int64_t message);
+
+// The Error that stopped the design of component slot `component` (0: none).
 std::int64_t designStoppedBy(const Engine& e, long component);
 
 // Whether component slot `component` was left undesigned, for a lacking material value or
-// by a message that stopped its design.
+// by an Error that stopped its design.
 bool notDesignedComponent(const Engine& e, long component);
 
 }  // namespace kalvo

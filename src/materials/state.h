@@ -136,9 +136,10 @@ struct LackingValue {
 struct LackingValues {
     std::array<LackingValue, MasterArray::kSlots + 1> bySlot{};
     long count = 0;  // values noted in the run (every one, also a second of a slot)
-    // Components whose design a message stopped for another reason than a lacking material
-    // value (the number of that message; 0: none), by slot: left undesigned as well.
+    // Components whose design an Error stopped for another reason than a lacking material
+    // value (the number of that Error; 0: none), by slot: left undesigned as well.
     std::array<std::int64_t, MasterArray::kSlots + 1> stoppedBy{};
+    std::array<float, MasterArray::kSlots + 1> stoppedValue{};  // value 1 of that Error
 };
 
 // User-entered materials (numbers 480 to 499, V_PROPDM): one record of the user-material

@@ -3,6 +3,7 @@
 
 #include "nozzles/nozflange.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,7 @@
 #include "engine.h"
 #include "expjoints/bellows.h"
 #include "flanges/jointdesign.h"
+#include "materials/bolting.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -268,6 +270,7 @@ constexpr float kHighPressure = 300.f, kLowFaceLimit = 150.f;
 constexpr float kPi = 3.1416f;
 constexpr int kBoltStep = 4;
 constexpr long kJointFlangeType = 27, kJointRingType = 29;
+constexpr float kSizeSlack = 0.001f;  // in, a table size at the minimum within rounding
 
 long diameterBand(float D) {
     if (D >= kLargestBandD) return static_cast<long>(kDiameterBands.size());
@@ -318,6 +321,29 @@ void FLGBLT(Engine& e, float D, float P, float d) {
     }
     const bool high = P > kHighPressure;
 
+    // The joint's bolts (the packing gland's of a rear head P among them) are not below the
+    // TEMA minimum bolt diameter of the class: a larger bolt than the table's takes the
+    // radial distance R from the bolt circle to the bore and the edge distance E to the rim
+    // of the bolting table, moving the bolt circle and the outside diameters out as needed.
+    const float tableSize = high ? r(nzflrec::Class18) : r(nzflrec::Band8);
+    float boltSize = tableSize;
+    const float minimumIn = temaMinimumBoltDiameter(toInt(m.M(cells::general::TshMethodSel)));
+    if (tableSize < minimumIn * L - kSizeSlack * L) {
+        const BoltTable& tb = e.materials.boltTable;
+        const long row = boltRowAtLeast(tb, minimumIn);
+        boltSize = minimumIn * L;
+        if (row != 0) {
+            boltSize = tb.size(row) * L;
+            r(nzflrec::BoltEdge) = std::max(r(nzflrec::BoltEdge), tb.radial(row) * L);
+            r(nzflrec::Class13) =
+                std::max(r(nzflrec::Class13), r(nzflrec::BoltEdge) + tb.edge(row) * L);
+        }
+        const float saved = rc(rc::CurrentComponent);
+        rc(rc::CurrentComponent) = static_cast<float>(rj::JointBolting);
+        PUTMSG(e, code::msgno::GlandBoltsRaised, msg::Note, 0, 0, 0, tableSize, boltSize);
+        rc(rc::CurrentComponent) = saved;
+    }
+
     const float db = d + 2.f * r(nzflrec::BoltEdge);
     int n = kBoltStep;
     while (kPi * db / static_cast<float>(n) > r(nzflrec::MaxBoltSpacing)) {
@@ -344,7 +370,7 @@ void FLGBLT(Engine& e, float D, float P, float d) {
     m.M(rj::FlangeOD) = d + 2.f * r(nzflrec::Class13);
     m.M(rj::FlangeThickness) = r(nzflrec::Class14);
     m.M(rj::BoltCount) = std::trunc(r(nzflrec::JointBoltCount));
-    m.M(rj::FlangeValue6) = high ? r(nzflrec::Class18) : r(nzflrec::Band8);
+    m.M(rj::FlangeValue6) = boltSize;
     m.M(rj::FlangeValue7) = P <= kLowFaceLimit ? r(nzflrec::Band3)
                             : P <= kHighPressure ? r(nzflrec::Band4)
                                                  : r(nzflrec::Class9) - r(nzflrec::Class14);

@@ -19,8 +19,10 @@
 #include "core/rc_words.h"
 #include "core/records/fhcover.h"
 #include "core/records/floathead.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "flanges/flange_run.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -298,13 +300,19 @@ TEST(BackingRingMawp, ThicknessRuleTurnedRound) {
     }
 }
 
-// Two split rings: each needs sqrt(0.75 W hr' Y/(B Sra)) = 1.60729 and the ring is twice
-// that, 3.21458 -> 3.25.
+// Two split rings: each ring is designed to what it carries, sqrt(0.75 W hr' Y/(B Sra)) =
+// 1.60729 -> 1.625 (not half of twice that rounded, 3.21458 -> 3.25); the design rates the
+// pair at twice that: one ring carries 1.625^2 x 23.125 x 17500 / (0.75 x 13.392697) =
+// 106389.1, above W hr' = 104083.0; operating 150 x 106389.1 / 77327.2 = 206.37; seating: Am
+// may reach 2 (106389.1 / 0.8125) / 25000 - 6.04 = 4.435236: 150 x 4.435236 x 25000 /
+// 80633.4 = 206.27, the lower.
 TEST_F(FloatingHead, TwoSplitRings) {
     input_(fhin::RingArrangement) = fhin::kTwoRings;
     run();
-    EXPECT_NEAR(rec(fhrec::RingRequired), 3.25f, kTol);
+    EXPECT_NEAR(rec(fhrec::RingRequired), 1.625f, kTol);
+    EXPECT_NEAR(rec(fhrec::RingThickness), 1.625f, kTol);
     EXPECT_NEAR(rec(fhrec::RingFactor), 0.75f, kTol);
+    EXPECT_NEAR(rec(fhrec::RingMawp), 206.27f, 0.05f);
 }
 
 // The same head as a pull-through head in an SI run (mm, MPa): shell 635 x 9.525, so
@@ -450,12 +458,19 @@ TEST_F(FloatingHead, BoltingBandChainIsBounded) {
     EXPECT_EQ(rec(fhrec::BoltCount), 20.f);
 }
 
-// An empty bolt table: message 210 (the estimate, 0.75) and the end of the step, with the
+// An empty bolt table: Error 3121 (value 1 the estimate, 0.75) on the bolting, the flange,
+// the cover and the backing ring, each left undesigned, and the end of the step, with the
 // ring's material, the design temperature and its ambient allowable written.
 TEST_F(FloatingHead, EmptyBoltTableEndsTheStep) {
     e().materials.boltTable.count = 0;
     const auto posted = runPosts();
-    test::expectMessages(posted, {{code::msgno::FloatBoltLarge, 0.75f, 0.f, "Limit"}});
+    test::expectMessages(posted, {{code::msgno::FloatBoltingNoSize, 0.75f, 0.f, "Error"},
+                                  {code::msgno::FloatBoltingNoSize, 0.75f, 0.f, "Error"},
+                                  {code::msgno::FloatBoltingNoSize, 0.75f, 0.f, "Error"},
+                                  {code::msgno::FloatBoltingNoSize, 0.75f, 0.f, "Error"}});
+    for (const long s : {slot::FloatHeadBolting, slot::RearCoverFlange, slot::RearCover,
+                         slot::FloatHeadBackingRing})
+        EXPECT_EQ(designStoppedBy(e(), s), code::msgno::FloatBoltingNoSize) << s;
     EXPECT_EQ(rec(fhrec::RingMaterial), static_cast<float>(kSteel));
     EXPECT_EQ(rec(fhrec::DesignTemperature), 300.f);
     EXPECT_EQ(rec(fhrec::RingAmbientAllowable), 17500.f);

@@ -176,8 +176,9 @@ TEST_F(InsideFloatingHead, RingThicknessEveryFormAndRule) {
 // A given ring thickness below the thickness the design would give it posts message 164 as
 // an Error for the ring, with the given and the needed thickness: form 2, given 1.1 against
 // 0.8 + 0.1875 + 0.125 = 1.1125 (the lip takes the allowance of its face; 1.1 would pass the
-// bare t_r + c_r = 1.05). Two split rings halve w1: t_r = 0.4 each; the first ring 0.4 +
-// 0.1875 + 0.125 = 0.7125 -> 0.75, the second as thick as required, 0.4.
+// bare t_r + c_r = 1.05). Two split rings: w1 is the thickness each ring needs for its
+// share, t_r = 0.8; the first ring 0.8 + 0.1875 + 0.125 = 1.1125 -> 1.125, the second (no
+// lip) 0.8 + 0.25 (its allowance on both faces) = 1.05 -> 1.0625.
 TEST_F(InsideFloatingHead, ThinRingAndTwoRings) {
     M(cells::flange::BackingRingForm) = 2.f;
     M(cells::flange::BackingRingThickness) = 1.1f;
@@ -190,9 +191,9 @@ TEST_F(InsideFloatingHead, ThinRingAndTwoRings) {
     M(cells::flange::BackingRingForm) = 2.f;
     M(col::TypeCode, slot::FloatHeadBackingRing) = 2.f;
     run();
-    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.4f);
-    EXPECT_FLOAT_EQ(M(cells::flange::SecondRingThickness), 0.4f);
-    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 0.75f);
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.8f);
+    EXPECT_FLOAT_EQ(M(cells::flange::SecondRingThickness), 1.0625f);
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 1.125f);
     EXPECT_FLOAT_EQ(fake_.calls.at(0)(fhin::RingArrangement), 2.f);
 }
 

@@ -148,8 +148,9 @@ inline constexpr MasterCell FloatFlangeThkGiven{11, 25};    // cell 2025: given 
                                                             //   flange thickness (with groove)
 inline constexpr MasterCell FloatDishArmSum{12, 25};        // cell 2225: T / 2 + hr of a
                                                             //   dish-only cover
-inline constexpr MasterCell SecondRingThickness{13, 25};    // cell 2425: required thickness of
-                                                            //   the second split ring
+inline constexpr MasterCell SecondRingThickness{13, 25};    // cell 2425: thickness of the
+                                                            //   second split ring (its share
+                                                            //   and its allowance)
 inline constexpr MasterCell BackingRingRequired{14, 25};    // cell 2625: required ring thickness
 inline constexpr MasterCell FloatFlangeBoreCorroded{16, 192};  // cell 3192: flange inside
                                                                //   diameter of the rating runs

@@ -265,11 +265,15 @@ namespace kalvo::fhring {
 // or seat `lip` (the part that fits the tubesheet) and, corroded, less its allowance `c`
 // on both faces; a ring with a lip (not bevelled) may take the allowance of its lip face
 // from the lip: t - max(lip, c/2) - c/2. Of two rings (`second` the second ring's
-// thickness, above 0) the thinner, counted twice.
+// thickness, above 0; it has no lip, and corroded it loses c as the first does) the thinner,
+// counted twice.
 inline float strength(float t, float lip, float c, bool bevelled, bool corroded, float second) {
     float net = t - lip - (corroded ? c : 0.f);
     if (!bevelled && corroded) net = t - (lip > c / 2.f ? lip : c / 2.f) - c / 2.f;
-    if (second > 0.f) return 2.f * (net < second ? net : second);
+    if (second > 0.f) {
+        const float other = second - (corroded ? c : 0.f);
+        return 2.f * (net < other ? net : other);
+    }
     return net;
 }
 }  // namespace kalvo::fhring
