@@ -52,6 +52,8 @@ constexpr const char* kDescription =
     "       kalvo --help | --version\n"
     "\n"
     "Runs the KALVO design and rating engine on a job input file.\n"
+    "The inputs a job may give: PREFIX/share/doc/kalvo/job-input.md (build/docs/job-input.md\n"
+    "in a build folder); sample jobs: PREFIX/share/doc/kalvo/examples.\n"
     "\n"
     "Exit codes: 0 run done without Errors, 1 usage error (or standard output could not be\n"
     "written), 2 the job could not run, 3 a file could not be opened or written whole,\n"

@@ -81,7 +81,7 @@ bool notDesigned(const Engine& e, long s) {
     for (long n = 1; n <= slot::kNozzles; ++n) {
         if (s == slot::NozzleNeck(n)) return hostNotDesigned(e, n);
         if (s == slot::NozzlePad(n))
-            return lackingValue(e, slot::NozzleNeck(n)).has_value() || hostNotDesigned(e, n);
+            return notDesignedComponent(e, slot::NozzleNeck(n)) || hostNotDesigned(e, n);
         if (s == slot::NozzleDomePad(n)) return lackingValue(e, slot::NozzleDome(n)).has_value();
     }
     return false;

@@ -848,10 +848,10 @@ inline constexpr std::int64_t GammaOutsideTables = 740;   // Note: gamma outside
 
 // ---- Local loads by curve-fitted stress factors ----
 namespace kalvo::code::msgno {
-inline constexpr std::int64_t FitShellSecondary = 811;  // Warning: sigma_S2 above A_S15
-inline constexpr std::int64_t FitNozzleSecondary = 812;  // Warning: sigma_N2 above A_N15
-inline constexpr std::int64_t FitShellPrimary = 813;    // Warning: sigma_S1 above A_S3
-inline constexpr std::int64_t FitNozzlePrimary = 814;   // Warning: sigma_N1 above A_N3
+inline constexpr std::int64_t FitShellLocalMembrane = 811;   // Warning: sigma_S2 above A_S15
+inline constexpr std::int64_t FitNozzleLocalMembrane = 812;  // Warning: sigma_N2 above A_N15
+inline constexpr std::int64_t FitShellPrimarySecondary = 813;   // Warning: sigma_S1 above A_S3
+inline constexpr std::int64_t FitNozzlePrimarySecondary = 814;  // Warning: sigma_N1 above A_N3
 inline constexpr std::int64_t FitOutsideValidity = 815;  // Note: host not a cylinder 1-4, an
                                                          //   offset nozzle or a yield ratio
                                                          //   above 0.7

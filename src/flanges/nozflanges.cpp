@@ -26,6 +26,7 @@
 #include "flanges/steps.h"
 #include "materials/dinflange.h"
 #include "materials/flangestd.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
 #include "run/mawp.h"
@@ -207,6 +208,12 @@ class NozzleFlanges {
         }
         const long marker = side == 1 ? rc::TubeSideDinFlanges : rc::ShellSideDinFlanges;
         rc(marker) = 0.f;
+        // No flange row: the lookup's message names the flange; it and its bolting are not
+        // designed, and their MAWP rows say so rather than print nothing.
+        if (d.found != 1 && d.refusedBy != 0) {
+            markNotDesigned(e_, f, d.refusedBy);
+            markNotDesigned(e_, kBoltingBase + n, d.refusedBy);
+        }
         if (d.found == 1) {
             m_.M(sd::DinNozzleFlanges, sideSlot(side)) = static_cast<float>(kDin);
             rc(marker) = weldNeck ? 2.f : 1.f;

@@ -395,15 +395,15 @@ void nozzle(Engine& e, long n) {
     if (!noAdmissibleStep) {
         if (X || V) PUTMSG(e, FitEvaluatedOutside, msg::Note, 0, 0, 0, 0.f, 0.f);
         if (s.shell2 > a.shell15)
-            PUTMSG(e, FitShellSecondary, msg::Warning, 0, 0, 0, s.shell2, a.shell15);
+            PUTMSG(e, FitShellLocalMembrane, msg::Warning, 0, 0, 0, s.shell2, a.shell15);
         if (s.nozzle2 > a.nozzle15)
-            PUTMSG(e, FitNozzleSecondary, msg::Warning, 0, 0, 0, s.nozzle2, a.nozzle15);
+            PUTMSG(e, FitNozzleLocalMembrane, msg::Warning, 0, 0, 0, s.nozzle2, a.nozzle15);
         if (s.shell1 > a.shell3) {
-            PUTMSG(e, FitShellPrimary, msg::Warning, 0, 0, 0, s.shell1, a.shell3);
+            PUTMSG(e, FitShellPrimarySecondary, msg::Warning, 0, 0, 0, s.shell1, a.shell3);
             shellTerm = false;
         }
         if (s.nozzle1 > a.nozzle3) {
-            PUTMSG(e, FitNozzlePrimary, msg::Warning, 0, 0, 0, s.nozzle1, a.nozzle3);
+            PUTMSG(e, FitNozzlePrimarySecondary, msg::Warning, 0, 0, 0, s.nozzle1, a.nozzle3);
             nozzleTerm = false;
         }
         if (shellTerm || nozzleTerm) PUTMSG(e, FitSingleTerm, msg::Warning, 0, 0, 0, 0.f, 0.f);

@@ -133,6 +133,7 @@ class DinLookup {
     // No stage for the pressure: the gate's Limit, nothing found.
     void refuse(DinFlange& f) const {
         PUTMSG(e_, file_.gateMessage, msg::Limit);
+        f.refusedBy = file_.gateMessage;
         f.found = 0;
         f.stage = 0.f;
     }
@@ -173,6 +174,7 @@ class DinLookup {
 
     void notFound(DinFlange& f, float d) const {
         PUTMSG(e_, kDiameterNotFound, msg::Warning, 0, 0, 0, d);
+        f.refusedBy = kDiameterNotFound;
         f.found = 0;
         f.stage = 0.f;
     }

@@ -26,6 +26,7 @@ struct DinFlange {
     std::int64_t found = 0;      // 1 when a flange was found
     float stage = 0.f;           // PN taken (6 to 160), 0 when none
     std::int64_t completed = 0;  // slip-on lookup only: 1 when it returned a flange
+    std::int64_t refusedBy = 0;  // the message posted when no flange was found (680, 681, 682)
 };
 
 // Slip-on plate flange (PN 6 or PN 10). `requestedStage` 10 or less asks for that stage (1

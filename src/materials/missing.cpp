@@ -292,6 +292,17 @@ void noteNotDesigned(Engine& e, long component, std::int64_t message, float valu
                        ") is not designed: Error " + std::to_string(message));
 }
 
+void markNotDesigned(Engine& e, long component, std::int64_t message) {
+    if (component < 1 || component > MasterArray::kSlots) return;
+    std::int64_t& stopped = e.materials.lacking.stoppedBy[static_cast<std::size_t>(component)];
+    if (stopped != 0) return;
+    stopped = message;
+    hostStatusLine(e, 1,
+                   " component " + std::to_string(component) + " (" +
+                       std::string(trimRight(CommonCompName(e, static_cast<int>(component)))) +
+                       ") is not designed: message " + std::to_string(message));
+}
+
 std::int64_t designStoppedBy(const Engine& e, long component) {
     if (component < 1 || component > MasterArray::kSlots) return 0;
     return e.materials.lacking.stoppedBy[static_cast<std::size_t>(component)];

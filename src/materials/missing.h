@@ -75,6 +75,10 @@ std::optional<LackingValue> lackingValue(const Engine& e, long component);
 void noteNotDesigned(Engine& e, long component, std::int64_t message, float value1 = 0.f,
                      float value2 = 0.f);
 
+// As noteNotDesigned, for a message the caller has posted already (a Warning or Limit of a
+// lookup that names the part): only the mark; the first message noted for a slot is kept.
+void markNotDesigned(Engine& e, long component, std::int64_t message);
+
 // The Error that stopped the design of component slot `component` (0: none).
 std::int64_t designStoppedBy(const Engine& e, long component);
 

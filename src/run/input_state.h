@@ -185,7 +185,8 @@ struct ReaderRecord {
 // Why the reader ended on a failure (status 1): what the input phase tells the user.
 enum class ReadFailure {
     None,
-    NotAJobFile,     // no header line, or no application record of the program
+    NotAJobFile,     // no application record of the program
+    NoKindLine,      // no line 2, or a line 2 that does not begin "Brelvanic/V-MOR"
     Unreadable,      // a record after the application record could not be read
     TooManyRecords,  // the record cap was reached before the end of the file
     ArrayTooLong,    // an array whose every element counts holds more than its room

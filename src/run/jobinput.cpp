@@ -32,6 +32,18 @@ constexpr long kLastGivenFlag = in::LastGivenId;
 // Characters of a failing line kept to name it.
 constexpr std::size_t kFailedTextRoom = 200;
 
+// Line 2 names the file's kind: it begins "Brelvanic/V-MOR", quoted or not. Read as a list
+// item, an unquoted line ends at its slash ("Brelvanic"), so the line as it stands decides
+// too: blanks, then an optional quote, then the kind.
+bool isKindLine(std::string_view item, std::string_view line) {
+    if (item.substr(0, kHeader.size()) == kHeader) return true;
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    line.remove_prefix(first);
+    if (line.front() == '"' || line.front() == '\'') line.remove_prefix(1);
+    return line.substr(0, kHeader.size()) == kHeader;
+}
+
 // A marker compares equal when the field holds exactly its characters followed by blanks.
 template <std::size_t N>
 bool isMarker(const FixedText<N>& f, std::string_view marker) {
@@ -360,11 +372,13 @@ std::int64_t JobReader::run() {
         header.blank();
         const ListStatus st = read({ListItem::text(header)});
         if (st == ListStatus::Ok) return true;
-        fail(lr_.sourceFailed() ? ReadFailure::Unreadable : ReadFailure::NotAJobFile);
+        // A file that ends before line 2 has no kind line: that, not a missing application
+        // record, is why it is no job input file.
+        fail(lr_.sourceFailed() ? ReadFailure::Unreadable : ReadFailure::NoKindLine);
         return false;
     };
     if (!headerLine() || !headerLine()) return 1;
-    if (header.view().substr(0, kHeader.size()) != kHeader) return fail(ReadFailure::NotAJobFile);
+    if (!isKindLine(header.view(), lr_.currentLine())) return fail(ReadFailure::NoKindLine);
 
     // The application record of this program; records before it that do not read as
     // records are passed over (a file that cannot be read on is not).

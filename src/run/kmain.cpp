@@ -39,6 +39,8 @@ constexpr std::string_view kInsufficient = "KALVO - Does not contain sufficient 
 constexpr std::string_view kReadFailed = "KALVO - Problem reading a file in KMAIN";
 constexpr std::string_view kWriteFailed = "KALVO - Problem writing a file in KMAIN";
 constexpr std::string_view kNotAJobFile = "KALVO - Not a job input file (no application record)";
+constexpr std::string_view kNoKindLine =
+    "KALVO - Not a job input file (line 2 does not begin Brelvanic/V-MOR)";
 
 // The fatal end of the input phase on a job input file that could not be read whole: the
 // message names the record.
@@ -75,6 +77,8 @@ std::string readFailureMessage(const ReaderState& r) {
     switch (r.failure) {
         case ReadFailure::NotAJobFile:
             return std::string(kNotAJobFile);
+        case ReadFailure::NoKindLine:
+            return std::string(kNoKindLine);
         case ReadFailure::ArrayTooLong:
             // Short enough for the host's text line of 80 characters.
             return "KALVO - Input array " + std::to_string(r.failedArray) + " holds " +

@@ -34,12 +34,23 @@ namespace fs = std::filesystem;
 using test::runProgram;
 using test::TempDir;
 
+// The sample job in the source tree: only ever copied, never run where it lies, since a run
+// writes its report beside its job file.
 const std::string kExample = std::string(KALVO_SOURCE_DIR) + "/examples/E101.VMT";
+
+// A copy of the sample job in folder `d`, as the job a test runs.
+std::string exampleIn(const TempDir& d) {
+    const fs::path job = d.path() / "E101.VMT";
+    if (!fs::exists(job)) fs::copy_file(kExample, job);
+    return job.string();
+}
 
 TEST(Host, HelpAndVersion) {
     auto help = runProgram(KALVO_BIN, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: kalvo run JOB.VMT"), std::string::npos);
+    EXPECT_NE(help.out.find("share/doc/kalvo/job-input.md"), std::string::npos)
+        << "help says where the input reference is";
     auto version = runProgram(KALVO_BIN, {"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, std::string("kalvo ") + KALVO_VERSION + "\n");
@@ -54,9 +65,9 @@ TEST(Host, UsageErrorsExitOne) {
         {{}, "no command given"},
         {{"run"}, "no job file given"},
         {{"frobnicate", "x"}, "unknown command"},
-        {{"run", kExample, "--bogus"}, "unknown option --bogus"},
-        {{"run", kExample, "--run-id", "../x"}, "run identifier"},
-        {{"run", kExample, "--install", dir.str()}, "no installation"},
+        {{"run", exampleIn(dir), "--bogus"}, "unknown option --bogus"},
+        {{"run", exampleIn(dir), "--run-id", "../x"}, "run identifier"},
+        {{"run", exampleIn(dir), "--install", dir.str()}, "no installation"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
@@ -543,7 +554,7 @@ TEST(Host, MissingStandardDataExitsThree) {
     TempDir install, dir;
     fs::create_directories(install.path() / "DAT" / "PDA");
     auto r = runProgram(
-        KALVO_BIN, {"run", kExample, "--install", install.str(), "--results", dir.str() + "E.RES",
+        KALVO_BIN, {"run", exampleIn(dir), "--install", install.str(), "--results", dir.str() + "E.RES",
                     "--log", dir.str() + "E.LOG", "--temp", dir.str()});
     EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
     EXPECT_NE(r.err.find("KALVO - Problem reading a file in KMAIN"), std::string::npos) << r.err;
@@ -560,7 +571,7 @@ TEST(Host, APlantedLinkInASharedTemporaryFolderIsNotFollowed) {
     const fs::path victim = dir.path() / "victim.txt";
     test::writeFile(victim, "precious");
     fs::create_symlink(victim, shared.path() / "E101  61.TMP");
-    auto r = runProgram(KALVO_BIN, {"run", kExample, "--results", dir.str() + "E.RES", "--log",
+    auto r = runProgram(KALVO_BIN, {"run", exampleIn(dir), "--results", dir.str() + "E.RES", "--log",
                                     dir.str() + "E.LOG", "--temp", shared.str(), "--run-id",
                                     "E101"});
     EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
@@ -573,7 +584,7 @@ TEST(Host, APlantedLinkInASharedTemporaryFolderIsNotFollowed) {
 
 TEST(Host, ResultsFileThatCannotBeOpenedExitsThree) {
     TempDir dir;
-    auto r = runProgram(KALVO_BIN, {"run", kExample, "--results", dir.str() + "no/such/E.RES",
+    auto r = runProgram(KALVO_BIN, {"run", exampleIn(dir), "--results", dir.str() + "no/such/E.RES",
                                     "--temp", dir.str()});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("folder not found for " + dir.str() + "no/such/E.RES"), std::string::npos)
@@ -834,8 +845,9 @@ TEST(SharedLibrary, LoadedWithDlopenRunsAJob) {
     auto ruvoz = reinterpret_cast<Ruvoz>(dlsym(lib, "RUVOZ"));
     ASSERT_TRUE(setHost && ruvoz);
     const std::string results = dir.str() + "E.RES";
+    const std::string job = exampleIn(dir);
     auto run = [&] {
-        ruvoz(0, KALVO_BUILD_DIR "/", kExample.c_str(), "batch", "E101", results.c_str());
+        ruvoz(0, KALVO_BUILD_DIR "/", job.c_str(), "batch", "E101", results.c_str());
     };
 
     // A table of the current version hears how the run ended.
@@ -907,7 +919,8 @@ std::set<std::string> filesUnder(const fs::path& dir) {
 // A run identifier names the scratch files; one that would put them anywhere but in the
 // temporary folder is refused by the engine itself, whatever host calls it.
 TEST(SharedLibrary, ARunIdentifierThatLeavesTheTemporaryFolderIsRefused) {
-    TempDir root;
+    TempDir root, jobs;
+    const std::string job = exampleIn(jobs);
     const fs::path temp = root.path() / "tmp";
     fs::create_directory(temp);
     test::EnvScope tmpdir("TMPDIR", temp.c_str());
@@ -920,7 +933,7 @@ TEST(SharedLibrary, ARunIdentifierThatLeavesTheTemporaryFolderIsRefused) {
         Heard heard;
         const kalvo_host h = tableFor(heard);
         c.setHost(&h);
-        c.ruvoz(0, KALVO_BUILD_DIR "/", kExample.c_str(), "batch", id, results.c_str());
+        c.ruvoz(0, KALVO_BUILD_DIR "/", job.c_str(), "batch", id, results.c_str());
         EXPECT_EQ(heard.ends, std::vector<int>{KALVO_RUN_FILE_NOT_OPENED});
         ASSERT_EQ(heard.failedOpens.size(), 1u);
         EXPECT_EQ(heard.failedOpens[0], temp.string() + "/" + id);
@@ -941,11 +954,12 @@ TEST(SharedLibrary, TwoThreadsCallingAtOnceRunOneAfterTheOther) {
     Heard heard;
     const kalvo_host h = tableFor(heard);
     c.setHost(&h);
+    const std::string job = exampleIn(dir);
     constexpr int kRuns = 4;
     auto runs = [&](const std::string& id) {
         for (int k = 0; k < kRuns; ++k) {
             const std::string results = dir.str() + id + std::to_string(k) + ".RES";
-            c.ruvoz(0, KALVO_BUILD_DIR "/", kExample.c_str(), "batch", id.c_str(),
+            c.ruvoz(0, KALVO_BUILD_DIR "/", job.c_str(), "batch", id.c_str(),
                     results.c_str());
         }
     };
@@ -960,9 +974,11 @@ TEST(SharedLibrary, TwoThreadsCallingAtOnceRunOneAfterTheOther) {
         EXPECT_EQ(heard.messages[i], "KALVO -> Starting the RUVOZ calculation...") << i;
         EXPECT_EQ(heard.messages[i + 1], "KALVO -> RUVOZ calculation is done.") << i;
     }
-    for (const char* id : {"TA", "TB"})
+    for (const char* id : {"TA", "TB"}) {
         for (int k = 0; k < kRuns; ++k)
             EXPECT_TRUE(fs::exists(dir.str() + id + std::to_string(k) + ".RES"));
+        EXPECT_TRUE(fs::exists(dir.str() + id + ".VMO")) << "the report beside the job's copy";
+    }
 }
 
 }  // namespace host_test

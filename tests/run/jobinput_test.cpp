@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "engine.h"
@@ -55,9 +56,15 @@ std::vector<JobCase> jobCases() {
     const std::string app = kApp, sc = kScalar, ar = kArrays;
     return {
         {"\"Job\"\nBrelvanic/V-MOR\n" + app + sc + "\"\",\"\",\"\",\"1\",10,3.5\n",
-         1,
-         {},
-         "the unquoted header stops at its slash: not a job file"},
+         0,
+         {{1, 1}, {10, 3.5f}},
+         "the unquoted kind line, as the job-input reference shows it: the list item stops at "
+         "its slash, the line as it stands is the kind"},
+        {"My first job, 30 in shell\n  'Brelvanic/V-MOR job input file'\n" + app + sc +
+             "\"\",\"\",\"\",\"1\",10,3.5\n",
+         0,
+         {{1, 1}, {10, 3.5f}},
+         "an unquoted title with a comma; the kind in apostrophes after blanks"},
         {std::string(kHead) + app + sc + "\"\",\"\",\"\",\"1\",10,3.5\n",
          0,
          {{1, 1}, {10, 3.5f}},
@@ -448,6 +455,25 @@ TEST(JobInput, TheSampleJobReadsCleanly) {
     EXPECT_EQ(e->input.given(4982), 1.0f);
 }
 
+// The whole job file the job-input reference shows (its first block of code lines) is read
+// as it stands, with its unquoted title and kind line.
+TEST(JobInput, TheReferencesExampleJobReads) {
+    std::istringstream in(
+        test::readFile(std::string(KALVO_SOURCE_DIR) + "/data/input/job-input.txt"));
+    std::string example;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("code ", 0) == 0)
+            example += line.substr(5) + "\n";
+        else if (!example.empty())
+            break;
+    }
+    ASSERT_EQ(example.substr(0, example.find('\n')), "My first exchanger");
+    auto e = test::makeEngine();
+    EXPECT_EQ(readJob(*e, example), 0) << example;
+    EXPECT_EQ(e->input.cell(7), 150.f);
+    EXPECT_EQ(e->input.cell(4982), 1.f);
+}
+
 TEST(JobInput, ReadsTheJobInputUnit) {
     test::RunTree tree(test::RunTree::Install::Empty);
     Engine* e = tree.e.get();
@@ -488,9 +514,12 @@ std::vector<FailureCase> failureCases() {
          "a record over two lines names the line it stopped on"},
         {"\"Job\"\n\"Brelvanic/V-MOR\"\n\"\",\"\",\"\",\"1\",10,3.5\n", ReadFailure::NotAJobFile,
          3, "", "no application record: the search ends at the end of the file"},
-        {"\"Job\"\n\"Something else\"\n", ReadFailure::NotAJobFile, 2, "\"Something else\"",
-         "no header"},
-        {"", ReadFailure::NotAJobFile, 0, "", "an empty file"},
+        {"\"Job\"\n\"Something else\"\n", ReadFailure::NoKindLine, 2, "\"Something else\"",
+         "no kind line"},
+        {"Job\nBrelvanic-V-MOR\n", ReadFailure::NoKindLine, 2, "Brelvanic-V-MOR",
+         "a kind line that is not the kind"},
+        {"\"Job\"\n", ReadFailure::NoKindLine, 1, "", "a file of one line"},
+        {"", ReadFailure::NoKindLine, 0, "", "an empty file"},
     };
 }
 
