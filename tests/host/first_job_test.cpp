@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace first_job_test {
 
 namespace fs = std::filesystem;
 
@@ -74,5 +75,6 @@ TEST(FirstJob, EachMistakeNamesItsInputAndEndsWithItsExitCode) {
     }
 }
 
+}  // namespace first_job_test
 }  // namespace
 }  // namespace kalvo

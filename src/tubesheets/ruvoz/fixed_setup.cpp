@@ -13,6 +13,7 @@
 #include "core/master.h"
 #include "core/records/material.h"
 #include "core/records/proplookup.h"
+#include "core/rc_words.h"
 #include "core/records/ruvozfix.h"
 #include "core/words.h"
 #include "engine.h"
@@ -268,8 +269,15 @@ bool SetUp::expansionJoint() {
         // The tubesheet's rows print N/D, and the list of the parts not designed names it.
         noteLackingValue(e_, kChartLacking, W(wk::TshMaterial), W(wk::TshDesignTemp),
                          "has no bellows chart curve in the installation's data");
-    } else
-        PUTMSG(e_, code::msgno::BellowsDataMissing, msg::Error);
+    } else {
+        // The Error names the tubesheet as not designed: its MAWP rows print N/D. The bellows
+        // design may have posted it already, for a material that lacks a value.
+        const long tubesheet = static_cast<long>(e_.run.rc(rc::CurrentComponent));
+        if (designStoppedBy(e_, tubesheet) != code::msgno::BellowsDataMissing) {
+            PUTMSG(e_, code::msgno::BellowsDataMissing, msg::Error);
+            markNotDesigned(e_, tubesheet, code::msgno::BellowsDataMissing);
+        }
+    }
     s_.stopped = true;
     return false;
 }

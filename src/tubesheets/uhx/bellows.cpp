@@ -24,6 +24,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
@@ -252,6 +253,12 @@ class BellowsDesign {
             sr_ = uhxProp(e_, propcode::Allowable, a_.ringMaterial, a_.designTemp);
         }
         rc(rc::CurrentComponent) = tubesheet;
+        // A bellows whose material lacks a value has no stiffness to give: the tubesheet whose
+        // design needs it is not designed and says so (its rows print N/D).
+        const bool lacking = !(s_ > 0.f) || !(eb_ > 0.f) || !(e0_ > 0.f) ||
+                             (ringForm() && !(er_ > 0.f && sr_ > 0.f));
+        if (lacking && lackingValue(e_, slot::ExpansionJoint).has_value())
+            noteNotDesigned(e_, static_cast<long>(tubesheet), code::msgno::BellowsDataMissing);
 
         w_ = a_.givenHeight > 0.f ? a_.givenHeight : defaultHeight;
         t_ = a_.ply;
