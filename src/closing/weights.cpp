@@ -88,10 +88,8 @@ constexpr float kWeirShare = 0.78f;
 constexpr std::array<float, 3> kSupportDiameterSteps = {24.f, 48.f, 72.f};
 constexpr std::array<float, 4> kSupportPlateIn = {0.375f, 0.5f, 0.625f, 0.75f};
 constexpr float kWearPlateIn = 0.25f;
-// Nozzles: a part whose location code exceeds this lies beyond the tubes on a fixed unit;
-// the hosts that are the front and the rear head; the blank factor of the dome parts by type
-// code (any other code: 1.0); a neck of this kind carries a blind flange.
-constexpr float kBeyondTubesLocation = 7.5f;
+// Nozzles: the hosts that are the front and the rear head; the blank factor of the dome
+// parts by type code (any other code: 1.0); a neck of this kind carries a blind flange.
 constexpr std::array<long, 2> kFrontHosts = {slot::FrontCylinder, slot::FrontCover};
 constexpr std::array<long, 2> kRearHosts = {slot::RearCylinder, slot::RearCover};
 constexpr long kDomeType61 = 61, kDomeType62 = 62, kDomeType63 = 63;
@@ -340,12 +338,22 @@ class Weighing {
         }
     }
 
-    // Bolting 101 to 106: the studs as round bars of the stud length.
+    // Bolting 101 to 106: the studs as round bars of the stud length, at the joint they
+    // hold: the mean position of the flanges of that joint that have a thickness (the
+    // gasket face between two flanges, the flange itself where one flange is bolted to a
+    // tubesheet or a cover); 0 for a bolting without a flange.
     Part bolting(long s) {
         const float r = D(s) / 2.f;
+        float x = 0.f;
+        int flanges = 0;
+        for (const auto& j : slot::kBodyFlangeTriples) {
+            if (j.bolting != s || !(t(j.flange) > 0.f)) continue;
+            x += flangePosition(j.flange);
+            ++flanges;
+        }
         return {kPi * r * r * cell(cells::bolting::StudLength, s) *
                     cell(cells::bolting::Value5, s) * dens_,
-                0.f};
+                flanges > 0 ? x / static_cast<float>(flanges) : 0.f};
     }
 
     // Tubes: plain or low-fin, a U-tube bundle as half the tubes of twice the straight length
@@ -454,8 +462,10 @@ class Weighing {
         return {w, cell(sup::Distance, s)};
     }
 
-    // Nozzle necks, dome parts, flanges and pads, at the neck's position; on a fixed unit a
-    // part beyond the tubes lies a tube length further; the front head's at negative X.
+    // Nozzle necks, dome parts, flanges and pads, at the neck's position; the front head's
+    // at negative X. The neck's axial location is measured from the front tubesheet face for
+    // every location (a rear head nozzle already lies beyond the shell length), so no part
+    // takes a tube length more.
     Part nozzlePart(long s) {
         const long n = nozzleOf(s);
         const long neck = slot::NozzleNeck(n);
@@ -481,12 +491,7 @@ class Weighing {
         } else {
             w = annulus(D0, cell(wt::PadInsideDiameter, s)) * t0 * dens_;
         }
-        const bool fixed =
-            code::is(cell(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets);
-        const float offset = cell(noz::NozzleLocation, s) > kBeyondTubesLocation && fixed
-                                 ? cell(bdl::TubeLength)
-                                 : 0.f;
-        float x = nozzleX_[static_cast<std::size_t>(n - 1)] + offset;
+        float x = nozzleX_[static_cast<std::size_t>(n - 1)];
         if (nozzleSide(n) == Side::Front) x = -x;
         return {w, x};
     }

@@ -55,6 +55,11 @@ struct LocalLoadsState {
     // Set by a factor call when a factor that is not given took its value from a curve the
     // installation does not hold; cleared at the start of every factor call.
     bool wrcCurveDataMissing = false;
+    // The first curve such a call found missing, for the run's message: the figure by its
+    // number (1-16 the cylinder figures in the order 1A .. 4C, 100 + n the sphere curve
+    // SP-n/SM-n) and the gamma of the curve; cleared with the flag above.
+    float wrcMissingFigure = 0.0f;
+    float wrcMissingGamma = 0.0f;
     // The gamma curves of each figure already named in the status log in this run for a
     // missing digitised curve and for a missing fitted curve.
     std::array<std::array<bool, 12>, kWrcCylinderFigures> wrcCurveMissingLogged{};

@@ -278,6 +278,7 @@ void WRCCYL(Engine& e, float attachmentKind, float gamma, float beta, std::int64
     f.fill(0.0f);
     outOfRange = 0;
     ll.wrcCurveDataMissing = false;
+    ll.wrcMissingFigure = ll.wrcMissingGamma = 0.0f;
 
     auto given = [&](int k) { return ufac[static_cast<std::size_t>(k - 1)] > kGiven; };
     auto releasedByUser = [&] {
@@ -384,6 +385,15 @@ void WRCCYL(Engine& e, float attachmentKind, float gamma, float beta, std::int64
         if (valueMissing[idx].missing) {
             ll.wrcCurveDataMissing = true;
             const auto fig = static_cast<std::size_t>(src.figure);
+            if (ll.wrcMissingFigure == 0.0f) {
+                const std::span<const float> gammas = gammaCurves(src.figure);
+                for (std::size_t c = 0; c < gammas.size(); ++c)
+                    if (valueMissing[idx].curve[c]) {
+                        ll.wrcMissingFigure = static_cast<float>(src.figure + 1);
+                        ll.wrcMissingGamma = gammas[c];
+                        break;
+                    }
+            }
             merge(valueMissing[idx].fits ? fittedMissing[fig] : digitisedMissing[fig],
                   valueMissing[idx]);
         }

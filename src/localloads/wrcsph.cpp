@@ -275,6 +275,7 @@ void WRCSPH(Engine& e, float gamma, float u, float rho, std::int64_t& outOfRange
             const std::array<float, 18>& ufac, std::array<float, 18>& f) {
     LocalLoadsState& ll = e.localLoads;
     ll.wrcCurveDataMissing = false;
+    ll.wrcMissingFigure = ll.wrcMissingGamma = 0.0f;
     loadWrcSphereCurves(e);
     auto given = [&](int k) { return ufac[ix(k)] > kGiven; };
     auto chartFactor = [](int k) { return kNozzleFactor[ix(k)] >= 0; };
@@ -355,6 +356,10 @@ void WRCSPH(Engine& e, float gamma, float u, float rho, std::int64_t& outOfRange
             ll.wrcCurveDataMissing = true;
             for (int n : slotCurve) {
                 const WrcSphereCurve& data = ll.wrcSphere[static_cast<std::size_t>(n - 1)];
+                if (ll.wrcMissingFigure == 0.0f && (!data.chartHeld || (fits && !data.fitHeld))) {
+                    ll.wrcMissingFigure = static_cast<float>(100 + n);
+                    ll.wrcMissingGamma = kCurveInfo[static_cast<std::size_t>(n - 1)].gamma;
+                }
                 if (!data.chartHeld) reportMissing(e, n, false);
                 if (fits && !data.fitHeld) reportMissing(e, n, true);
             }

@@ -654,7 +654,8 @@ void WRCRUN(Engine& e, WrcInput& b, long K, const WrcFactorRoutines& f) {
     // Curves the installation does not hold are no geometry outside the method: the run
     // says which it is.
     if (e.localLoads.wrcCurveDataMissing) {
-        PUTMSG(e, code::msgno::WrcCurvesMissing, msg::Warning);
+        PUTMSG(e, code::msgno::WrcCurvesMissing, msg::Warning, 0, 0, 0,
+               e.localLoads.wrcMissingFigure, e.localLoads.wrcMissingGamma);
         return;
     }
     const float fitted = e.master.M(cells::nozzle::WrcFittedCurves);

@@ -107,7 +107,15 @@ const PartCase kParts[] = {
      [](test::WeightsBench& b) {
          b.M(2, 101) = 1.f, b.M(3, 101) = 0.75f, b.M(7, 101) = 6.f, b.M(5, 101) = 20.f;
      },
-     15.00307f, 0.f, "pi 0.375^2 x 6 x 20 x 0.283; X = 0"},
+     15.00307f, 0.f, "pi 0.375^2 x 6 x 20 x 0.283; no flange of its joint has a thickness: X = 0"},
+    {"body flange bolting at its joint: between flanges 17 and 21",
+     [](test::WeightsBench& b) {
+         b.M(2, 101) = 1.f, b.M(3, 101) = 0.75f, b.M(7, 101) = 6.f, b.M(5, 101) = 20.f;
+         b.M(4, 17) = 2.f, b.M(4, 21) = 2.f, b.M(4, 11) = 3.f;
+     },
+     15.00307f, 1.5f,
+     "pi 0.375^2 x 6 x 20 x 0.283; flange 17 at -2 / 2 = -1, flange 21 at the tubesheet face 3 "
+     "+ 2 / 2 = 4: X = (-1 + 4) / 2"},
     {"plain tubes at half the tubesheet distance",
      [](test::WeightsBench& b) {
          tubes(b);
@@ -190,13 +198,15 @@ const PartCase kParts[] = {
          b.M(6, 61) = 20.f, b.M(11, 61) = 2.f;
      },
      36.11850f, -20.f, "pi (8.625 - 0.5) 10 x 0.5 x 0.283; X = -20"},
-    {"nozzle neck beyond the tubes of a fixed unit",
+    {"nozzle neck on the rear head of a fixed unit: at its own location",
      [](test::WeightsBench& b) {
          b.M(2, 61) = 1.f, b.M(3, 61) = 8.625f, b.M(4, 61) = 0.5f, b.M(12, 61) = 10.f;
          b.M(6, 61) = 20.f, b.M(11, 61) = 1.f, b.M(5, 61) = 8.f, b.M(4, 125) = 1.f;
          b.M(7, 38) = 100.f;
      },
-     36.11850f, 120.f, "location 8 > 7.5 on kind 1: X = 20 + the tube length 100"},
+     36.11850f, 20.f,
+     "location 8 on kind 1: the axial location is measured from the front tubesheet face "
+     "and already lies beyond the shell: X = 20, no tube length added"},
     {"dome part of type 61",
      [](test::WeightsBench& b) {
          b.M(1, 71) = 61.f, b.M(2, 71) = 1.f, b.M(3, 71) = 10.f, b.M(4, 71) = 0.5f;
