@@ -4,8 +4,6 @@
 
 #include "flanges/jointbolting.h"
 
-#include "flanges/jointwork.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -111,6 +109,21 @@ BoltMaterialChoice boltMaterialAtSize(Engine& e, float material, float size, flo
     return c;
 }
 
+BoltAllowables lookUpBoltAllowables(Engine& e, float material, float temperature, float ambient) {
+    BoltAllowables a;
+    a.material = material;
+    a.temperature = temperature;
+    a.ambient = ambient;
+    float t = temperature;
+    PROP(e, propcode::Allowable, material, t, 0.f, 0.f);
+    a.sb = std::max(e.materials.matProp(1), 0.f);
+    float ta = ambient;
+    PROP(e, propcode::Allowable, material, ta, 0.f, 0.f);
+    a.sa = std::max(e.materials.matProp(1), 0.f);
+    for (long i = 0; i < 4; ++i) a.ambientWords[i] = e.materials.matProp(2 + i);
+    return a;
+}
+
 }  // namespace kalvo
 
 namespace kalvo::jointwork {
@@ -145,22 +158,19 @@ bool JointDesign::boltAllowables(float size) {
     if (given) {
         sb_ = w_(cw::BoltDesignAllowable);
         sa_ = w_(cw::BoltAmbientAllowable);
-    } else if (!(material == lastBoltMaterial_ && t == lastBoltTemperature_ && lastSb_ > 0.f)) {
-        sb_ = allowable(material, t);
-        float ta = ambientTemperature();
-        PROP(e_, propcode::Allowable, material, ta, 0.f, 0.f);
-        sa_ = std::max(e_.materials.matProp(1), 0.f);
-        out(rw::BoltAmbientData) = e_.materials.matProp(4);
-        if (rc(rc::DesignCodeCopy) == 2.f)
-            for (long i = 0; i < 4; ++i) out(rw::BoltData1 + i) = e_.materials.matProp(2 + i);
     } else {
-        sb_ = lastSb_;
-        sa_ = lastSa_;
+        // A later evaluation of the same bolting at the same temperatures takes the
+        // allowables already looked up; any other looks its own up.
+        const float ta = ambientTemperature();
+        if (!boltAllowables_.holdFor(material, t, ta)) {
+            boltAllowables_ = lookUpBoltAllowables(e_, material, t, ta);
+            out(rw::BoltAmbientData) = boltAllowables_.ambientWords[2];
+            if (rc(rc::DesignCodeCopy) == 2.f)
+                for (long i = 0; i < 4; ++i) out(rw::BoltData1 + i) = boltAllowables_.ambientWords[i];
+        }
+        sb_ = boltAllowables_.sb;
+        sa_ = boltAllowables_.sa;
     }
-    lastBoltMaterial_ = material;
-    lastBoltTemperature_ = t;
-    lastSb_ = sb_;
-    lastSa_ = sa_;
     out(rw::BoltMaterial) = material;
     boltYield(material);
     return sb_ > 0.f && sa_ > 0.f;

@@ -593,9 +593,9 @@ class JointDesign {
     float bc_ = 0.f, minCircle_ = 0.f, flangeOD_ = 0.f, largest_ = 0.f;
     float sb_ = 0.f, sa_ = 0.f, boltMaterial_ = 0.f, boltYield_ = 0.f;
     bool firstBoltYield_ = true;  // the call's first bolting evaluation is still to come
-    // The last bolting material and design temperature looked up in this call, with their
-    // allowables: a later evaluation of the same bolting at the same temperature reuses them.
-    float lastBoltMaterial_ = 0.f, lastBoltTemperature_ = 0.f, lastSb_ = 0.f, lastSa_ = 0.f;
+    // The bolting allowables last looked up for this joint, keyed on the material and the
+    // temperatures they hold for.
+    BoltAllowables boltAllowables_;
     float am_ = 0.f, am1_ = 0.f, am2_ = 0.f, ab_ = 0.f, w_load_ = 0.f, t1_ = 0.f, t2_ = 0.f;
     float previousArea_ = 0.f, lastDeficit_ = 0.f, req1_ = 0.f, req2_ = 0.f;
     float flangeLoadOption_ = 0.f, margin_ = 1.f;
