@@ -70,4 +70,20 @@ struct BoltMaterialChoice {
 };
 BoltMaterialChoice boltMaterialAtSize(Engine& e, float material, float size, float temperature);
 
+// The allowables of a bolting material looked up for one joint: Sb at the joint's bolt
+// temperature and Sa at ambient (PROP code 5, 0 when not positive), with words 2 to 5 of
+// the ambient answer, which the joint's record keeps. They hold for the material and the
+// two temperatures they were looked up at and for nothing else: a joint at another
+// temperature looks its own up.
+struct BoltAllowables {
+    float material = 0.f, temperature = 0.f, ambient = 0.f;  // what they were looked up at
+    float sb = 0.f, sa = 0.f;
+    float ambientWords[4] = {0.f, 0.f, 0.f, 0.f};  // words 2 to 5 of the ambient answer
+    // These are the allowables of `m` at `t` (ambient `ta`), Sb found.
+    bool holdFor(float m, float t, float ta) const {
+        return sb > 0.f && m == material && t == temperature && ta == ambient;
+    }
+};
+BoltAllowables lookUpBoltAllowables(Engine& e, float material, float temperature, float ambient);
+
 }  // namespace kalvo

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "flanges/jointdesign.h"
 #include "flanges/jointtrace.h"
 #include "materials/prop.h"
+#include "platform/propsource/propsource.h"
 #include "run/filelayer.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -544,6 +546,61 @@ TEST_F(BoltingRun, StressLimitsOfTheFlangeAnalysis) {
         EXPECT_FLOAT_EQ(out(flgrec::AllowableHubStress), c.hub) << "the wall's allowable";
         EXPECT_EQ(out(rw::FlangeStressLimit2), 0.f);
     }
+}
+
+// A bolting (1159) whose allowable falls with the temperature asked: 8500 psi from 950 F,
+// 25000 psi below (ambient included); every other request goes to the library of the
+// fixture.
+struct FallingBoltAllowable final : PropertySource {
+    FakeMaterialLibrary lib;
+    void prop(std::int64_t code, float material, float& temperature, float thickness,
+              float second, std::span<float, 30> words, std::span<char, 80> text) override {
+        lib.prop(code, material, temperature, thickness, second, words, text);
+        if (code == propcode::Allowable && material == 1159.f)
+            words[0] = temperature >= 950.f ? 8500.f : 25000.f;
+    }
+};
+
+// Joints of one run with the same bolting at other temperatures each take the bolt
+// allowables of their own temperature, never those of the joint before. The given joint
+// rated at 300 psi: G = 8.0 - 0.375 = 7.625, H = 0.7854 G^2 300 = 13699.1, Hp = 2 (0.1875)
+// pi G 2.75 (300) = 7410.8, Wm1 = 21109.9, Wm2 = pi 0.1875 G 3700 = 16618.5. At 300 F
+// Sb = Sa = 25000: Am = max(21109.9 / 25000, 16618.5 / 25000) = 0.84440. At 950 F Sb = 8500,
+// Sa = 25000 (ambient): Am = 21109.9 / 8500 = 2.48352.
+TEST_F(BoltingRun, EachJointTakesTheBoltAllowablesOfItsTemperature) {
+    struct C { float temperature, sb, am; };
+    constexpr C kCases[] = {{300.f, 25000.f, 0.84440f},
+                            {950.f, 8500.f, 2.48352f},
+                            {300.f, 25000.f, 0.84440f}};
+    FallingBoltAllowable source;
+    source.lib = materials();
+    ringFlange(6.625f, 300.f, 0.f);  // bolt allowables not given: looked up
+    givenJoint();
+    const auto work = e().flanges.compWork;  // each joint's work record as its caller fills it
+    e().platform.setPropertySource(&source);
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.temperature);
+        e().flanges.compWork = work;
+        w(cw::TemperatureSide1) = c.temperature;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(17), c.sb) << "Sb of the flange calculation array";
+        EXPECT_FLOAT_EQ(out(18), 25000.f) << "Sa at ambient";
+        EXPECT_NEAR(out(rw::RequiredArea), c.am, 1e-4f);
+    }
+    e().platform.setPropertySource(nullptr);
+}
+
+// The bolt allowables of one joint hold only for the material and temperatures they were
+// looked up at.
+TEST(BoltAllowables, HoldOnlyForTheirMaterialAndTemperatures) {
+    BoltAllowables a{.material = 1159.f, .temperature = 300.f, .ambient = 70.f, .sb = 25000.f,
+                     .sa = 25000.f};
+    EXPECT_TRUE(a.holdFor(1159.f, 300.f, 70.f));
+    EXPECT_FALSE(a.holdFor(1159.f, 950.f, 70.f)) << "another temperature";
+    EXPECT_FALSE(a.holdFor(1159.f, 300.f, 20.f)) << "another ambient";
+    EXPECT_FALSE(a.holdFor(1160.f, 300.f, 70.f)) << "another material";
+    a.sb = 0.f;
+    EXPECT_FALSE(a.holdFor(1159.f, 300.f, 70.f)) << "no Sb found: looked up again";
 }
 
 // A given count of 4 below n_min grows while Ab < Am. The ring flange on a 10.75 in

@@ -1,0 +1,440 @@
+// Design of one bolted flange joint: its set-up (attached cylinders, bores, hub thickness
+// g0, corrosion, allowables at the side temperatures, necks and fillet welds).
+
+#include "flanges/jointdesign.h"
+
+#include "flanges/jointwork.h"
+
+namespace kalvo {
+
+using namespace jointwork;
+
+int flangeClass(float type) {
+    if (inRange(type, 11, 17) || inRange(type, 21, 24)) return 1;
+    if (inRange(type, 30, 32)) return 2;
+    if (inRange(type, 18, 20) || inRange(type, 25, 27) || type == 41.f) return 3;
+    if (type == 42.f) return 4;
+    if (type == 51.f || type == 52.f) return 7;
+    if (type == 53.f) return 8;
+    if (type == 54.f) return 9;
+    return 0;
+}
+
+namespace jointwork {
+
+void JointDesign::settings() {
+    float margin = rc(rc::BoltAreaMargin);
+    if (in(in::BoltAreaMarginGiven) > 1.f) margin = in(in::BoltAreaMarginGiven);
+    if (margin <= 0.f) margin = 1.f;
+    if (in(in::RaisedAllowableOption) == 2.f) margin = 1.f;
+    out(rw::MarginFactor) = margin;
+    margin_ = margin;  // the word is overwritten by the copy of the side-1 results
+    externalLoads();
+}
+
+void JointDesign::externalLoads() {
+    namespace su = cells::supports;
+    const auto& m = e_.master;
+    const auto finite = [](float v) { return std::isfinite(v) ? v : 0.f; };
+    const float wind = finite(m.M(su::WindSupportLoad)), quake = finite(m.M(su::SeismicSupportLoad));
+    const float windM = finite(m.M(su::WindMoment)), quakeM = finite(m.M(su::SeismicMoment));
+    const float choice = in(in::ExternalLoadChoice);
+    float force = 0.f, moment = 0.f;
+    if (choice == 1.f) {
+        force = std::max(wind, quake);
+        moment = std::max(windM, quakeM);
+    } else if (choice == 3.f) {
+        force = wind;
+        moment = windM;
+    } else if (choice == 4.f) {
+        force = quake;
+        moment = quakeM;
+    }
+    moment *= rc(rc::UnitSystemCopy) > 1.f ? 1000.f : 12.f;
+    if (in(in::ExternalForceGiven) > 0.f) force = in(in::ExternalForceGiven);
+    if (in(in::ExternalMomentGiven) > 0.f) moment = in(in::ExternalMomentGiven);
+    out(rw::ExternalForce) = finite(force);
+    out(rw::ExternalMoment) = finite(moment);
+}
+
+void JointDesign::mirrorShellSide() {
+    out(rw::Component) = static_cast<float>(component());
+    const auto& m = e_.master;
+    const auto& shell = e_.flanges.savedShellRecord;
+    if (component() == 21 &&
+        m.M(cells::general::ExchangerKind) != static_cast<float>(code::ExchangerKind::NoBundle) &&
+        !(m.M(col::Material, 17) > 0.f) && m.M(col::Material, 21) > 0.f &&
+        rc(rc::UnitsSetUp) == 1.f && shell(fj::kSavedShellOD) > 0.f) {
+        for (long i = 1; i <= fj::kSavedShellSize; ++i)
+            w_(cw::CylinderID2 + i - 1) = shell(i);
+        for (long i = 0; i < cw::kSideStride; ++i) w_(cw::Type2 + i) = w_(cw::Type1 + i);
+    }
+}
+
+void JointDesign::shareGiven() {
+    if (!pairConfiguration()) return;
+    const auto take = [&](long to, long from) {
+        if (!(w_(to) > 0.f) && w_(from) > 0.f) w_(to) = w_(from);
+    };
+    if (!(w_(cw::FlangeOD1) > 0.f)) {
+        take(cw::FlangeOD1, cw::FlangeOD2);
+        take(cw::BoltCircle1, cw::BoltCircle2);
+    }
+    take(cw::GasketOD1, cw::GasketOD2);
+    take(cw::GasketOD2, cw::GasketOD1);
+    if (isType(w_(cw::Type2), {40, 41})) {
+        take(cw::HubLength2, cw::HubLength1);
+        take(cw::HubSlope2, cw::HubSlope1);
+    }
+    if (isType(w_(cw::Type1), {40, 41})) {
+        take(cw::HubLength1, cw::HubLength2);
+        take(cw::HubSlope1, cw::HubSlope2);
+    }
+}
+
+void JointDesign::copyGiven() {
+    shareGiven();
+    s1_.type = w_(cw::Type1);
+    s2_.type = w_(cw::Type2);
+    s1_.present = true;
+    s2_.present = s2_.type > 0.f;
+    s1_.cls = flangeClass(s1_.type);
+    s2_.cls = flangeClass(s2_.type);
+    s1_.material = w_(cw::Material1);
+    s2_.material = w_(cw::Material2);
+    if (h_.side[0].replacement > 0.f) s1_.material = h_.side[0].replacement;
+    if (h_.side[1].replacement > 0.f) s2_.material = h_.side[1].replacement;
+    xfl().type1 = s1_.type == 19.f ? 11.f : s1_.type;
+    xfl().type2 = s2_.type == 19.f ? 11.f : s2_.type;
+    out(rw::FlangeMaterial1) = s1_.material;
+    out(rw::FlangeMaterial2) = s2_.material;
+    out(rw::GasketMaterial1) = w_(cw::GasketMaterial1);
+    out(rw::GasketMaterial2) = w_(cw::GasketMaterial2);
+    xfl().configuration = configuration() == 4.f ? 3.f : configuration();
+    xfl().tubePasses = w_(cw::TubePasses);
+}
+
+void JointDesign::overlayBore(Side& s, bool side1) {
+    namespace fl = cells::flange;
+    namespace cy = cells::cylinder;
+    const float slotWord = w_(side1 ? cw::Slot1 : cw::Slot2);
+    if (!(slotWord >= 17.f && slotWord <= 23.f)) return;
+    const long k = static_cast<long>(slotWord);
+    const bool ruled = side1 ? (k == 17 || k == 18 || k == 23) : (k == 21 || k == 22);
+    const auto& m = e_.master;
+    const float t11 = m.M(fl::Value11, k);
+    if (!ruled || !(t11 > 0.f)) return;
+    const long cylinderSlot = !side1 ? 1 : k == 23 ? 4 : k - 15;
+    const float numerator = m.M(cy::CladdingStress, cylinderSlot);
+    const float divisor = m.M(fl::Div2Allowable, k + fj::kGasketOffset);
+    float r = divisor > 0.f ? std::min(numerator / divisor, 1.f) : 1.f;
+    if (!(r >= 0.f)) r = 1.f;
+    const bool kindTwo = m.M(cells::general::CladdingKind) == 2.f;
+    if (kindTwo) {
+        s.bore = s.cylinderOD - 2.f * s.wall + 2.f * t11 + s.mill;
+    } else {
+        const float wall = (s.wall - t11) + t11 * r;
+        s.bore = s.cylinderOD - 2.f * wall + s.mill;
+    }
+}
+
+void JointDesign::claddedHub(Side& s, bool side1) {
+    namespace cy = cells::cylinder;
+    const auto& m = e_.master;
+    const long cylinder = side1 ? 2 : 1;
+    const float clad = m.M(cy::CladdingThickness, cylinder);
+    if (clad > 0.f && m.M(cells::general::CladdingKind) != 2.f) {
+        const float g0 = s.g0 - clad + clad * m.M(cy::CladdingRatio, slot::CladdingRatio(cylinder));
+        if (std::isfinite(g0)) s.g0 = g0;
+    }
+    if (side1) return;
+    const auto band = [&](float thickness) {
+        if (!(thickness > 0.f) || !std::isfinite(thickness)) return;
+        s.cylinderOD = m.M(col::ID, 1) + 2.f * thickness;
+        s.g0 = thickness - w_(cw::CylinderCorrosion2);
+    };
+    // The band thickens the shell where it meets a tubesheet. The shell cover flange and,
+    // on a unit whose rear tubesheet is not in the shell's rear joint (all but fixed
+    // tubesheets), the rear shell flange close the shell far from any tubesheet: their
+    // hub is the shell wall itself.
+    const long k = component();
+    if (k == 19 || k == 20 || k == 23) return;
+    if (k == 22 && m.M(cells::general::ExchangerKind) !=
+                       static_cast<float>(code::ExchangerKind::FixedTubesheets))
+        return;
+    band(in(in::ShellBandThickness));
+    band(m.M(cy::ShellDemand));
+}
+
+void JointDesign::attachedCylinder(Side& s, long first) {
+    s.cylinderID = w_(first);
+    s.wall = w_(first + 3);
+    s.cylinderOD = w_(first + 4);
+    const float material = w_(first + 13);
+    if (!(material > 0.f)) return;
+    float temperature = 0.f;
+    PROP(e_, 1, material, temperature, 0.f, 0.f);
+    const float group = e_.materials.matProp(4);
+    if ((group <= 50.f || group == 102.f) && !isType(s.type, {41, 42}))
+        s.mill = 2.f * 0.125f * s.wall;
+    s.bore = s.cylinderID + s.mill;
+    s.g0 = (s.cylinderOD - s.cylinderID) / 2.f;
+    s.corrosion = isType(s.type, {31, 32}) ? 0.f : w_(first + 12);
+    if (designMode()) overlayBore(s, first == cw::CylinderID1);
+    claddedHub(s, first == cw::CylinderID1);
+    if (uncorrodedMode()) {
+        s.g0 = s.wall;
+        s.bore = s.cylinderOD - 2.f * s.wall + s.mill;
+        s.corrosion = 0.f;
+    }
+    s.weldBasis = s.g0;
+}
+
+void JointDesign::attachedCylinders() {
+    attachedCylinder(s1_, cw::CylinderID1);
+    if (s2_.present) attachedCylinder(s2_, cw::CylinderID2);
+    xfl().g0Side1 = s1_.g0;
+    xfl().g0Side2 = s2_.g0;
+    out(rw::Corrosion1) = s1_.corrosion;
+    out(rw::Corrosion2) = s2_.corrosion;
+}
+
+float JointDesign::ambientTemperature() const {
+    float t = 70.f;
+    if (rc(rc::UnitSystem) >= 2.f) t = TMPCNV(t, 0.f);
+    if (rc(rc::DesignCodeCopy) >= 2.f) t = 20.f;
+    return t;
+}
+
+float JointDesign::allowable(float material, float temperature) {
+    float t = temperature;
+    PROP(e_, 5, material, t, 0.f, 0.f);
+    return std::max(e_.materials.matProp(1), 0.f);
+}
+
+void JointDesign::bandMaterial(Side& s, long materialWord, float temperature) {
+    const long thicknessWord = materialWord + (cw::Thickness1 - cw::Material1);
+    const long hubWord = materialWord + (cw::HubLength1 - cw::Material1);
+    float t = w_(thicknessWord);
+    if (!(t > 0.f)) return;
+    if (s.cls == 3 || s.cls == 4) t += std::max(w_(hubWord), 0.f);
+    float tt = temperature;
+    PROP(e_, propcode::ForThickness, s.material, tt, t, 0.f);
+    const float m = e_.materials.matProp(1);
+    if (!(m > 0.f) || !std::isfinite(m) || m == s.material) return;
+    s.material = m;
+    w_(materialWord) = m;
+    out(materialWord == cw::Material1 ? rw::FlangeMaterial1 : rw::FlangeMaterial2) = m;
+}
+
+bool JointDesign::pressuresAndAllowables() {
+    const auto notZero = [](float p) { return p == 0.f ? 0.0001f : p; };
+    out(rw::Pressure1) = notZero(w_(cw::PressureSide1));
+    out(rw::Pressure2) = notZero(w_(cw::PressureSide2));
+    out(rw::External1) = std::fabs(w_(cw::ExternalPressure1));
+    out(rw::External2) = std::fabs(w_(cw::ExternalPressure2));
+    out(rw::Temperature1) = w_(cw::TemperatureSide1);
+    out(rw::Temperature2) = w_(cw::TemperatureSide2);
+    const float ambient = ambientTemperature();
+    const auto side = [&](Side& s, long given, float temperature) {
+        if (!s.present) return;
+        if (!(s.material > 0.f)) {
+            PUTMSG(e_, code::msgno::FlangeWithoutMaterial, msg::Error, 0, 0, 0, s.material);
+            return;
+        }
+        if (!(w_(given) > 0.f)) bandMaterial(s, given - 1, temperature);
+        s.designAllowable = w_(given) > 0.f ? w_(given) : allowable(s.material, temperature);
+        s.ambientAllowable =
+            w_(given + 1) > 0.f ? w_(given + 1) : allowable(s.material, ambient);
+    };
+    side(s1_, cw::DesignAllowable1, w_(cw::TemperatureSide1));
+    side(s2_, cw::DesignAllowable2, w_(cw::TemperatureSide2));
+    designCode2Data();
+    xfl().designAllowable1 = s1_.designAllowable;
+    xfl().designAllowable2 = s2_.designAllowable;
+    xfl().ambientAllowable1 = s1_.ambientAllowable;
+    xfl().ambientAllowable2 = s2_.ambientAllowable;
+    if (!(s1_.designAllowable > 0.f)) return false;
+    neck(s1_, true);
+    if (s2_.present && s2_.material > 0.f) neck(s2_, false);
+    xfl().g0Side1 = s1_.g0;
+    return true;
+}
+
+void JointDesign::designCode2Data() {
+    if (w_(cw::DesignCode) != 2.f) return;
+    const auto one = [&](const Side& s, float temperature, float* design, long ambientWord) {
+        if (!s.present || !(s.material > 0.f)) return;
+        float t = temperature;
+        PROP(e_, propcode::Allowable, s.material, t, 0.f, 0.f);
+        for (long i = 0; i < 4; ++i) design[i] = e_.materials.matProp(2 + i);
+        t = ambientTemperature();
+        PROP(e_, propcode::Allowable, s.material, t, 0.f, 0.f);
+        out(ambientWord) = e_.materials.matProp(4);
+        out(ambientWord + 1) = e_.materials.matProp(5);
+    };
+    float d1[4] = {}, d2[4] = {};
+    one(s1_, w_(cw::TemperatureSide1), d1, rw::AmbientData1);
+    one(s2_, w_(cw::TemperatureSide2), d2, rw::AmbientData2);
+    xfl().material60 = d1[0];
+    xfl().material61 = d1[1];
+    xfl().material62 = d1[2];
+    xfl().material63 = d1[3];
+    for (long i = 0; i < 4; ++i) out(rw::DesignData2 + i) = d2[i];
+}
+
+float JointDesign::neckEfficiency(bool shellSide) const {
+    namespace cy = cells::cylinder;
+    const auto& m = e_.master;
+    const float cls = m.M(shellSide ? cells::side::ShellSideRadiographyClass
+                                    : cells::side::TubeSideRadiographyClass);
+    float E = cls >= 3.f ? 1.f : cls == 2.f ? 0.85f : 0.7f;
+    long cylinder = 0;
+    const long k = component();
+    if (shellSide) cylinder = 1;
+    else if (k == 17 || k == 19) cylinder = m.M(col::Material, 2) > 0.f ? 2 : 5;
+    else if (k == 18 || k == 20) cylinder = m.M(col::Material, 3) > 0.f ? 3 : 6;
+    else if (k == 23) cylinder = m.M(col::Material, 4) > 0.f ? 4 : 7;
+    if (cylinder > 0) {
+        const float given = m.M(cy::EfficiencyUsed, slot::Efficiency(cylinder));
+        if (given > 0.f && std::isfinite(given)) E = given;
+    }
+    return E;
+}
+
+void JointDesign::neck(Side& s, bool side1) {
+    namespace fl = cells::flange;
+    auto& m = e_.master;
+    const float slotWord = w_(side1 ? cw::Slot1 : cw::Slot2);
+    const long slotNo = slotWord >= 1.f && slotWord <= 200.f ? static_cast<long>(slotWord) : 0;
+    const long k = slotNo >= 17 && slotNo <= 23 ? slotNo : 0;
+    const float t11 = k > 0 && m.M(fl::Value11, k) > 0.f && std::isfinite(m.M(fl::Value11, k))
+                          ? m.M(fl::Value11, k)
+                          : 0.f;
+    const float millSide = s.mill / 2.f;
+    const bool sized = designMode() &&
+                       (side1 ? isType(s.type, {41, 42})
+                              : (s.cls == 3 || s.cls == 4) && slotNo > 0 &&
+                                    m.M(col::Material, slotNo) > 0.f);
+    float required = 0.f;
+    if (sized) {
+        const long comp = component();
+        const bool shellSide = !side1 || comp == 21 || comp == 22;
+        const float P = shellSide ? out(rw::Pressure2) + out(rw::EquivalentPressure2)
+                                  : out(rw::Pressure1) + out(rw::EquivalentPressure1);
+        const float corrosion =
+            t11 > 0.f ? 0.f : out(shellSide ? rw::Corrosion2 : rw::Corrosion1);
+        const float E = neckEfficiency(shellSide);
+        float S = s.designAllowable;
+        const MaterialPair pair = MATPAR(s.material);
+        if (pair.first > 0.f && pair.second > 0.f && pair.first != s.material) {
+            S = allowable(pair.first, side1 ? w_(cw::TemperatureSide1) : w_(cw::TemperatureSide2));
+            out(rw::NeckPartnerUsed) = 1.f;
+        }
+        const float R = s.bore / 2.f;
+        required = THKCY(e_, P, 0.f, R, S, E, corrosion, millSide);
+        if (!std::isfinite(required)) required = 0.f;
+        out(side1 ? rw::NeckRequired1 : rw::NeckRequired2) = required;
+        out(side1 ? rw::NeckEfficiency1 : rw::NeckEfficiency2) = E;
+        out(side1 ? rw::NeckPressure1 : rw::NeckPressure2) = P;
+        out(side1 ? rw::NeckRadius1 : rw::NeckRadius2) = R;
+        out(side1 ? rw::NeckAllowable1 : rw::NeckAllowable2) = S;
+        out(side1 ? rw::NeckCorrosion1 : rw::NeckCorrosion2) = corrosion;
+        out(side1 ? rw::NeckMill1 : rw::NeckMill2) = millSide;
+    }
+    if (k == 0) return;
+    const long companion = k + fj::kGasketOffset;
+    const float lining = t11 > 0.f ? t11 : s.corrosion;
+    const float given = m.M(fl::Value23, k);  // the given neck thickness
+    float nominal = 0.f;
+    if (given > 0.f && std::isfinite(given)) {
+        const float g0 = std::max(given - lining - millSide, 0.f);
+        s.hubWidening = g0 - s.g0;
+        if (side1) s.g0 = g0;
+        s.weldBasis = g0;
+        nominal = given;
+        m.M(fl::HubThicknessFloor, k) = g0;
+        if (given < required)
+            PUTMSG(e_, code::msgno::NeckBelowRequired, msg::Warning, 0, 0, 0, given, required);
+    } else {
+        nominal = s.g0 + lining + millSide;
+        m.M(fl::HubThicknessFloor, k) = s.g0;
+    }
+    m.M(fl::NominalNeckThickness, k) = nominal;
+    m.M(fl::NeckMillAllowance, k) = millSide;
+    m.M(fl::RequiredNeckThickness, companion) = std::max(required, nominal);
+}
+
+bool JointDesign::lapFlag() const {
+    const long k = component();
+    namespace fl = cells::flange;
+    return k >= 1 && k + fl::FormerTypeOffset <= 200 &&
+           e_.master.M(fl::FormerType, k + fl::FormerTypeOffset) > 0.f;
+}
+
+void JointDesign::welds() {
+    const float minimumWeld = 0.354f * u();
+    s1_.slipLeg = RNDINC(s1_.weldBasis * 0.7f / 0.707f, 1.f, step());
+    s2_.slipLeg = RNDINC(s2_.weldBasis * 0.7f / 0.707f, 1.f, step());
+    if (configuration() == 2.f && w_(cw::UTubeMarker) == 1.f)
+        s2_.slipLeg = RNDINC(s2_.weldBasis / 0.707f, 1.f, step());
+    cornerWeld();
+    const auto backWeld = [&](Side& s, long given, bool side1) {
+        float wld = std::max(s.weldBasis / 0.707f, minimumWeld);
+        if (isType(s.type, {16, 17, 24})) wld = s.slipLeg;
+        if (side1 && s.type == 19.f) wld = 1.5f * s.weldBasis;
+        wld = RNDINC(wld, 1.f, step());
+        if (w_(given) > 0.f) wld = w_(given);
+        s.backWeld = wld;
+    };
+    backWeld(s1_, cw::BackWeld1, true);
+    if (s2_.present) backWeld(s2_, cw::BackWeld2, false);
+    if (s1_.type == 32.f || lapFlag()) s1_.slipLeg = 0.f;
+    if (s2_.type == 32.f || lapFlag()) s2_.slipLeg = 0.f;
+    out(rw::BackWeld1) = s1_.backWeld;
+    out(rw::BackWeld2) = s2_.backWeld;
+    out(rw::WeldDiameter1) = weldDiameter(s1_, s1_.backWeld, cw::BackWeld1);
+    out(rw::WeldDiameter2) =
+        s2_.present ? weldDiameter(s2_, configuration() == 2.f ? s2_.slipLeg : s2_.backWeld,
+                                   cw::BackWeld2)
+                    : 0.f;
+}
+
+void JointDesign::cornerWeld() {
+    const bool frontHead3 = in(in::FrontHeadType) == static_cast<float>(code::FrontHead::C);
+    const bool asked = w_(cw::PressureArrangement) == 1.f && s2_.weldBasis > 0.f &&
+                       (rc(rc::JointWeldRule) == 2.f || in(in::ShellJointType) == 1.f) &&
+                       designMode();
+    if (!asked && !frontHead3) return;
+    const float ts = frontHead3 ? s1_.weldBasis : s2_.weldBasis;
+    const float tr = w_(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
+    float b = w_(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
+    float a = 0.f, c = 0.f;
+    float leg = s2_.slipLeg;
+    const bool channelJoint = component() == 17 || component() == 19;
+    const bool stores = designMode() && (!frontHead3 || channelJoint);
+    MasterArray& m = e_.master;
+    const std::array<float*, 5> corner = {
+        &m.M(cells::flange::CornerWeldType), &m.M(cells::flange::CornerWeldA),
+        &m.M(cells::flange::CornerWeldB), &m.M(cells::flange::CornerWeldC),
+        &m.M(cells::tubesheet::WeldLegSize)};
+    std::array<float, corner.size()> kept{};
+    for (std::size_t i = 0; i < corner.size(); ++i) kept[i] = *corner[i];
+    CJWELD(e_, leg, ts, tr, a, b, c, w_(cw::UTubeMarker));
+    if (!stores)
+        for (std::size_t i = 0; i < corner.size(); ++i) *corner[i] = kept[i];
+    if (std::isfinite(leg) && leg > 0.f) s2_.slipLeg = leg;
+}
+
+float JointDesign::weldDiameter(const Side& s, float weld, long given) const {
+    if (s.cls == 4) return s.cylinderOD;
+    if (s.type == 15.f && s1_.type != 19.f) {
+        weld = std::max(RNDINC(0.25f * s.weldBasis, 1.f, step()), 0.25f * u());
+        if (w_(given) > 0.f) weld = w_(given);
+    }
+    return s.cylinderOD + 2.f * weld;
+}
+
+}  // namespace jointwork
+
+}  // namespace kalvo
