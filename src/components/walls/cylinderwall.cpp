@@ -243,7 +243,8 @@ bool materialAndGeometry(Call& k) {
     // Allowable stress.
     w.S = k.givenS;
     if (!(w.S > 0.f)) {
-        if (w.material == 0.f) PUTMSG(e, 233, msg::Warning, 0, 0, 0, k.givenS);
+        // Warning 233 carries the material (0: none) and the stress given for it.
+        if (w.material == 0.f) PUTMSG(e, 233, msg::Warning, 0, 0, 0, 0.f, k.givenS);
         w.S = propWord1(e, propcode::AllowableStress, w.material, k.T);
         if (k.dc() == code::value(DesignCode::Ruvoz)) {
             w.data2 = mp(2);
