@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "closing/mawp_table.h"
+#include "closing/mawp_unit.h"
 #include "closing/steps.h"
 #include "core/cells/side_conditions.h"
 #include "core/cells/tubesheet.h"
@@ -144,8 +145,9 @@ class Summary {
         auto& m = e_.master;
         const float shellDesign = m.M(cells::side::DesignPressure, slot::ShellSide);
         const float tubeDesign = m.M(cells::side::DesignPressure, slot::TubeSide);
-        const std::array<float, 3> shell = {shellDesign, printed(n.shellMawp),
-                                            printed(n.shellMap)};
+        // The shell side's MAWP is the unit's: the tubes' external rating bounds it too.
+        const UnitMawp unit = BuildUnitMawp(e_, t_);
+        const std::array<float, 3> shell = {shellDesign, unit.shell.mawp, printed(n.shellMap)};
         const std::array<float, 3> tube = {tubeDesign, printed(n.tubeMawp), printed(n.tubeMap)};
         WriteResultRealList(e_, "MAWPSumShl", shell);
         WriteResultRealList(e_, "MAWPSumTube", tube);

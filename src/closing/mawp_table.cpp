@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "closing/mawp_unit.h"
 #include "closing/steps.h"
 #include "closing/testpressures.h"
 #include "core/cells/exchanger_kind.h"
@@ -42,7 +43,7 @@ using code::SideClass;
 constexpr int kShortTextSection = 5;
 constexpr int kShellLetterText = 31, kTubeLetterText = 32, kMissingPressureText = 33;
 // The word after the name of a nozzle part on the row of its opening (12-character section).
-constexpr int kShortNameSection = 4, kOpeningText = 19;
+constexpr int kShortNameSection = 4, kOpeningText = 19, kNeckText = 20;
 constexpr std::size_t kRowNameWidth = 24;
 
 // The second pressure entries and the slot each follows in the table.
@@ -224,10 +225,16 @@ std::string_view MissingPressureText(const Engine& e) {
 
 std::string MawpRowName(const Engine& e, const MawpRow& row) {
     std::string name(trimRight(CompName(e, static_cast<int>(row.nameSlot))));
-    if (slot::isNozzlePad(row.slot) && row.nameSlot != row.slot) {
-        const std::string_view opening = trimRight(
-            VocabText("V_VVOS", e.report.vocab.setS.c, kShortNameSection, kOpeningText));
-        if (!opening.empty()) name.append(", ").append(opening);
+    // A nozzle's rows name the check that rates them, so that each can be traced to its
+    // page: the neck (its wall against the wall it sits on) and the opening (the area
+    // balance, with the pad on a pad's row); its flange and bolting rows say it by name.
+    const bool neck = row.slot == row.nameSlot && row.slot >= slot::NozzleNeck(1) &&
+                      row.slot <= slot::NozzleNeck(slot::kNozzles);
+    const int check = slot::isNozzlePad(row.slot) ? kOpeningText : neck ? kNeckText : 0;
+    if (check != 0) {
+        const std::string_view word = trimRight(
+            VocabText("V_VVOS", e.report.vocab.setS.c, kShortNameSection, check));
+        if (!word.empty()) name.append(", ").append(word);
     }
     if (name.size() > kRowNameWidth) name.resize(kRowNameWidth);
     return name;
@@ -349,6 +356,7 @@ void RMAWP(Engine& e, std::string_view pageCode, std::int32_t length) {
             shown = 0;
         }
     }
+    WriteUnitMawpPage(e, code, t);
 }
 
 }  // namespace kalvo

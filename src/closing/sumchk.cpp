@@ -257,13 +257,19 @@ class Summary {
     void saddles() {
         const SadCheckCells& sc = e_.supports.sadCheck;
         const long s = slot::FirstSupport;
-        if (sc.tension > sc.tensionAllowable)
-            post(e_, s, mn::SaddleSizingStress, msg::Warning, sc.tension, sc.tensionAllowable);
-        if (sc.bending > sc.bendingAllowable)
-            post(e_, s, mn::SaddleSizingStress, msg::Warning, sc.bending, sc.bendingAllowable);
-        const float third = e_.closing.summary.saddleThird;
-        if (third > sc.bendingAllowable)
-            post(e_, s, mn::SaddleThirdStress, msg::Warning, third, sc.bendingAllowable);
+        // A stress without an allowable (none formed for the saddle's material) is not
+        // checked, and is said so, never "above its allowable 0".
+        const auto check = [&](std::int64_t message, float stress, float allowable) {
+            if (!(allowable > 0.f)) {
+                if (stress > 0.f)
+                    post(e_, s, mn::SaddleStressUnchecked, msg::Warning, stress, allowable);
+            } else if (stress > allowable) {
+                post(e_, s, message, msg::Warning, stress, allowable);
+            }
+        };
+        check(mn::SaddleSizingStress, sc.tension, sc.tensionAllowable);
+        check(mn::SaddleSizingStress, sc.bending, sc.bendingAllowable);
+        check(mn::SaddleThirdStress, e_.closing.summary.saddleThird, sc.bendingAllowable);
     }
 
     // Step 6: the tube wall against the pitch and the diameter ratio of the tube.

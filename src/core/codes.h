@@ -1629,6 +1629,8 @@ inline constexpr std::int64_t SaddleSizingStress = 692;  // Warning: a saddle st
                                                          //   saddle sizing above its allowable
 inline constexpr std::int64_t SaddleThirdStress = 694;   // Warning: a third saddle quantity
                                                          //   against the second allowable
+inline constexpr std::int64_t SaddleStressUnchecked = 3112;  // Warning: a saddle stress without
+                                                             //   an allowable to check it
 inline constexpr std::int64_t LooseRingRigidity = 824;   // Warning: the floating-head loose
                                                          //   ring's rigidity index above 1
 inline constexpr std::int64_t JointRatioNegative = 798;  // Warning: the tube joint's thermal

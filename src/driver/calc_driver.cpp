@@ -36,6 +36,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "driver/phases.h"
+#include "run/console.h"
 #include "driver/seams.h"
 #include "driver/steps.h"
 #include "engine.h"
@@ -66,6 +67,18 @@ constexpr std::int64_t kChangeAtOnce = 1;
 constexpr std::int64_t kAllKeywordGroups = 7;
 // Division classes up to this one go to the material library as class 1.
 constexpr float kHighestClassAsOne = 2.f;
+
+// The rules of a design code as the console names them.
+std::string_view rulesName(long designCode, bool division2) {
+    switch (static_cast<code::DesignCode>(designCode)) {
+        case code::DesignCode::Asme:
+            return division2 ? "ASME Section VIII, Division 2 forms" : "ASME Section VIII, Division 1";
+        case code::DesignCode::Ruvoz: return "the RUVOZ rules";
+        case code::DesignCode::RuvozSecond: return "the second RUVOZ-rule path";
+        case code::DesignCode::En13445: return "EN 13445";
+    }
+    return "design code out of its table";
+}
 // Backing ring of a floating head: the tubesheet is thinned by 3/8 in less one inch.
 constexpr float kBackingRingAllowanceIn = 0.375f;
 constexpr float kRoundUp = 1.0f;
@@ -204,6 +217,9 @@ class CalcSection {
         // An input no design may stand on (a design pressure below 0) refused the job.
         if (e_.run.inputFatal) return Label::Done;
         designCode_ = toInt(e_.master.M(cells::general::DesignCodeSpec));
+        // The console names the rules the run takes (the entry's line names the engine).
+        WriteMessage(e_, std::string("KALVO -> Design rules: ") +
+                             std::string(rulesName(designCode_, in(in::AsmeDivClass) >= 2.f)));
 
         // Edition and unit notes.
         if (edition == code::kEdition1998 && asmeCode())

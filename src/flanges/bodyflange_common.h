@@ -41,11 +41,14 @@ inline float stressFactor(const Engine& e) {
 inline bool fullFaceFacing(const Engine& e) {
     return e.input.cell(in::FullFaceGasket) == 1.f && !e.flanges.fullFaceRefused;
 }
-// 70 deg F in the run's temperature unit, or 20 under the other design codes.
+// 70 deg F in the run's temperature unit, or 20 deg C under the other design codes (68 deg F
+// in a US job).
 inline float ambientTemperature(const Engine& e) {
+    const bool us = e.run.rc(rc::UnitSystem) < 2.f;
     float t = code::fx::kAmbientF;
-    if (e.run.rc(rc::UnitSystem) >= 2.f) t = TMPCNV(t, 1.f);
-    if (e.run.rc(rc::DesignCodeCopy) >= 2.f) t = code::fx::kAmbientOtherCodes;
+    if (!us) t = TMPCNV(t, 1.f);
+    if (e.run.rc(rc::DesignCodeCopy) >= 2.f)
+        t = us ? TMPCNV(code::fx::kAmbientOtherCodes, 2.f) : code::fx::kAmbientOtherCodes;
     return t;
 }
 

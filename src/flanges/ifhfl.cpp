@@ -194,7 +194,9 @@ class InsideHead {
         // The cold temperature and the cover's allowable stress there.
         tCold_ = kAmbientF;
         if (rc(rc::UnitSystem) >= 2.f) tCold_ = TMPCNV(kAmbientF, 1.f);
-        if (rc(rc::DesignCodeCopy) >= 2.f) tCold_ = kAmbientCode2;
+        // 20 C in the job's units (68 F in a US job).
+        if (rc(rc::DesignCodeCopy) >= 2.f)
+            tCold_ = rc(rc::UnitSystem) >= 2.f ? kAmbientCode2 : TMPCNV(kAmbientCode2, 2.f);
         const float coverMaterial = cell(col::Material, slot::RearCover);
         sCold_ = 0.f;
         if (given(coverMaterial)) {

@@ -301,7 +301,8 @@ class NozzleFlanges {
         if (ta != 0.f) return ta;
         ta = kAmbientF;
         if (rc(rc::UnitSystem) >= 2.f) ta = TMPCNV(kAmbientF, 1.f);
-        if (designCode_ >= 2) ta = kAmbientC;
+        // 20 C under the other rules, in the job's units (68 F in a US job).
+        if (designCode_ >= 2) ta = rc(rc::UnitSystem) >= 2.f ? kAmbientC : TMPCNV(kAmbientC, 2.f);
         return ta;
     }
 

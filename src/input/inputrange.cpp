@@ -386,6 +386,9 @@ bool kindRange(std::string_view kind, RangeKind& out) {
         {"percent", RangeKind::Percent},       {"factor", RangeKind::Factor},
         {"efficiency", RangeKind::Efficiency}, {"count", RangeKind::Count},
         {"number", RangeKind::Number},
+        // The tube length of input 1135 (feet in a US job): the guard of a length is far
+        // beyond any tube in feet as well.
+        {"tube-length", RangeKind::Length},
     };
     for (const auto& [name, k] : kKinds)
         if (name == kind) {

@@ -167,8 +167,9 @@ void Reinforcement::setUp() {
                            units == code::value(code::UnitSystem::Metric)
                        ? TMPCNV(kAmbientF, 1.f)
                        : kAmbientF;
-    else
-        ambient_ = kAmbientC;
+    else  // 20 C in the job's units (68 F in a US job)
+        ambient_ = units == code::value(code::UnitSystem::UsCustomary) ? TMPCNV(kAmbientC, 2.f)
+                                                                         : kAmbientC;
 }
 
 void Reinforcement::materialPass() {

@@ -163,7 +163,7 @@ TEST_F(MawpSummary, TwentyFiveGoverningRowsAtMost) {
     const Texts names = listOf(res, "ArMAWPCompName");
     ASSERT_EQ(names.size(), 25u);
     EXPECT_EQ(names[0], padded(b.name(slot::FrontTubesheet)));
-    EXPECT_EQ(names[1], padded(b.name(61)));
+    EXPECT_EQ(names[1], padded(b.name(61) + ", neck")) << "a nozzle's neck row";
     EXPECT_EQ(names[23], padded(b.name(83)));
     EXPECT_EQ(names[24], padded(b.name(87)));
     EXPECT_EQ(listOf(res, "ArMAWPDesign")[24], "50.000000,*");

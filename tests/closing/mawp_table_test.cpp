@@ -18,10 +18,12 @@
 #include "closing/steps.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/rearjoint.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/slots.h"
 #include "mawp_bench.h"
+#include "materials/missing.h"
 #include "report/tokens.h"
 #include "report/vocab.h"
 #include "support/page_markers.h"
@@ -33,6 +35,8 @@ namespace mawp_table_test {
 using test::Row;
 
 constexpr int kUnitFields = 6;
+// The page of the unit's MAWP and MAP per side that follows the table.
+constexpr const char* kUnitPage = "V_MA0082";
 constexpr int kRowFields = 10;
 // A page has the unit labels and fourteen rows of ten fields, blank rows included: as many
 // fields as its text has markers (an eight- or nine-field row would move every later value
@@ -59,7 +63,7 @@ class MawpTablePages : public ::testing::Test {
 
 TEST_F(MawpTablePages, TheWorkedUnitOnOnePageWithItsMarks) {
     print();
-    ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080"}));
+    ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080", kUnitPage}));
     const auto f = b.fieldsOf(0);
     // Six unit labels, five rows of ten fields, then blank rows 6 to 14.
     ASSERT_EQ(f.size(), kPageFields);
@@ -136,7 +140,7 @@ TEST_F(MawpTablePages, TwentyRowsOnTwoPages) {
         b.material(s);
     b.e.mawp.at(mawp::Design, slot::FrontTshTubeEntry) = 0.f;  // no continuation row
     print();
-    ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080", "V_MA0081"}));
+    ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080", "V_MA0081", kUnitPage}));
     EXPECT_EQ(b.fieldsOf(0).size(), static_cast<std::size_t>(kUnitFields + 14 * kRowFields));
     EXPECT_EQ(row(0, 13)[0], b.name(19));
     EXPECT_EQ(b.fieldsOf(1).size(), kPageFields) << "rows 15 to 20, blank rows 21 to 28";
@@ -155,7 +159,8 @@ TEST_F(MawpTablePages, ThreePagesToAReportPage) {
     b.e.mawp.at(mawp::Design, slot::FrontTshTubeEntry) = 0.f;
     print();
     ASSERT_EQ(b.pages.seq,
-              (std::vector<std::string>{"V_MA0080", "V_MA0081", "V_MA0081", "|", "V_MA0080"}));
+              (std::vector<std::string>{"V_MA0080", "V_MA0081", "V_MA0081", "|", "V_MA0080",
+                                        kUnitPage}));
     EXPECT_EQ(row(3, 0)[0], b.name(83));
     EXPECT_EQ(row(3, 1)[0], b.name(84));
     EXPECT_EQ(b.fieldsOf(3).size(), kPageFields) << "rows 43 and 44, blank rows 45 to 56";
@@ -201,10 +206,10 @@ TEST_F(MawpTablePages, TheOpeningOfANozzleWithoutAPadHasARow) {
     print();
     const std::string a = b.name(slot::NozzleNeck(1));
     EXPECT_EQ(row(0, 0)[5], "") << "the shell's 160 no longer the lowest";
-    EXPECT_EQ(row(0, 5), (Row{a, "S", "300", "17100", "209", "", "70", "17100", "421", ""}));
+    EXPECT_EQ(row(0, 5), (Row{a + ", neck", "S", "300", "17100", "209", "", "70", "17100", "421", ""}));
     EXPECT_EQ(row(0, 6),
               (Row{a + ", opening", "S", "300", "-", "140", "*", "70", "-", "180", "*"}));
-    EXPECT_EQ(row(0, 7)[0], b.name(slot::NozzleNeck(2)));
+    EXPECT_EQ(row(0, 7)[0], b.name(slot::NozzleNeck(2)) + ", neck");
     EXPECT_EQ(row(0, 8)[0], "") << "no row for an opening without an entry";
 }
 
@@ -213,9 +218,106 @@ TEST_F(MawpTablePages, NoRowGivesABlankPage) {
     for (long s : {slot::Shell, slot::FrontCylinder, slot::RearCylinder, slot::FrontTubesheet})
         b.M(col::Material, s) = 0.f;
     print();
-    ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080"}));
+    ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080"})) << "no unit to sum up";
     EXPECT_EQ(b.fieldsOf(0).size(), kPageFields);
     EXPECT_EQ(b.fieldsOf(0)[0], usLabel(11));
+}
+
+// ---- the unit's MAWP and MAP under the table --------------------------------------------
+
+// The fields of the unit page: the two pressure labels; per side the design pressure, the
+// MAWP (or N/D, N/A) and the part that governs it; the MAP label; per side the MAP and its
+// part; the legend lines of N/D and N/A (blank where the page shows neither).
+struct UnitFields {
+    std::vector<std::string> f;
+    bool notDesignedLegend() const { return f.at(13).rfind("N/D  not designed", 0) == 0; }
+    bool notRatedLegend() const { return f.at(14).rfind("N/A  not rated", 0) == 0; }
+    Row shellMawp() const { return Row(f.begin() + 2, f.begin() + 5); }
+    Row tubeMawp() const { return Row(f.begin() + 5, f.begin() + 8); }
+    Row shellMap() const { return Row(f.begin() + 9, f.begin() + 11); }
+    Row tubeMap() const { return Row(f.begin() + 11, f.begin() + 13); }
+};
+
+class MawpUnitPage : public MawpTablePages {
+  protected:
+    UnitFields unitPage() {
+        print();
+        EXPECT_EQ(b.pages.seq.back(), kUnitPage);
+        const std::size_t n = b.pages.seq.size() - 1;
+        test::expectMarkersMatchFields(b.e, b.pages.seq, b.pages.lines);
+        return UnitFields{b.fieldsOf(n)};
+    }
+};
+
+// The worked unit (see the top of this file): shell side MAWP 160 and MAP 190, both the
+// shell's; tube side MAWP 110 and MAP 140, both from the tube-side row of the front
+// tubesheet (slot 124, named after it). The design pressures 150 and 100.
+TEST_F(MawpUnitPage, EachSideWithThePartThatGovernsIt) {
+    const UnitFields u = unitPage();
+    ASSERT_EQ(u.f.size(), 15u);
+    EXPECT_EQ(u.f[13], "") << "no row N/D: no legend line of it";
+    EXPECT_EQ(u.f[14], "") << "no row N/A";
+    EXPECT_EQ(u.f[0], usLabel(43));
+    EXPECT_EQ(u.f[8], usLabel(43));
+    const std::string shell = b.name(slot::Shell), front = b.name(slot::FrontTubesheet);
+    EXPECT_EQ(u.shellMawp(), (Row{"150", "160", shell}));
+    EXPECT_EQ(u.tubeMawp(), (Row{"100", "110", front}));
+    EXPECT_EQ(u.shellMap(), (Row{"190", shell}));
+    EXPECT_EQ(u.tubeMap(), (Row{"140", front}));
+}
+
+// A part left undesigned leaves its side without a MAWP: the rear head cylinder (tube side)
+// not designed prints N/D for the tube side's MAWP and MAP and names it, though the other
+// tube-side rows have pressures; the shell side keeps its 160 / 190. The results file's
+// MAWPSumTube keeps the lowest of the parts that were designed.
+TEST_F(MawpUnitPage, APartNotDesignedLeavesItsSideWithoutAMawp) {
+    markNotDesigned(b.e, slot::RearCylinder, 3061);  // a value its material lacks
+    const UnitFields u = unitPage();
+    const std::string rear = b.name(slot::RearCylinder) + ", not designed";
+    EXPECT_EQ(u.tubeMawp(), (Row{"100", "N/D", rear}));
+    EXPECT_EQ(u.tubeMap(), (Row{"N/D", rear}));
+    EXPECT_EQ(u.shellMawp(), (Row{"150", "160", b.name(slot::Shell)}));
+    EXPECT_TRUE(u.notDesignedLegend());
+    EXPECT_FALSE(u.notRatedLegend());
+}
+
+// The tubes rated under the shell side's external pressure at 130 (below the shell's 160):
+// the shell side's MAWP is theirs, named as such; the MAP (no external rating at the test
+// temperature) stays the shell's 190. At 170, above 160, the shell keeps it.
+TEST_F(MawpUnitPage, TheTubesExternalRatingBoundsTheShellSide) {
+    b.M(cells::rearjoint::TubeMaxPressCopy) = 130.f;
+    UnitFields u = unitPage();
+    EXPECT_EQ(u.shellMawp(), (Row{"150", "130", b.name(slot::Tubes) + ", external pressure"}));
+    EXPECT_EQ(u.shellMap(), (Row{"190", b.name(slot::Shell)}));
+    EXPECT_EQ(u.tubeMawp(), (Row{"100", "110", b.name(slot::FrontTubesheet)}));
+    b.pages.seq.clear();
+    b.pages.lines.clear();
+    b.M(cells::rearjoint::TubeMaxPressCopy) = 170.f;
+    u = unitPage();
+    EXPECT_EQ(u.shellMawp(), (Row{"150", "160", b.name(slot::Shell)}));
+}
+
+// A side without any row has no MAWP to show: N/A and a dash (the tube side here, its three
+// parts taken out); a unit without a tube bundle shows the one merged minimum on both lines
+// and takes no external rating of tubes it does not have.
+TEST_F(MawpUnitPage, ASideWithoutPartsAndAUnitWithoutBundle) {
+    for (long s : {slot::FrontCylinder, slot::RearCylinder}) b.M(col::Material, s) = 0.f;
+    b.e.mawp.at(mawp::Design, slot::FrontTshTubeEntry) = 0.f;
+    b.e.mawp.at(mawp::Ambient, slot::FrontTshTubeEntry) = 0.f;
+    UnitFields u = unitPage();
+    EXPECT_EQ(u.tubeMawp(), (Row{"100", "N/A", "-"}));
+    EXPECT_EQ(u.tubeMap(), (Row{"N/A", "-"}));
+    EXPECT_TRUE(u.notRatedLegend());
+    EXPECT_FALSE(u.notDesignedLegend());
+
+    test::MawpBench merged;
+    merged.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::NoBundle);
+    merged.M(cells::rearjoint::TubeMaxPressCopy) = 50.f;
+    RMAWP(merged.e, "DO ", 3);
+    const UnitFields m{merged.fieldsOf(merged.pages.seq.size() - 1)};
+    const std::string front = merged.name(slot::FrontTubesheet);
+    EXPECT_EQ(m.shellMawp(), (Row{"150", "110", front})) << "min(160, 120, 130, 200, 110)";
+    EXPECT_EQ(m.tubeMawp(), (Row{"100", "110", front}));
 }
 
 }  // namespace mawp_table_test

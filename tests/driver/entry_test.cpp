@@ -155,7 +155,8 @@ TEST(RunDriver, EveryEndReachesTheHostAfterTheDoneMessage) {
                            t.job + "E101.VMT");
              return std::string("E101.VMT");
          },
-         {kStart, "output_done", kDone, ended(KALVO_RUN_DONE)}},
+         {kStart, "message:KALVO -> Design rules: ASME Section VIII, Division 1", "output_done",
+          kDone, ended(KALVO_RUN_DONE)}},
         {"a job without the sufficiency cells is refused",
          [](test::RunTree& t) {
              fs::copy_file(

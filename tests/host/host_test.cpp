@@ -860,6 +860,7 @@ TEST(SharedLibrary, LoadedWithDlopenRunsAJob) {
     setHost(&h);
     run();
     EXPECT_EQ(seen.messages, (std::vector<std::string>{"KALVO -> Starting the RUVOZ calculation...",
+                                                       "KALVO -> Design rules: ASME Section VIII, Division 1",
                                                        "KALVO -> RUVOZ calculation is done."}));
     EXPECT_EQ(seen.ends, std::vector<int>{KALVO_RUN_DONE});
 
@@ -867,14 +868,14 @@ TEST(SharedLibrary, LoadedWithDlopenRunsAJob) {
     h.abi_version = 0;
     setHost(&h);
     run();
-    EXPECT_EQ(seen.messages.size(), 4u);
+    EXPECT_EQ(seen.messages.size(), 6u) << "three messages a run";
     EXPECT_EQ(seen.ends.size(), 1u);
 
     // A bare call with no host set works too, silently.
     setHost(nullptr);
     run();
     dlclose(lib);
-    EXPECT_EQ(seen.messages.size(), 4u);
+    EXPECT_EQ(seen.messages.size(), 6u);
     EXPECT_TRUE(fs::exists(results));
 }
 
@@ -969,10 +970,13 @@ TEST(SharedLibrary, TwoThreadsCallingAtOnceRunOneAfterTheOther) {
     a.join();
     b.join();
     EXPECT_EQ(heard.ends, std::vector<int>(2 * kRuns, KALVO_RUN_DONE));
-    ASSERT_EQ(heard.messages.size(), 4u * kRuns);
-    for (std::size_t i = 0; i < heard.messages.size(); i += 2) {
+    // Each run's three messages together: the start, the rules and the end.
+    ASSERT_EQ(heard.messages.size(), 6u * kRuns);
+    for (std::size_t i = 0; i < heard.messages.size(); i += 3) {
         EXPECT_EQ(heard.messages[i], "KALVO -> Starting the RUVOZ calculation...") << i;
-        EXPECT_EQ(heard.messages[i + 1], "KALVO -> RUVOZ calculation is done.") << i;
+        EXPECT_EQ(heard.messages[i + 1], "KALVO -> Design rules: ASME Section VIII, Division 1")
+            << i;
+        EXPECT_EQ(heard.messages[i + 2], "KALVO -> RUVOZ calculation is done.") << i;
     }
     for (const char* id : {"TA", "TB"}) {
         for (int k = 0; k < kRuns; ++k)

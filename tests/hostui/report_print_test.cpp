@@ -199,8 +199,8 @@ TEST_F(WholeReport, TheReadmesMapHoldsForTheExample) {
     };
     const Sheet sheets[] = {
         {0, {"MAXIMUM ALLOWABLE PRESSURES OF THE COMPONENTS"}},
-        {6, {" Shell ", "Internal pressure, cylindrical shell"}},
-        {16, {"TEMA fixed tubesheet design data", "Front tubesheet"}},
+        {7, {" Shell ", "Internal pressure, cylindrical shell"}},
+        {17, {"TEMA fixed tubesheet design data", "Front tubesheet"}},
     };
     for (const Sheet& s : sheets) {
         SCOPED_TRACE(s.n);

@@ -389,7 +389,8 @@ TEST_F(FxDriver, AmbientTemperature) {
     struct AmbientCase { bool si; float family, expected; const char* why; };
     constexpr AmbientCase kAmbient[] = {{false, 1.f, 70.f, "70 F"},
                                         {true, 1.f, 21.1111f, "(70 - 32) / 1.8"},
-                                        {false, 2.f, 20.f, "20 above family 1"}};
+                                        {false, 2.f, 68.f, "20 C above family 1: 20 x 1.8 + 32"},
+                                        {true, 2.f, 20.f, "20 C above family 1"}};
     for (const auto& c : kAmbient) {
         SCOPED_TRACE(c.why);
         unit(c.si);

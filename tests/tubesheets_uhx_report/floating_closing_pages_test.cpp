@@ -166,7 +166,8 @@ TEST_F(FloatingClosingPages, EightCasesAndJointTypesWithoutARow) {
         EXPECT_EQ(f[0], c.label);
         EXPECT_EQ(f[3], c.wt2 > 0.f ? "75" : "-");
         EXPECT_EQ(f[2 + 8 + 1], c.allowable2) << "allowable without test of case 2";
-        EXPECT_EQ(range(f, 2 + 8 * 5, 2), (Fields{"-", "-"})) << "input 1998 and 1109 are 0";
+        EXPECT_EQ(range(f, 2 + 8 * 5, 2), (Fields{"ASME VIII Division 1", "Division 1"}))
+            << "input 1998 and 1109 are 0: the unit is designed to Division 1";
         for (long row = 1; row <= 10; ++row) {
             const std::size_t at = 44 + 6 * static_cast<std::size_t>(row - 1);
             EXPECT_EQ(f[at + 1], c.wt2 > 0.f ? "60" : "100") << "the case of the largest load";

@@ -52,6 +52,7 @@ constexpr float kNeckStdSizeIn = 12.f;
 constexpr float kStdWallIn = 0.375f;  // standard wall above NPS 12
 constexpr float kRoomTempF = 70.f;
 constexpr float kRoomTempC = 20.f;  // of design codes 2 to 4
+constexpr float kToFahrenheit = 2.f;  // the direction of TMPCNV
 constexpr std::int64_t kStatusLevel = 2;
 constexpr long kFullClass = code::value(code::Radiography::Full);
 constexpr std::int64_t kStdWeightSchedule = 6;  // schedule STD of the pipe tables
@@ -242,7 +243,8 @@ bool materialAndGeometry(Call& k) {
     // Allowable stress.
     w.S = k.givenS;
     if (!(w.S > 0.f)) {
-        if (w.material == 0.f) PUTMSG(e, 233, msg::Warning, 0, 0, 0, k.givenS);
+        // Warning 233 carries the material (0: none) and the stress given for it.
+        if (w.material == 0.f) PUTMSG(e, 233, msg::Warning, 0, 0, 0, 0.f, k.givenS);
         w.S = propWord1(e, propcode::AllowableStress, w.material, k.T);
         if (k.dc() == code::value(DesignCode::Ruvoz)) {
             w.data2 = mp(2);
@@ -262,8 +264,10 @@ bool materialAndGeometry(Call& k) {
     // Cold allowable stress at room temperature or the given cold temperature.
     float Tr = kRoomTempF;
     if (!usCustomary(e)) Tr = TMPCNV(kRoomTempF, 1.f);
+    // 20 C under these rules, in the job's units: 68 F in a US job (the report prints it
+    // under F).
     if (k.dc() >= code::value(DesignCode::Ruvoz) && k.dc() <= code::value(DesignCode::En13445))
-        Tr = kRoomTempC;
+        Tr = usCustomary(e) ? TMPCNV(kRoomTempC, kToFahrenheit) : kRoomTempC;
     w.Tc = k.coldT != 0.f ? k.coldT : Tr;
     w.Sc = propWord1(e, propcode::AllowableStress, w.material, w.Tc);
     // Cladding.

@@ -52,6 +52,7 @@ constexpr float kPipeTol = 0.875f;
 constexpr float kCloseEnough = 0.0001f;
 constexpr float kRoomTempF = 70.f;
 constexpr float kRoomTempC = 20.f;
+constexpr float kToFahrenheit = 2.f;  // the direction of TMPCNV
 constexpr float kCapStressPsi = 20000.f;   // the Division 1 cap of formed heads
 constexpr float kCapTensilePsi = 70001.f;  // tensile strength above which it applies
 constexpr float kNoteDivisor = 0.85f;      // G-note: the allowable stress / 0.85
@@ -240,7 +241,9 @@ bool materialAndStresses(Call& k) {
         }
     }
     // Cold allowable stress at the cold temperature or at room temperature.
-    if (k.dc() > code::value(DesignCode::Asme)) Tr = kRoomTempC;
+    // 20 C under the other rules, in the job's units (68 F in a US job).
+    if (k.dc() > code::value(DesignCode::Asme))
+        Tr = usCustomary(e) ? TMPCNV(kRoomTempC, kToFahrenheit) : kRoomTempC;
     w.Tc = k.coldT != 0.f ? k.coldT : Tr;
     const float kind = k.e.master.M(cells::general::ExchangerKind);
     if ((code::is(kind, code::ExchangerKind::FloatingHead) ||

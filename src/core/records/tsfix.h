@@ -73,7 +73,7 @@ inline constexpr long DiffExpansionGiven = 120;  // replaces the computed differ
 inline constexpr long TshAllowableGiven = 122;
 // Stresses and the expansion joint.
 inline constexpr long ShellCompAllowGiven = 33;  // shell longitudinal compressive allowable
-inline constexpr long MessageValue = 36;         // value shown with messages 134 and 135
+inline constexpr long MessageValue = 36;         // no longer shown: 134 and 135 carry their stresses
 inline constexpr long JointSpringGiven = 41;     // joint spring rate given, uncorroded
 inline constexpr long JointSpringCorrGiven = 42;  //   corroded (defaults to word 41)
 inline constexpr long JGiven = 43;               // J given for condition 2

@@ -138,7 +138,10 @@ class FixedDriver {
         e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot::FrontTubesheet);
         st_.ambient = fx::kAmbientF;
         if (rc(rc::UnitSystem) >= 2.f) st_.ambient = TMPCNV(fx::kAmbientF, 1.f);
-        if (st_.family > fx::kFamilyAsme) st_.ambient = fx::kAmbientOtherCodes;
+        // 20 C under the other rules, in the job's units (68 F in a US job).
+        if (st_.family > fx::kFamilyAsme)
+            st_.ambient = rc(rc::UnitSystem) >= 2.f ? fx::kAmbientOtherCodes
+                                                    : TMPCNV(fx::kAmbientOtherCodes, 2.f);
         const float t = m_.M(tsc::FrontTshThickness);
         if (st_.calls.BAFSPC) {
             st_.calls.BAFSPC(e_, t, span_, spanFactor_);

@@ -227,7 +227,8 @@ class FixedTubesheets {
     void jointLoads(long idx);
     bool decide();
     bool resize();
-    void post(std::int64_t number, std::int64_t kind, float component, float v1 = 0.f);
+    void post(std::int64_t number, std::int64_t kind, float component, float v1 = 0.f,
+              float v2 = 0.f);
     void finalMessages();
     void body();
     bool readTubesheetData();
@@ -1169,10 +1170,11 @@ void FixedTubesheets::jointLoads(long idx) {
     if (a.overTested == 1.f) overTested_ = true;
 }
 
-void FixedTubesheets::post(std::int64_t number, std::int64_t kind, float component, float v1) {
+void FixedTubesheets::post(std::int64_t number, std::int64_t kind, float component, float v1,
+                           float v2) {
     const float saved = rc(rc::CurrentComponent);
     e_.run.rc(rc::CurrentComponent) = component;
-    PUTMSG(e_, number, kind, 0, 0, 0, v1, 0.f);
+    PUTMSG(e_, number, kind, 0, 0, 0, v1, v2);
     e_.run.rc(rc::CurrentComponent) = saved;
 }
 
@@ -1243,24 +1245,38 @@ bool FixedTubesheets::resize() {
 
 void FixedTubesheets::finalMessages() {
     // Checks after the joint design.
+    // Each message carries the stress and the allowable it is above.
     if (joint_) {
-        const float value = W(w::MessageValue);
         if (!messageSwitch_) {
             for (long k = 1; k <= 2; ++k) {
                 const long c = k == 1 ? 2 : 4;
-                if (std::fabs(out(r::ShellCompStress(c))) > shellComp_[static_cast<std::size_t>(k)] ||
-                    std::fabs(out(r::TubeCompStress(c))) >
-                        e_.tubesheets.aux.words(tshaux::TubeCompAllowable(c)))
-                    PUTMSG(e_, code::msgno::JointCompression, msg::Warning, 0, 0, 0, value);
+                const float shell = std::fabs(out(r::ShellCompStress(c)));
+                const float shellAllowed = shellComp_[static_cast<std::size_t>(k)];
+                const float tube = std::fabs(out(r::TubeCompStress(c)));
+                const float tubeAllowed = e_.tubesheets.aux.words(tshaux::TubeCompAllowable(c));
+                if (shell > shellAllowed)
+                    PUTMSG(e_, code::msgno::JointCompression, msg::Warning, 0, 0, 0, shell,
+                           shellAllowed);
+                else if (tube > tubeAllowed)
+                    PUTMSG(e_, code::msgno::JointCompression, msg::Warning, 0, 0, 0, tube,
+                           tubeAllowed);
             }
         }
         for (long k = 1; k <= 2; ++k) {
             const long c = k == 1 ? 2 : 4;
-            float component = 0.f;
-            if (out(r::TubeTensStress(c)) > St_) component = static_cast<float>(slot::Tubes);
-            if (out(r::ShellGovStress(c)) > Ss_) component = static_cast<float>(slot::Shell);
+            float component = 0.f, stress = 0.f, allowed = 0.f;
+            if (out(r::TubeTensStress(c)) > St_) {
+                component = static_cast<float>(slot::Tubes);
+                stress = out(r::TubeTensStress(c));
+                allowed = St_;
+            }
+            if (out(r::ShellGovStress(c)) > Ss_) {
+                component = static_cast<float>(slot::Shell);
+                stress = out(r::ShellGovStress(c));
+                allowed = Ss_;
+            }
             if (component > 0.f && !messageSwitch_)
-                post(code::msgno::JointTension, msg::Warning, component, value);
+                post(code::msgno::JointTension, msg::Warning, component, stress, allowed);
         }
     }
 }

@@ -83,7 +83,8 @@ class Checks {
     }
 
     void moment() {
-        open().value(kDimension, w(rec::FmMaxX), kLength);
+        // x is the dimensionless abscissa of the moment functions, not a length.
+        open().value(kRatio, w(rec::FmMaxX));
         for (const long n : {rec::Psi1AtFmMax, rec::Psi2AtFmMax, rec::QmAtFmMax,
                              rec::QvAtFmMax, rec::FmAtMax, rec::FmMax})
             line_.value(kRatio, w(n));

@@ -150,9 +150,11 @@ class JointPages {
             for (long c = 1; c <= st_.caseCount; ++c)
                 line_.valueOrDash(wt(c) != 0.f && j.row != 0, kLoad,
                                   jointCaseValue(e_, table, std::max(1L, j.row), c));
-        label("W00L33", choiceRecord(e_.input.cell(in::AsmeDivClass), kCodeText, kCodeChoices));
-        label("W00L10",
-              choiceRecord(e_.input.cell(in::DivisionFlag), kDivisionText, kDivisionChoices));
+        // A job that names no division and class is designed to Division 1: so it prints,
+        // not "-".
+        const auto given = [this](long id) { return std::max(1.f, e_.input.cell(id)); };
+        label("W00L33", choiceRecord(given(in::AsmeDivClass), kCodeText, kCodeChoices));
+        label("W00L10", choiceRecord(given(in::DivisionFlag), kDivisionText, kDivisionChoices));
         const long at = std::max(1L, mostCase);
         // A joint type admitted only with a test has no efficiency without one: "-" and no
         // mark, not an allowable load of 0 that every joint load exceeds.
