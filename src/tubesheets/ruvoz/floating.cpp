@@ -89,12 +89,13 @@ class Floating {
     void setUp();
     void ring();
     void materials();
-    void plate();
     bool pass();  // the three cases; true when every case is within its limits
     void oneCase(long k);
     void chartMethod(long k, float ps, float pt, float dp);
     void required();
     void finish();
+    float q2At(float e);
+    void rate();
 
     Engine& e_;
     // Fixed by the set-up and the material loop.
@@ -110,6 +111,8 @@ class Floating {
     float e_thk_ = 0.f, eprime_ = 0.f;
     float eg_ = 0.f, c1_ = 0.f, c2_ = 0.f;
     bool chartReported_ = false, pstarReported_ = false;
+    // The stiffnesses of the last case: bundle, integral shell and channel.
+    float kw_ = 0.f, ks_ = 0.f, kc_ = 0.f;
 };
 
 float Floating::chart(float number, float x, float c) {
@@ -355,11 +358,6 @@ void Floating::materials() {
     A(r::GrooveBelow) = hgp_;
 }
 
-void Floating::plate() {
-    eprime_ = e_thk_ - c1_ - g_;
-    if (eprime_ < 0.f) eprime_ = step_;
-}
-
 void Floating::oneCase(long k) {
     const float psd = W(wk::ShellPressure), ptd = W(wk::TubePressure);
     const float ps = k == 2 ? 0.f : psd, pt = k == 1 ? 0.f : ptd, dp = ps - pt;
@@ -396,6 +394,9 @@ void Floating::oneCase(long k) {
     if (cfg == 2 || cfg == 4 || cfg == 7) kc = 0.f;
     if (cfg == 3 || cfg == 5 || cfg == 7) ks = 0.f;
     A(r::Ks) = ks;
+    kw_ = kw;
+    ks_ = ks;
+    kc_ = kc;
     // Pass lane width.
     const float n = in(in::TubePasses);
     float ul = e_.master.M(cells::bundle::PassLaneWidth);
@@ -427,6 +428,10 @@ void Floating::oneCase(long k) {
     if (A(res::Thickness) > 0.f) e_thk_ = A(res::Thickness);
     A(res::Required) = e_thk_;
     const float e = e_thk_;
+    // e is the plate less both allowances (the confirmed thickness is the rounded plate less
+    // them); the chart method takes the same plate under the groove, as the bending stress
+    // does (e less both allowances again would count them twice).
+    eprime_ = e - hgp_ > 0.f ? e - hgp_ : step_;
     // Effective elastic constants and the Q method.
     std::int64_t flag = 1;
     const EffectiveConstants ec = EFFELC(e_, mustar, e, p, pattern, flag);
@@ -669,7 +674,50 @@ void Floating::finish() {
     if (eg_ > 0.f) A(res::Required) = eg_;
 }
 
+// Q2 of the Q method for a plate of thickness e, the bundle and the edges of the last case.
+float Floating::q2At(float e) {
+    std::int64_t flag = 1;
+    const EffectiveConstants c =
+        EFFELC(e_, A(r::MuStar), e, W(wk::TubePitch), W(wk::Pattern), flag);
+    const float rigidity = em_ * c.eRatio * e * e * e / (12.f * (1.f - c.nu * c.nu));
+    const float q = quot(ks_ + kc_, fin(std::pow(kw_, 0.25f) * std::pow(rigidity, 0.75f)));
+    const float xa = fin(std::pow(quot(kw_, rigidity), 0.25f)) * d_ / 2.f;
+    float q1 = 0.f, q2 = 0.f, q3 = 0.f;
+    TSCFIT(xa, q, q1, q2, q3);
+    return q2;
+}
+
+// The pressures the plate the design ended on carries. The bending stress of a case,
+// dP (D / (e - hg'))^2 / (4 mu* Q2), and its shear stress, Do dP / (4 mu0 e), are linear in
+// dP, and the case of one side alone has the largest |dP|: the plate carries
+// |dP| = limit 4 mu* Q2 ((e - hg') / D)^2 in bending and 0.8 f 4 mu0 e / Do in shear, the
+// smaller of the two. The MAWP takes the corroded plate e of the load cases at f; the MAP the
+// new plate (e + both allowances, under the full groove) at the ambient allowable, its Q2
+// worked again for that plate.
+void Floating::rate() {
+    auto& rating = e_.ruvoz.floating.rating[rc(rc::CurrentComponent) == kRearTubesheet ? 1 : 0];
+    rating = {};
+    const float e = A(r::CaseThickness + 1), mustar = A(r::MuStar);
+    const float factor = A(r::LimitFactor);
+    const float f20 = W(wk::TshAllowableAmbient);
+    auto carried = [&](float thk, float under, float q2, float allowable) {
+        if (!(thk > 0.f && under > 0.f && q2 > 0.f && mustar > 0.f && allowable > 0.f))
+            return 0.f;
+        const float bending = factor * allowable * 4.f * mustar * q2 * sq(quot(under, d_));
+        const float shear = quot(0.8f * allowable * 4.f * mu0_ * thk, do_);
+        return shear > 0.f ? std::min(bending, shear) : bending;
+    };
+    rating.designTemp = W(wk::TshTemp);
+    rating.allowable = f_;
+    rating.mawp = carried(e, e - hgp_, A(r::Q1 + 1), f_);
+    const float eNew = e + c1_ + c2_;
+    rating.ambientTemp = e_.master.M(cells::general::UnitSystem) == 1.f ? 70.f : 20.f;
+    rating.ambientAllowable = f20;
+    rating.map = carried(eNew, eNew - W(wk::Value25), q2At(eNew), f20);
+}
+
 void Floating::run() {
+    e_.ruvoz.floating.rating[rc(rc::CurrentComponent) == kRearTubesheet ? 1 : 0] = {};
     setUp();
     bool confirmed = false;
     long raises = 0, confirmRaises = 0, changes = 0;
@@ -683,7 +731,6 @@ void Floating::run() {
         }
         bool repeat = true;
         while (repeat) {  // thickness loop
-            plate();
             const bool ok = pass();
             if (eg_ > 0.f) A(res::Check) = ok ? 0.f : 1.f;
             if (!ok && !(eg_ > 0.f)) {
@@ -707,9 +754,11 @@ void Floating::run() {
                            " times: the thickness reached stands");
                 }
             }
-            const float raisedFace = A(res::Face);
             required();
-            if (confirmRaises > 0) A(res::Face) = std::max(A(res::Face), raisedFace);
+            // The confirming pass checks the plate of its thickness and both allowances: the
+            // rounded thickness is never below it (the requirement at the thinner plate may
+            // round lower than the plate confirmed, raised or not).
+            if (confirmed) A(res::Face) = std::max(A(res::Face), A(res::Thickness) + c1_ + c2_);
             repeat = false;
             if (!(eg_ > 0.f) && !confirmed) {
                 A(res::Thickness) = A(res::Face) - c1_ - c2_;
@@ -735,6 +784,7 @@ void Floating::run() {
         confirmed = false;
     }
     finish();
+    rate();
 }
 
 }  // namespace

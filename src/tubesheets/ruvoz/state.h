@@ -165,6 +165,15 @@ struct RuvozUTubeState {
 // kept; empty: the engine's charts (TSCHRT). Tests put a stand-in here.
 struct RuvozFloatState {
     std::function<float(Engine&, float chart, float x, float c)> chart;
+    // The maximum allowable pressures of the plate the design ended on, per tubesheet (0 the
+    // stationary, 1 the floating one): the MAWP of the corroded plate at the design
+    // temperature and the MAP of the new plate at the ambient temperature, each the smaller
+    // of the bending and the shear pressure of the load cases. All 0 when no design ran.
+    struct Rating {
+        float designTemp = 0.f, allowable = 0.f, mawp = 0.f;
+        float ambientTemp = 0.f, ambientAllowable = 0.f, map = 0.f;
+    };
+    std::array<Rating, 2> rating{};
 };
 
 struct RuvozState {
