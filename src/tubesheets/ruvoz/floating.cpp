@@ -379,7 +379,10 @@ void Floating::oneCase(long k) {
     A(r::AreaMean) = (xo + xt) / 2.f;
     A(r::AreaShell) = xs;
     // Tube length between the tubesheets and the bundle stiffness.
-    const float e2 = A(res::Face) > 0.f ? A(res::Face) : e_thk_;
+    // The tubes run between the plates' shell-side faces less their allowance: the rounded
+    // plate, or, before there is one, the plate of the thickness in hand (e and both
+    // allowances).
+    const float e2 = A(res::Face) > 0.f ? A(res::Face) : e_thk_ + c1_ + c2_;
     const float len = W(wk::TubeLength) - 2.f * (e2 - c1_);
     A(r::TubeLengthBetween) = len;
     const float kt = quot(kPi * et * (dt - et) * et_, len);
