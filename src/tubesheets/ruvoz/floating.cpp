@@ -113,6 +113,11 @@ class Floating {
     bool chartReported_ = false, pstarReported_ = false;
     // The stiffnesses of the last case: bundle, integral shell and channel.
     float kw_ = 0.f, ks_ = 0.f, kc_ = 0.f;
+    // The flanged extension the design checked (ANNPLT's inputs but the pressure), and the
+    // side whose pressure loads it (0 shell, 1 tube; -1 no extension).
+    AnnularPlateArgs ring_{};
+    int ringSide_ = -1;
+    float ringCarries(float thk, float seating, float allowable, float cap);
 };
 
 float Floating::chart(float number, float x, float c) {
@@ -212,6 +217,7 @@ void Floating::ring() {
     const float af = W(wk::FlangeOD), cf = W(wk::BoltValue);
     const long cfg = toInt(cfg_);
     bool called = false;
+    ringSide_ = -1;
     auto call = [&](float a2, float a4, float a10, long data) {
         AnnularPlateArgs args;
         args.a = af;
@@ -225,6 +231,8 @@ void Floating::ring() {
         args.s2 = f_;
         args.f = W(wk::FlangeValue54);
         const AnnularPlateResult res = ANNPLT(e_, args);
+        ring_ = args;
+        ringSide_ = data == wk::ShellFlangeData ? 0 : 1;
         A(r::RingThickness) = res.required;
         A(r::RingT1) = res.t1;
         A(r::RingT2) = res.t2;
@@ -697,6 +705,29 @@ float Floating::q2At(float e) {
 // smaller of the two. The MAWP takes the corroded plate e of the load cases at f; the MAP the
 // new plate (e + both allowances, under the full groove) at the ambient allowable, its Q2
 // worked again for that plate.
+// The largest pressure up to cap that the flanged extension of net thickness thk carries:
+// its seating moment (from the bolt load alone) within the seating allowable and its
+// operating moment, linear in the pressure, within the allowable; 0 when the seating moment
+// alone asks more than thk.
+float Floating::ringCarries(float thk, float seating, float allowable, float cap) {
+    AnnularPlateArgs args = ring_;
+    args.s1 = seating;
+    args.s2 = allowable;
+    auto fits = [&](float p) {
+        args.p = p;
+        const AnnularPlateResult r = ANNPLT(e_, args);
+        return r.t1 <= thk && r.t2 <= thk;
+    };
+    if (fits(cap)) return cap;
+    if (!fits(0.f)) return 0.f;
+    float lo = 0.f, hi = cap;
+    for (int i = 0; i < 60; ++i) {
+        const float mid = 0.5f * (lo + hi);
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
 void Floating::rate() {
     auto& rating = e_.ruvoz.floating.rating[rc(rc::CurrentComponent) == kRearTubesheet ? 1 : 0];
     rating = {};
@@ -712,11 +743,17 @@ void Floating::rate() {
     };
     rating.designTemp = W(wk::TshTemp);
     rating.allowable = f_;
-    rating.mawp = carried(e, e - hgp_, A(r::Q1 + 1), f_);
+    const float mawp = carried(e, e - hgp_, A(r::Q1 + 1), f_);
     const float eNew = e + c1_ + c2_;
     rating.ambientTemp = e_.master.M(cells::general::UnitSystem) == 1.f ? 70.f : 20.f;
     rating.ambientAllowable = f20;
-    rating.map = carried(eNew, eNew - W(wk::Value25), q2At(eNew), f20);
+    const float map = carried(eNew, eNew - W(wk::Value25), q2At(eNew), f20);
+    rating.mawp = {mawp, mawp};
+    rating.map = {map, map};
+    if (ringSide_ >= 0 && mawp > 0.f && map > 0.f) {
+        rating.mawp[ringSide_] = ringCarries(e, f20, f_, mawp);
+        rating.map[ringSide_] = ringCarries(eNew, f20, f20, map);
+    }
 }
 
 void Floating::run() {

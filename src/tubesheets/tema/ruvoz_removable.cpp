@@ -104,14 +104,21 @@ class RuvozRemovable {
     void enterRatings() {
         if (ruvozComparison(e_)) return;
         const auto& rating = e_.ruvoz.floating.rating;
+        // The shell-side row is the tubesheet's own entry, the tube-side row its second one.
         const long entries[2][2] = {{slot::FrontTubesheet, slot::ShellSide},
                                     {slot::RearTubesheet, slot::TubeSide}};
         for (int i = 0; i < 2; ++i) {
             const auto& r = rating[i];
-            if (!(r.mawp > 0.f) || !(r.map > 0.f)) continue;
-            for (const long entry : entries[i])
-                MAWP(e_, static_cast<float>(entry), r.designTemp, r.allowable, r.mawp,
-                     r.ambientTemp, r.ambientAllowable, r.map);
+            if (!(r.allowable > 0.f)) continue;  // no design ran
+            for (int side = 0; side < 2; ++side) {
+                const long entry = entries[i][side];
+                MAWP(e_, static_cast<float>(entry), r.designTemp, r.allowable, 0.f,
+                     r.ambientTemp, r.ambientAllowable, 0.f);
+                // Entered as they are, 0 too: a plate that carries nothing keeps no pressure
+                // of another rule.
+                e_.mawp.at(mawp::Design, entry) = r.mawp[side];
+                e_.mawp.at(mawp::Ambient, entry) = r.map[side];
+            }
         }
     }
     void frontFill(float frontThk, float shellAllow, float tubeCorr, float rearThk);
