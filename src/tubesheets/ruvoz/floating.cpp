@@ -89,12 +89,13 @@ class Floating {
     void setUp();
     void ring();
     void materials();
-    void plate();
     bool pass();  // the three cases; true when every case is within its limits
     void oneCase(long k);
     void chartMethod(long k, float ps, float pt, float dp);
     void required();
     void finish();
+    float q2At(float e);
+    void rate();
 
     Engine& e_;
     // Fixed by the set-up and the material loop.
@@ -110,6 +111,13 @@ class Floating {
     float e_thk_ = 0.f, eprime_ = 0.f;
     float eg_ = 0.f, c1_ = 0.f, c2_ = 0.f;
     bool chartReported_ = false, pstarReported_ = false;
+    // The stiffnesses of the last case: bundle, integral shell and channel.
+    float kw_ = 0.f, ks_ = 0.f, kc_ = 0.f;
+    // The flanged extension the design checked (ANNPLT's inputs but the pressure), and the
+    // side whose pressure loads it (0 shell, 1 tube; -1 no extension).
+    AnnularPlateArgs ring_{};
+    int ringSide_ = -1;
+    float ringCarries(float thk, float seating, float allowable, float cap);
 };
 
 float Floating::chart(float number, float x, float c) {
@@ -209,6 +217,7 @@ void Floating::ring() {
     const float af = W(wk::FlangeOD), cf = W(wk::BoltValue);
     const long cfg = toInt(cfg_);
     bool called = false;
+    ringSide_ = -1;
     auto call = [&](float a2, float a4, float a10, long data) {
         AnnularPlateArgs args;
         args.a = af;
@@ -222,6 +231,8 @@ void Floating::ring() {
         args.s2 = f_;
         args.f = W(wk::FlangeValue54);
         const AnnularPlateResult res = ANNPLT(e_, args);
+        ring_ = args;
+        ringSide_ = data == wk::ShellFlangeData ? 0 : 1;
         A(r::RingThickness) = res.required;
         A(r::RingT1) = res.t1;
         A(r::RingT2) = res.t2;
@@ -355,11 +366,6 @@ void Floating::materials() {
     A(r::GrooveBelow) = hgp_;
 }
 
-void Floating::plate() {
-    eprime_ = e_thk_ - c1_ - g_;
-    if (eprime_ < 0.f) eprime_ = step_;
-}
-
 void Floating::oneCase(long k) {
     const float psd = W(wk::ShellPressure), ptd = W(wk::TubePressure);
     const float ps = k == 2 ? 0.f : psd, pt = k == 1 ? 0.f : ptd, dp = ps - pt;
@@ -381,7 +387,10 @@ void Floating::oneCase(long k) {
     A(r::AreaMean) = (xo + xt) / 2.f;
     A(r::AreaShell) = xs;
     // Tube length between the tubesheets and the bundle stiffness.
-    const float e2 = A(res::Face) > 0.f ? A(res::Face) : e_thk_;
+    // The tubes run between the plates' shell-side faces less their allowance: the rounded
+    // plate, or, before there is one, the plate of the thickness in hand (e and both
+    // allowances).
+    const float e2 = A(res::Face) > 0.f ? A(res::Face) : e_thk_ + c1_ + c2_;
     const float len = W(wk::TubeLength) - 2.f * (e2 - c1_);
     A(r::TubeLengthBetween) = len;
     const float kt = quot(kPi * et * (dt - et) * et_, len);
@@ -396,6 +405,9 @@ void Floating::oneCase(long k) {
     if (cfg == 2 || cfg == 4 || cfg == 7) kc = 0.f;
     if (cfg == 3 || cfg == 5 || cfg == 7) ks = 0.f;
     A(r::Ks) = ks;
+    kw_ = kw;
+    ks_ = ks;
+    kc_ = kc;
     // Pass lane width.
     const float n = in(in::TubePasses);
     float ul = e_.master.M(cells::bundle::PassLaneWidth);
@@ -427,6 +439,10 @@ void Floating::oneCase(long k) {
     if (A(res::Thickness) > 0.f) e_thk_ = A(res::Thickness);
     A(res::Required) = e_thk_;
     const float e = e_thk_;
+    // e is the plate less both allowances (the confirmed thickness is the rounded plate less
+    // them); the chart method takes the same plate under the groove, as the bending stress
+    // does (e less both allowances again would count them twice).
+    eprime_ = e - hgp_ > 0.f ? e - hgp_ : step_;
     // Effective elastic constants and the Q method.
     std::int64_t flag = 1;
     const EffectiveConstants ec = EFFELC(e_, mustar, e, p, pattern, flag);
@@ -669,7 +685,79 @@ void Floating::finish() {
     if (eg_ > 0.f) A(res::Required) = eg_;
 }
 
+// Q2 of the Q method for a plate of thickness e, the bundle and the edges of the last case.
+float Floating::q2At(float e) {
+    std::int64_t flag = 1;
+    const EffectiveConstants c =
+        EFFELC(e_, A(r::MuStar), e, W(wk::TubePitch), W(wk::Pattern), flag);
+    const float rigidity = em_ * c.eRatio * e * e * e / (12.f * (1.f - c.nu * c.nu));
+    const float q = quot(ks_ + kc_, fin(std::pow(kw_, 0.25f) * std::pow(rigidity, 0.75f)));
+    const float xa = fin(std::pow(quot(kw_, rigidity), 0.25f)) * d_ / 2.f;
+    float q1 = 0.f, q2 = 0.f, q3 = 0.f;
+    TSCFIT(xa, q, q1, q2, q3);
+    return q2;
+}
+
+// The pressures the plate the design ended on carries. The bending stress of a case,
+// dP (D / (e - hg'))^2 / (4 mu* Q2), and its shear stress, Do dP / (4 mu0 e), are linear in
+// dP, and the case of one side alone has the largest |dP|: the plate carries
+// |dP| = limit 4 mu* Q2 ((e - hg') / D)^2 in bending and 0.8 f 4 mu0 e / Do in shear, the
+// smaller of the two. The MAWP takes the corroded plate e of the load cases at f; the MAP the
+// new plate (e + both allowances, under the full groove) at the ambient allowable, its Q2
+// worked again for that plate.
+// The largest pressure up to cap that the flanged extension of net thickness thk carries:
+// its seating moment (from the bolt load alone) within the seating allowable and its
+// operating moment, linear in the pressure, within the allowable; 0 when the seating moment
+// alone asks more than thk.
+float Floating::ringCarries(float thk, float seating, float allowable, float cap) {
+    AnnularPlateArgs args = ring_;
+    args.s1 = seating;
+    args.s2 = allowable;
+    auto fits = [&](float p) {
+        args.p = p;
+        const AnnularPlateResult r = ANNPLT(e_, args);
+        return r.t1 <= thk && r.t2 <= thk;
+    };
+    if (fits(cap)) return cap;
+    if (!fits(0.f)) return 0.f;
+    float lo = 0.f, hi = cap;
+    for (int i = 0; i < 60; ++i) {
+        const float mid = 0.5f * (lo + hi);
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+void Floating::rate() {
+    auto& rating = e_.ruvoz.floating.rating[rc(rc::CurrentComponent) == kRearTubesheet ? 1 : 0];
+    rating = {};
+    const float e = A(r::CaseThickness + 1), mustar = A(r::MuStar);
+    const float factor = A(r::LimitFactor);
+    const float f20 = W(wk::TshAllowableAmbient);
+    auto carried = [&](float thk, float under, float q2, float allowable) {
+        if (!(thk > 0.f && under > 0.f && q2 > 0.f && mustar > 0.f && allowable > 0.f))
+            return 0.f;
+        const float bending = factor * allowable * 4.f * mustar * q2 * sq(quot(under, d_));
+        const float shear = quot(0.8f * allowable * 4.f * mu0_ * thk, do_);
+        return shear > 0.f ? std::min(bending, shear) : bending;
+    };
+    rating.designTemp = W(wk::TshTemp);
+    rating.allowable = f_;
+    const float mawp = carried(e, e - hgp_, A(r::Q1 + 1), f_);
+    const float eNew = e + c1_ + c2_;
+    rating.ambientTemp = e_.master.M(cells::general::UnitSystem) == 1.f ? 70.f : 20.f;
+    rating.ambientAllowable = f20;
+    const float map = carried(eNew, eNew - W(wk::Value25), q2At(eNew), f20);
+    rating.mawp = {mawp, mawp};
+    rating.map = {map, map};
+    if (ringSide_ >= 0 && mawp > 0.f && map > 0.f) {
+        rating.mawp[ringSide_] = ringCarries(e, f20, f_, mawp);
+        rating.map[ringSide_] = ringCarries(eNew, f20, f20, map);
+    }
+}
+
 void Floating::run() {
+    e_.ruvoz.floating.rating[rc(rc::CurrentComponent) == kRearTubesheet ? 1 : 0] = {};
     setUp();
     bool confirmed = false;
     long raises = 0, confirmRaises = 0, changes = 0;
@@ -683,7 +771,6 @@ void Floating::run() {
         }
         bool repeat = true;
         while (repeat) {  // thickness loop
-            plate();
             const bool ok = pass();
             if (eg_ > 0.f) A(res::Check) = ok ? 0.f : 1.f;
             if (!ok && !(eg_ > 0.f)) {
@@ -707,9 +794,11 @@ void Floating::run() {
                            " times: the thickness reached stands");
                 }
             }
-            const float raisedFace = A(res::Face);
             required();
-            if (confirmRaises > 0) A(res::Face) = std::max(A(res::Face), raisedFace);
+            // The confirming pass checks the plate of its thickness and both allowances: the
+            // rounded thickness is never below it (the requirement at the thinner plate may
+            // round lower than the plate confirmed, raised or not).
+            if (confirmed) A(res::Face) = std::max(A(res::Face), A(res::Thickness) + c1_ + c2_);
             repeat = false;
             if (!(eg_ > 0.f) && !confirmed) {
                 A(res::Thickness) = A(res::Face) - c1_ - c2_;
@@ -735,6 +824,7 @@ void Floating::run() {
         confirmed = false;
     }
     finish();
+    rate();
 }
 
 }  // namespace

@@ -165,6 +165,18 @@ struct RuvozUTubeState {
 // kept; empty: the engine's charts (TSCHRT). Tests put a stand-in here.
 struct RuvozFloatState {
     std::function<float(Engine&, float chart, float x, float c)> chart;
+    // The maximum allowable pressures of the plate the design ended on, per tubesheet (0 the
+    // stationary, 1 the floating one) and side (0 shell, 1 tube): the MAWP of the corroded
+    // plate at the design temperature and the MAP of the new plate at the ambient
+    // temperature, each the smallest of the bending and the shear pressure of the load
+    // cases and, on the side whose pressure loads it, the pressure the flanged extension
+    // carries. All 0 when no design ran.
+    struct Rating {
+        float designTemp = 0.f, allowable = 0.f;
+        float ambientTemp = 0.f, ambientAllowable = 0.f;
+        std::array<float, 2> mawp{}, map{};
+    };
+    std::array<Rating, 2> rating{};
 };
 
 struct RuvozState {

@@ -30,6 +30,7 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
+#include "run/mawp.h"
 #include "run/messages.h"
 #include "run/textutil.h"
 #include "tubesheets/ruvoz/comparison.h"
@@ -64,7 +65,8 @@ class RuvozRemovable {
     Engine& e_;
     MasterArray& m_;
     const RemovableCalls& c_;
-    float tg_ = 0.f;
+    float tg_ = 0.f;          // the given net thickness of the method (CompWork 43)
+    float fixedPlate_ = 0.f;  // the larger plate the step holds fixed
 
     float& rc(long w) { return e_.run.rc(w); }
     float& work(long w) { return e_.store.work(w); }
@@ -93,6 +95,32 @@ class RuvozRemovable {
         return v;
     }
 
+    // The net thickness of the plate the method ended on: the confirmed thickness of a
+    // design, the given one of a check.
+    float checked(float confirmed) const { return tg_ > 0.f ? tg_ : confirmed; }
+    // Under the RUVOZ rules each tubesheet's rows of the MAWP table are the pressures its
+    // own design carries at the thickness its page checks (in place of the TEMA bending
+    // formula's at the TEMA plate); under other rules the method is only compared.
+    void enterRatings() {
+        if (ruvozComparison(e_)) return;
+        const auto& rating = e_.ruvoz.floating.rating;
+        // The shell-side row is the tubesheet's own entry, the tube-side row its second one.
+        const long entries[2][2] = {{slot::FrontTubesheet, slot::ShellSide},
+                                    {slot::RearTubesheet, slot::TubeSide}};
+        for (int i = 0; i < 2; ++i) {
+            const auto& r = rating[i];
+            if (!(r.allowable > 0.f)) continue;  // no design ran
+            for (int side = 0; side < 2; ++side) {
+                const long entry = entries[i][side];
+                MAWP(e_, static_cast<float>(entry), r.designTemp, r.allowable, 0.f,
+                     r.ambientTemp, r.ambientAllowable, 0.f);
+                // Entered as they are, 0 too: a plate that carries nothing keeps no pressure
+                // of another rule.
+                e_.mawp.at(mawp::Design, entry) = r.mawp[side];
+                e_.mawp.at(mawp::Ambient, entry) = r.map[side];
+            }
+        }
+    }
     void frontFill(float frontThk, float shellAllow, float tubeCorr, float rearThk);
     void rearChange(float stationaryRequired);
     float span();
@@ -205,9 +233,22 @@ void RuvozRemovable::frontFill(float frontThk, float shellAllow, float tubeCorr,
         work(wk::RingWidth) =
             m_.M(cells::flange::Value6, slot::FrontShellFlange) +
             (type(slot::FrontShellFlange) == kFaceType41 ? 2.f * shellAllow : 0.f);
-    tg_ = std::max(m_.M(cells::tubesheet::FrontTshThickness),
-                   m_.M(cells::tubesheet::RearTshThickness));
-    m_.M(cells::tubesheet::FrontTshThickness) = tg_;
+    // The method's thickness e is the plate less both allowances (its confirmed thickness is
+    // the rounded plate less them), so a plate the user gives is checked at its net
+    // thickness, the larger of the pair. A plate this step fixed on its own (the least
+    // thickness of the tube joint, an equalised pair) is no given thickness: the method
+    // designs, and its rounded plate is at least that plate (word 69). The plate a previous
+    // pass of the step left is neither: it is designed again.
+    namespace tsc = cells::tubesheet;
+    const float user = std::max(e_.input.cell(in::DblFrontInnerThk) > 0.f
+                                    ? m_.M(tsc::FrontTshThkFixed)
+                                    : 0.f,
+                                e_.input.cell(in::DblRearInnerThk) > 0.f
+                                    ? m_.M(tsc::RearTshThkFixed)
+                                    : 0.f);
+    fixedPlate_ = std::max(m_.M(tsc::FrontTshThkFixed), m_.M(tsc::RearTshThkFixed));
+    tg_ = user > 0.f ? std::max(user - shellAllow - tubeCorr, 0.f) : 0.f;
+    if (user > 0.f) m_.M(tsc::FrontTshThickness) = user;
     work(wk::GivenThickness) = tg_;
 }
 
@@ -231,6 +272,14 @@ void RuvozRemovable::rearChange(float stationaryRequired) {
     const float typeIndex = mp(matprop::TypeIndex);
     const float value25 = mp(ruvozrb::kMaterialValue25);
     work(wk::RearKind) = typeIndex > 3.f ? 2.f : 1.f;
+    // The floating tubesheet is designed with its own material: its allowables and modulus
+    // are looked up again (the stationary plate's would rate a weaker floating plate on the
+    // stronger plate's values).
+    if (given(slot::RearTubesheet)) {
+        work(wk::TshMaterial) = mat(slot::RearTubesheet);
+        for (const long w : {wk::TshAllowable, wk::TshAllowableAmbient, wk::TshModulus})
+            work(w) = 0.f;
+    }
     const float diameter = orAlt(col::OD, slot::RearHeadCylinder, slot::RearCover);
     work(wk::ChannelID) =
         type(slot::RearCover) == kCoverOnly
@@ -290,11 +339,11 @@ void RuvozRemovable::run(float frontThk, float shellAllow, float tubeCorr, float
         work(wk::ShellThkAgain) = m_.M(col::Thickness, slot::Shell);
         work(wk::TubeValue67) = m_.M(cells::bundle::TubeValue95);
         work(wk::EarlierResult) = earlier;
-        work(wk::EarlierFace) = earlierFace;
+        work(wk::EarlierFace) = std::max(earlierFace, fixedPlate_);
         rc(rc::CurrentComponent) = static_cast<float>(slot::FrontTubesheet);
         clearOut();
         if (c_.TSCFLT) c_.TSCFLT(e_);
-        frontRuvoz = out(res::Thickness);
+        frontRuvoz = checked(out(res::Thickness));
         takeCode(frontCode, frontRuvoz);
         const float t1 = out(res::Required);
         const float k1 = out(res::Check), m1 = largestMoment();
@@ -302,9 +351,10 @@ void RuvozRemovable::run(float frontThk, float shellAllow, float tubeCorr, float
         write(ruvozrb::kStationaryKey);
 
         rearChange(t1);
-        m_.M(cells::tubesheet::RearTshThickness) = tg_;
+        if (tg_ > 0.f)
+            m_.M(cells::tubesheet::RearTshThickness) = m_.M(cells::tubesheet::FrontTshThickness);
         work(wk::EarlierResult) = stationary;
-        work(wk::EarlierFace) = stationaryFace;
+        work(wk::EarlierFace) = std::max(stationaryFace, fixedPlate_);
         clearOut();
         rc(rc::CurrentComponent) = static_cast<float>(slot::RearTubesheet);
         if (c_.TSCFLT) c_.TSCFLT(e_);
@@ -323,13 +373,14 @@ void RuvozRemovable::run(float frontThk, float shellAllow, float tubeCorr, float
                                 std::to_string(kMaxPasses) + " passes");
         }
         write(ruvozrb::kFloatingKey);
-        rearRuvoz = out(res::Thickness);
+        rearRuvoz = checked(out(res::Thickness));
         takeCode(rearCode, rearRuvoz);
         const float k2 = out(res::Check), m2 = largestMoment();
         rc(rc::CurrentComponent) = static_cast<float>(slot::FrontTubesheet);
         messages(k1, m1);
         rc(rc::CurrentComponent) = static_cast<float>(slot::RearTubesheet);
         messages(k2, m2);
+        enterRatings();
         return;
     }
 }

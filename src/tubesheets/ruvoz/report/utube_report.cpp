@@ -319,14 +319,12 @@ void RTSCSL(Engine& e, std::string_view pageCode, std::int64_t component) {
 
 // The net thickness of the floating-head method's plate: the confirmed thickness of a design
 // run (word 183), else, for a run that checked a given thickness (which leaves word 183 as
-// it found it), that thickness (word 77) less the two allowances; 0 when neither is there.
+// it found it), that thickness (word 77), which the method takes net of both allowances as
+// it takes its confirmed one; 0 when neither is there.
 float floatingNetThickness(const Engine& e) {
     const float confirmed = e.store.in(res::Thickness);
     if (confirmed > 0.f) return confirmed;
-    const float checked = e.store.in(res::Required);
-    if (!(checked > 0.f)) return 0.f;
-    return std::max(checked - e.store.in(f::TshShellAllowance) - e.store.in(f::TshTubeAllowance),
-                    0.f);
+    return std::max(e.store.in(res::Required), 0.f);
 }
 
 void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
