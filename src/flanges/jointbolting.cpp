@@ -262,7 +262,7 @@ void JointDesign::sizeEstimates() {
     if (configuration() == 2.f)
         bc_ = std::max(out(rw::WeldDiameter2), out(rw::WeldDiameter1)) + 2.f * bolt_.edge;
     if (w_(cw::CircleFromGasket) > 0.f)
-        bc_ = std::max(s1_.cylinderOD + 2.f * g1_.N + 0.5f * u() + bolt_.d,
+        bc_ = std::max(s1_.cylinderOD + 2.f * gk_.g1.N + 0.5f * u() + bolt_.d,
                        out(rw::WeldDiameter1) + 0.375f * u() + bolt_.d);
     const float givenOD = std::max(w_(cw::GasketOD1), w_(cw::GasketOD2));
     if (givenOD > 0.f) bc_ = std::max(bc_, givenOD + bolt_.d + 0.5f * u());
@@ -271,9 +271,9 @@ void JointDesign::sizeEstimates() {
     minCircle_ = bc_;
     if (givenCircle() > 0.f) bc_ = givenCircle();
     BoltCountArgs a;
-    a.N = g1_.N;
-    a.m = g1_.m;
-    a.y = g1_.y;
+    a.N = gk_.g1.N;
+    a.m = gk_.g1.m;
+    a.y = gk_.g1.y;
     a.D = D;
     a.Sf = pairConfiguration() ? std::max(s1_.designAllowable, s2_.designAllowable)
                                : s1_.designAllowable;
@@ -325,11 +325,11 @@ void JointDesign::boltUp() {
     };
     const float p1 = out(rw::Pressure1), p2 = out(rw::Pressure2);
     const bool four = configuration() == 4.f;
-    one(g1_, static_cast<float>(component()), four ? std::fabs(p1 - p2) : p1);
+    one(gk_.g1, static_cast<float>(component()), four ? std::fabs(p1 - p2) : p1);
     if (hasGasket2()) {
         const float comp2 =
             in(in::RearHeadType) == static_cast<float>(code::RearHead::U) ? 21.f : w_(cw::Slot2);
-        one(g2_, comp2, four ? std::fabs(p1 - p2) : p2);
+        one(gk_.g2, comp2, four ? std::fabs(p1 - p2) : p2);
     }
 }
 
@@ -342,10 +342,10 @@ void JointDesign::bolting() {
     if (ratingMode() || odGiven()) {
         givenGeometry();
     } else {
-        startN1_ = g1_.N;
-        startN2_ = g2_.N;
-        startOd1_ = g1_.od;
-        startOd2_ = g2_.od;
+        startN1_ = gk_.g1.N;
+        startN2_ = gk_.g2.N;
+        startOd1_ = gk_.g1.od;
+        startOd2_ = gk_.g2.od;
         for (long cycle = 1; cycle <= kHubCycles + 1; ++cycle) {
             startCycle();
             designSearch();
@@ -370,17 +370,17 @@ void JointDesign::recordBolting() {
     x.boltRootArea = bolt_.root;
     x.requiredThickness1 = t1_;
     x.requiredThickness2 = t2_;
-    x.gasketOD1 = g1_.od;
-    x.gasketWidth1 = g1_.N;
-    x.gasketOD2 = g2_.od;
-    x.gasketWidth2 = g2_.N;
+    x.gasketOD1 = gk_.g1.od;
+    x.gasketWidth1 = gk_.g1.N;
+    x.gasketOD2 = gk_.g2.od;
+    x.gasketWidth2 = gk_.g2.N;
     out(rw::RequiredArea1) = am1_;
     out(rw::RequiredArea2) = am2_;
     out(rw::RequiredArea) = am_;
     out(rw::BoltArea) = ab_;
     out(rw::DesignBoltLoad) = w_load_;
-    out(rw::Reaction1) = g1_.G;
-    out(rw::Reaction2) = g2_.G;
+    out(rw::Reaction1) = gk_.g1.G;
+    out(rw::Reaction2) = gk_.g2.G;
 }
 
 }  // namespace kalvo::jointwork

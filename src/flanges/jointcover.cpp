@@ -18,7 +18,7 @@ void JointDesign::backingFlange() {
     a.t = w_(cw::TemperatureSide1);
     a.dn = s2_.present ? s2_.cylinderOD : w_(cw::CylinderOD2);
     a.thickness = std::max(w_(cw::BackingThickness), 0.f);
-    a.go = g1_.od;
+    a.go = gk_.g1.od;
     a.a = flangeOD_;
     a.c = bc_;
     a.w = std::max(xfl().operatingLoad1, hasGasket2() ? xfl().operatingLoad2 : 0.f);
@@ -31,7 +31,7 @@ void JointDesign::backingFlange() {
     x.backingMinimum = a.thickness;
     x.backingRingThickness = a.thickness;
     const float P = out(rw::Pressure1);
-    const float perPressure = P != 0.f ? (contact1_ + hydrostatic1_) / P : 0.f;
+    const float perPressure = P != 0.f ? (gk_.loads[0].hp + gk_.loads[0].h) / P : 0.f;
     if (w_(cw::BackingThickness) > 0.f)
         x.backingPressure = perPressure > 0.f && std::isfinite(a.w) ? a.w / perPressure : 0.f;
     if (alternative) e_.run.rc(rc::CurrentComponent) = 0.f;
@@ -77,16 +77,16 @@ void JointDesign::coverDesign() {
     if (coverSlot == slot::ShellCover + 1) coverSlot = slot::ShellCover;
     if (alternative) coverSlot = slot::FrontCover;
     e_.run.rc(rc::CurrentComponent) = static_cast<float>(coverSlot);
-    if (lackingGasket_ > 0.f)
-        noteLackingValue(e_, propcode::SecondData, lackingGasket_, lackingGasketAt_);
+    if (gk_.lacking > 0.f)
+        noteLackingValue(e_, propcode::SecondData, gk_.lacking, gk_.lackingAt);
     FlatCoverArgs a;
     a.p = out(rw::Pressure1);
     a.t = w_(cw::TemperatureSide1);
-    a.g = w_(cw::GasketFixedToo) == 4.f ? w_(cw::GasketOD1) - w_(cw::GasketWidth1) : g1_.G;
+    a.g = w_(cw::GasketFixedToo) == 4.f ? w_(cw::GasketOD1) - w_(cw::GasketWidth1) : gk_.g1.G;
     a.unused9 = xfl().operatingLoad1;
     a.wm = w_load_;
-    a.b = g1_.b;
-    a.m = g1_.m;
+    a.b = gk_.g1.b;
+    a.m = gk_.g1.m;
     a.hg = (bc_ - a.g) / 2.f;
     a.db = bolt_.d;
     a.ab = ab_;

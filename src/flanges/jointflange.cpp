@@ -67,7 +67,7 @@ float JointDesign::flangeLoad(const Side& s, const Gasket& g, float pressure,
         a.ARBRQ = std::max(flag == 0 ? am2_ : am1_, w_(cw::MinimumBoltArea));
         // The side-2 flange is loaded by its own gasket, not by gasket 1's width and
         // factors.
-        if (flag != 0 && !gasketBlockCleared())
+        if (flag != 0 && !gasketBlockCleared(e_))
             e_.flanges.gasket = {g.b, g.m, g.ribLength, g.ribWidth, g.y};
     }
     V_FLLOAD(e_, a);
@@ -115,7 +115,7 @@ void JointDesign::stressLimits() {
 void JointDesign::flangeLoads() {
     w_load_ = flangeLoadOption_ == 2.f ? ab_ * sa_ : (am_ + ab_) / 2.f * sa_;
     out(rw::DesignBoltLoad) = w_load_;
-    out(rw::LoadOverEndForce) = w_load_ - hydrostatic1_;
+    out(rw::LoadOverEndForce) = w_load_ - gk_.loads[0].h;
     if (special()) {
         t1_ = t2_ = 0.f;
         ringMoments();
@@ -127,18 +127,18 @@ void JointDesign::flangeLoads() {
     out(rw::RequiredArea1) = am1_;
     out(rw::RequiredArea) = am_;
     if (ratingMode()) boltLimitedPressures();
-    t1_ = flangeLoad(s1_, g1_, out(rw::Pressure1), out(rw::Pressure2), w_(cw::TemperatureSide1),
+    t1_ = flangeLoad(s1_, gk_.g1, out(rw::Pressure1), out(rw::Pressure2), w_(cw::TemperatureSide1),
                      w_(cw::TemperatureSide2), out(rw::WeldDiameter1), s1_.hubLength > 0.f ? s1_.hubLength : s1_.backWeld,
-                     w_(cw::Thickness1), 0, contact1_, hydrostatic1_);
+                     w_(cw::Thickness1), 0, gk_.loads[0].hp, gk_.loads[0].h);
     for (long i = 101; i <= 180; ++i) out(i + 80) = out(i);
     for (long i = 309; i <= 324; ++i) out(i + 16) = out(i);
     stressLimits();
     t2_ = 0.f;
     if (s2_.present && s2_.designAllowable > 0.f && hasGasket2())
-        t2_ = flangeLoad(s2_, g2_, out(rw::Pressure2), out(rw::Pressure1),
+        t2_ = flangeLoad(s2_, gk_.g2, out(rw::Pressure2), out(rw::Pressure1),
                          w_(cw::TemperatureSide2), w_(cw::TemperatureSide1),
                          out(rw::WeldDiameter2), s2_.hubLength > 0.f ? s2_.hubLength : s2_.backWeld, w_(cw::Thickness2), 1,
-                         contact2_, hydrostatic2_);
+                         gk_.loads[1].hp, gk_.loads[1].h);
 }
 
 void JointDesign::hubDefaults() {
@@ -181,10 +181,10 @@ void JointDesign::startCycle() {
     passes_ = retries_ = marginSteps_ = 0;
     n_ = 0;
     ab_ = previousArea_ = 0.f;
-    g1_.N = startN1_;
-    g2_.N = startN2_;
-    g1_.od = startOd1_;
-    g2_.od = startOd2_;
+    gk_.g1.N = startN1_;
+    gk_.g2.N = startN2_;
+    gk_.g1.od = startOd1_;
+    gk_.g2.od = startOd2_;
     xfl().minimumWidth1 = xfl().minimumWidth2 = 0.f;
     if (s1_.cls == 3)
         out(rw::WeldDiameter1) = hubCylinderOD(s1_) + 2.f * s1_.hubLength * xfl().hubSlope1;

@@ -23,8 +23,8 @@ void JointDesign::givenGeometry() {
     if (designMode()) checkGivenJoint();
     out(rw::MinBoltSpacing) = bolt_.spacing;
     largest_ = RNDINC(bc_ - bolt_.d - clearance(), -1.f, step());
-    g1_.id = g1_.od - 2.f * g1_.N;
-    if (hasGasket2()) g2_.id = g2_.od - 2.f * g2_.N;
+    gk_.g1.id = gk_.g1.od - 2.f * gk_.g1.N;
+    if (hasGasket2()) gk_.g2.id = gk_.g2.od - 2.f * gk_.g2.N;
     settled_ = true;
     evaluation();
     finalSteps();
@@ -34,10 +34,10 @@ void JointDesign::boltLimitedPressures() {
     const float s = sb_;  // the bolt stress S under input 1105 = 2
     if (w_(cw::Thickness1) > 0.f)
         xfl().boltPressure1 = boltLimitedPressure(
-            ab_, s, g1_.b, g1_.G, g1_.m, 2.f * g1_.ribLength * g1_.ribWidth * g1_.ribM);
+            ab_, s, gk_.g1.b, gk_.g1.G, gk_.g1.m, 2.f * gk_.g1.ribLength * gk_.g1.ribWidth * gk_.g1.ribM);
     if (w_(cw::Thickness2) > 0.f && hasGasket2())
         xfl().boltPressure2 = boltLimitedPressure(
-            ab_, s, g2_.b, g2_.G, g2_.m, 2.f * g2_.ribLength * g2_.ribWidth * g2_.ribM);
+            ab_, s, gk_.g2.b, gk_.g2.G, gk_.g2.m, 2.f * gk_.g2.ribLength * gk_.g2.ribWidth * gk_.g2.ribM);
 }
 
 void JointDesign::checkGivenJoint() {
@@ -60,10 +60,10 @@ void JointDesign::checkGivenJoint() {
     a.K2 = static_cast<float>(s2_.cls);
     a.J = static_cast<std::int64_t>(codeOf(configuration()));
     a.TC = w_(cw::ClassSelector);
-    a.Go1 = g1_.od;
-    a.Go2 = g2_.od;
-    a.gw1 = g1_.N;
-    a.gw2 = g2_.N;
+    a.Go1 = gk_.g1.od;
+    a.Go2 = gk_.g2.od;
+    a.gw1 = gk_.g1.N;
+    a.gw2 = gk_.g2.N;
     a.comp2 = static_cast<std::int64_t>(codeOf(w_(cw::Slot2)));
     a.Bo = s1_.bore;
     V_FLGRT(e_, a);
@@ -78,8 +78,8 @@ void JointDesign::checkGivenJoint() {
     if (std::isfinite(a.Da1) && a.Da1 > 0.f) out(rw::WeldDiameter1) = a.Da1;
     if (s2_.present && std::isfinite(a.Da2) && a.Da2 > 0.f) out(rw::WeldDiameter2) = a.Da2;
     if (hasGasket2() && a.Go2 > 0.f && a.gw2 > 0.f) {
-        g2_.od = a.Go2;
-        g2_.N = a.gw2;
+        gk_.g2.od = a.Go2;
+        gk_.g2.N = a.gw2;
     }
     // The nuts of each side: C at least its weld or hub diameter + 2 edge values.
     const auto nuts = [&](const Side& s, long weldWord, long slotWord) {

@@ -13,7 +13,7 @@ void JointDesign::lapRingColumns() {
     auto& m = e_.master;
     const long ring = k + fj::kLapRingOffset;
     m.M(fl::LapRingLoad, ring) = lapRingLoad_;
-    const float L = k == 21 && lapID2_ > 0.f ? lapID2_ : lapID1_;
+    const float L = k == 21 && gk_.lapID[1] > 0.f ? gk_.lapID[1] : gk_.lapID[0];
     float t = m.M(col::Thickness, ring);
     if (!(t > 0.f)) t = RNDINC(w_(cw::CylinderThickness1), 1.f, step());
     const float area = kPi * L * t;
@@ -25,7 +25,7 @@ void JointDesign::lapWeldDiameters() {
     if (!(s1_.cls == 2 || s2_.cls == 2 || backing)) return;
     const float product = rc(rc::MinGasketWidth) * rc(rc::StdLengthFactor);
     const float least = rc(rc::UnitsSetUp) == 1.f && product > 0.f ? product : 0.5f * u();
-    const float ring = 2.f * std::max(g1_.N, least);
+    const float ring = 2.f * std::max(gk_.g1.N, least);
     const auto lapW = [&](const Side& s) {
         return std::max(s.cylinderOD + 2.f * s.slipLeg + ring + 0.625f * u() + bolt_.d -
                             2.f * bolt_.edge,
@@ -43,17 +43,17 @@ void JointDesign::lapWeldDiameters() {
 }
 
 bool JointDesign::hasGuideRing() const {
-    return guideRinged(g1_.material) || (hasGasket2() && guideRinged(g2_.material));
+    return guideRinged(gk_.g1.material) || (hasGasket2() && guideRinged(gk_.g2.material));
 }
 
 void JointDesign::guideRings(bool moveCircle) {
     if (!hasGuideRing()) return;
     GuideRingArgs a;
     a.boltDiameter = bolt_.d;
-    a.material1 = g1_.material;
-    a.gasketOD1 = g1_.od;
-    a.material2 = hasGasket2() ? g2_.material : 0.f;
-    a.gasketOD2 = hasGasket2() ? g2_.od : 0.f;
+    a.material1 = gk_.g1.material;
+    a.gasketOD1 = gk_.g1.od;
+    a.material2 = hasGasket2() ? gk_.g2.material : 0.f;
+    a.gasketOD2 = hasGasket2() ? gk_.g2.od : 0.f;
     a.givenBoltCircle = moveCircle ? givenCircle() : bc_;
     a.boltCircle = bc_;
     a.edgeDistance = bolt_.E;
@@ -71,13 +71,13 @@ void JointDesign::guideRings(bool moveCircle) {
 
 void JointDesign::finalRings() {
     guideRings(false);
-    if (innerRinged(g1_.material))
-        out(rw::InnerRingBasis1) = std::max(g1_.id, innerBasis1_);
-    if (hasGasket2() && innerRinged(g2_.material))
-        out(rw::InnerRingBasis2) = std::max(g2_.id, innerBasis1_);
+    if (innerRinged(gk_.g1.material))
+        out(rw::InnerRingBasis1) = std::max(gk_.g1.id, gk_.innerBasis1);
+    if (hasGasket2() && innerRinged(gk_.g2.material))
+        out(rw::InnerRingBasis2) = std::max(gk_.g2.id, gk_.innerBasis1);
     if (fixedGasket()) {
-        if (w_(cw::GasketOD1) > 0.f) g1_.od = w_(cw::GasketOD1);
-        if (hasGasket2() && w_(cw::GasketOD2) > 0.f) g2_.od = w_(cw::GasketOD2);
+        if (w_(cw::GasketOD1) > 0.f) gk_.g1.od = w_(cw::GasketOD1);
+        if (hasGasket2() && w_(cw::GasketOD2) > 0.f) gk_.g2.od = w_(cw::GasketOD2);
     }
 }
 
@@ -88,9 +88,9 @@ void JointDesign::ringMoments() {
     const float P = out(rw::Pressure1) + out(rw::EquivalentPressure1);
     const float HD = 0.7854f * B * B * P;
     const float hD = (bc_ - id) / 2.f + (s1_.cls == 9 ? g1 / 2.f : g1);
-    const float HG = xfl().operatingLoad1 - hydrostatic1_;
-    const float hG = (bc_ - g1_.G) / 2.f;
-    const float HT = hydrostatic1_ - HD;
+    const float HG = xfl().operatingLoad1 - gk_.loads[0].h;
+    const float hG = (bc_ - gk_.g1.G) / 2.f;
+    const float HT = gk_.loads[0].h - HD;
     const float hT = ((bc_ - id) / 2.f + g1 + hG) / 2.f;
     const float words[] = {HD, HG, HT, hD, hG, hT, HD * hD, HG * hG, HT * hT,
                            HD * hD + HG * hG + HT * hT, w_load_ * hG};

@@ -199,13 +199,6 @@ void JointDesign::attachedCylinders() {
     out(rw::Corrosion2) = s2_.corrosion;
 }
 
-float JointDesign::ambientTemperature() const {
-    float t = 70.f;
-    if (rc(rc::UnitSystem) >= 2.f) t = TMPCNV(t, 0.f);
-    if (rc(rc::DesignCodeCopy) >= 2.f) t = 20.f;
-    return t;
-}
-
 float JointDesign::allowable(float material, float temperature) {
     float t = temperature;
     PROP(e_, 5, material, t, 0.f, 0.f);

@@ -123,6 +123,60 @@ struct MaterialHistory {
     Side side[2];
 };
 
+// A gasket with an inner guide ring.
+inline bool innerRinged(float material) {
+    return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
+}
+
+// The air temperature the ambient properties are taken at: 70 F (its equivalent in SI and
+// metric runs), 20 C from design code 2.
+float ambientTemperature(const Engine& e);
+
+// What the gasket step of a joint reads besides the engine and the work record: the sides
+// as the set-up left them, whether gasket 2 is the mating side's, side 1's lap ring, and
+// the flange OD and bolt circle the levers of a full-face gasket need (0 before the
+// bolting).
+struct GasketStepArgs {
+    Side s1, s2;
+    bool hasTwo = false;
+    bool lap = false;
+    float flangeOD = 0.f, boltCircle = 0.f;
+};
+
+// The gaskets of a joint as the gasket step leaves them.
+struct GasketResult {
+    Gasket g1, g2;
+    float ribWidth = 0.f;             // width of the pass-partition rib (half of it effective)
+    float loadDiameter[2] = {};       // of the pressure force on a lap side (0: G)
+    float lapID[2] = {};              // lap inside diameter (0: no lap on that side)
+    float lapRingOD[2] = {};          // lap ring outside diameter (0: no lap on that side)
+    float leverFactor[2] = {};        // f = hG / hR of a full-face gasket
+    GasketLoads loads[2];             // H, Hp, Wm1 and Wm2 of each gasket
+    float innerBasis1 = 0.f;          // gasket 1's inside-diameter basis with its inner ring
+    float lacking = 0.f, lackingAt = 0.f;  // a gasket without m and y given, its temperature
+};
+
+// The gaskets first formed: material data, widths, inside and outside diameters, ribs, b,
+// G, the lap sides and the loads at the side pressures; the inner-ring, lap and load words
+// of the record.
+GasketResult formGaskets(Engine& e, const GasketStepArgs& a);
+
+// The gaskets as they now stand (`r`: slid or widened by the search, so with a new inside
+// diameter) formed again: ribs, b, G, the lap sides, the levers of a full-face gasket and
+// the loads at the side pressures plus the equivalent pressure of the external loads.
+GasketResult evaluateGaskets(Engine& e, const GasketStepArgs& a, GasketResult r);
+
+// The gasket words of the record and of the flange calculation array, and the gasket
+// block a rating hands to the flange load analysis.
+void recordGaskets(Engine& e, const GasketResult& r, fj::FlangeCalcArray& x);
+
+// The joint of the front cover flange 17 with the shell flange 21 hands no gasket block
+// to the flange load analysis.
+inline bool gasketBlockCleared(const Engine& e) {
+    return codeOf(e.run.rc(rc::CurrentComponent)) == 17 &&
+           e.flanges.compWork(cw::Slot2) == 21.f;
+}
+
 class JointDesign {
   public:
     JointDesign(Engine& e, MaterialHistory& h) : e_(e), w_(e.flanges.compWork), h_(h) {}
@@ -182,7 +236,7 @@ class JointDesign {
 
     void attachedCylinders();
 
-    float ambientTemperature() const;
+    float ambientTemperature() const { return jointwork::ambientTemperature(e_); }
 
     float allowable(float material, float temperature);
 
@@ -234,47 +288,19 @@ class JointDesign {
     // class-4 flange none.
     float weldDiameter(const Side& s, float weld, long given) const;
 
-    void materialData(Gasket& g, long first, const Gasket* fallback);
+    // The arguments of the gasket step for the joint as it now stands.
+    GasketStepArgs gasketArgs() const;
 
-    // The gasket of the joint lacks m and y: the flanges and the bolting are left undesigned
-    // (their MAWP rows N/D), and so is a bolted flat cover designed with the joint's loads.
-    void noteGasketLacking(float material, float temperature);
-
-    float diameterStep() const;
-
+    // The gaskets first formed, their loads and record words.
     void gaskets();
 
-    static bool innerRinged(float material) {
-        return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
+    // The loads of the gasket step into the flange calculation array.
+    void takeLoads();
+
+    // The gasket diameter step of the run, else the length step.
+    float diameterStep() const {
+        return rc(rc::GasketDiameterStep) != 0.f ? rc(rc::GasketDiameterStep) : step();
     }
-
-    // An inner guide ring widens the basis of the gasket's inside diameter by two widths.
-    void innerRings(float& basis1, float& basis2, bool hasTwo);
-
-    // The rib of gasket 2 under the longitudinal baffle of a two-pass shell (not at the
-    // shell's rear flange 22): as long as the gasket's inside diameter, as wide as gasket
-    // 1's rib, or the baffle where it has a material, half of that effective.
-    void ribs2();
-
-    // A lap side: the lap ring under the gasket reaches past the lap weld by the gasket
-    // width (at least the run's minimum width at the lap welds, else 1/2 in); the pressure
-    // force acts on the mean of the ring's inside and outside diameters, which is side 2's
-    // reaction diameter too. L is the lap inside diameter.
-    void lapSide(bool side1);
-
-    void ribs();
-
-    void seatingWidth(Gasket& g, long givenWord);
-
-    void reaction(Gasket& g, const Side& s, long givenWord);
-
-    void loads(Gasket& g, float pressure, long externalWord, float external, long pair);
-
-    void record();
-
-    // The joint of the front cover flange 17 with the shell flange 21 hands no gasket block
-    // to the flange load analysis.
-    bool gasketBlockCleared() const { return component() == 17 && w_(cw::Slot2) == 21.f; }
 
     // The loose backing flange of the joint (component + 7): the ring designed, or rated
     // for its given thickness, on the side-2 cylinder by the loose-flange rule. A rated
@@ -361,15 +387,6 @@ class JointDesign {
     // load carries the G of the design in hand.
     void evaluateGaskets();
 
-    // A gasket covering the flange face out to the flange OD (input FullFaceGasket = 1) reacts
-    // inside and outside the bolt circle: the lever arms of the face give G, b,
-    // the gasket's inside diameter, its OD and width (the flange OD and the face width, each
-    // when not given) and the factor f = hG / hR that adds its share to Wm2 and Hp. The rating
-    // passes take the same levers as the design: a rating at the ordinary gasket G (the
-    // gasket OD less 2b) would load the flange with a larger end force than it was designed
-    // for and rate it below its design pressure.
-    void fullFaceLevers(Gasket& g, const Side& s, long pair);
-
     // A given minimum flange design bolt load raises the load that governs the bolt area
     // (Wm1 at the design allowable Sb, or Wm2 at the ambient allowable Sa).
     void raiseToMinimumLoad(float& wm1, float& wm2) const;
@@ -420,7 +437,7 @@ class JointDesign {
     void gasketODs();
 
     SearchTraceValues traceValues() const {
-        return {bolt_.d, bc_, g1_.N, g1_.od, g2_.N, g2_.od, largest_};
+        return {bolt_.d, bc_, gk_.g1.N, gk_.g1.od, gk_.g2.N, gk_.g2.od, largest_};
     }
 
     // The bolt-circle loop of one bolt size, from its head or from the gasket inside
@@ -599,7 +616,6 @@ class JointDesign {
     float am_ = 0.f, am1_ = 0.f, am2_ = 0.f, ab_ = 0.f, w_load_ = 0.f, t1_ = 0.f, t2_ = 0.f;
     float previousArea_ = 0.f, lastDeficit_ = 0.f, req1_ = 0.f, req2_ = 0.f;
     float flangeLoadOption_ = 0.f, margin_ = 1.f;
-    float hydrostatic2_ = 0.f, contact2_ = 0.f;
     bool ended_ = false, settled_ = false, infeasible_ = false, haveDeficit_ = false;
     bool seatingChecked_ = false, soft277_ = false, widened_ = false, areaFound_ = false;
     bool widenedNote_ = false;  // message 300 posted in this call
@@ -610,16 +626,9 @@ class JointDesign {
     Block<float, 280, "CompWork">& w_;
     MaterialHistory& h_;
     Side s1_, s2_;
-    Gasket g1_, g2_;
-    float lackingGasket_ = 0.f, lackingGasketAt_ = 0.f;  // a gasket without m and y given
+    GasketResult gk_;  // the gaskets of the design in hand
     fj::FlangeCalcArray x_{};
-    float ribWidth_ = 0.f;
-    float loadDiameter1_ = 0.f, loadDiameter2_ = 0.f;  // of the pressure force on a lap side
-    float lapID1_ = 0.f, lapID2_ = 0.f;  // lap inside diameters (0: no lap on that side)
-    float leverFactor1_ = 0.f, leverFactor2_ = 0.f;  // f = hG / hR of a full-face gasket
     float lapRingLoad_ = 0.f;  // the larger Wm1 of the gaskets before the minimum load
-    float innerBasis1_ = 0.f;  // gasket 1's inside-diameter basis with its inner ring
-    float hydrostatic1_ = 0.f, contact1_ = 0.f;  // H and Hp of gasket 1, for the bolting
 };
 
 }  // namespace kalvo::jointwork
