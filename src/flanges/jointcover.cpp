@@ -108,9 +108,9 @@ void JointDesign::coverDesign() {
         passes == 2.f && coverSlot == slot::RearCover && rc(rc::TwoPassCoverRule) == 1.f;
     a.d = passes >= 2.f && !twoPassRear ? 1.f : 0.f;
     a.tc = w_(cw::ClassSelector);
-    a.sb = sb_;
-    if (!(a.sb > 0.f) && boltMaterial_ > 0.f)
-        a.sb = allowable(boltMaterial_, w_(cw::TemperatureSide1));
+    a.sb = bolting_.sb;
+    if (!(a.sb > 0.f) && bolting_.material > 0.f)
+        a.sb = allowable(bolting_.material, w_(cw::TemperatureSide1));
     a.gd = a.g;
     a.c = bc_;
     FLCOVR(e_, a);

@@ -33,8 +33,8 @@ float JointDesign::flangeLoad(const Side& s, const Gasket& g, float pressure,
     a.BCZ = bc_;
     a.XNDBZ = bolt_.d;
     a.XNOBZ = static_cast<float>(n_);
-    a.XSTBOP = sb_;
-    a.XSTBAT = sa_;
+    a.XSTBOP = bolting_.sb;
+    a.XSTBAT = bolting_.sa;
     a.TDTEMP = temperature;
     a.SDPSIG = otherPressure;
     a.SDTEMP = otherTemperature;
@@ -113,7 +113,7 @@ void JointDesign::stressLimits() {
 }
 
 void JointDesign::flangeLoads() {
-    w_load_ = flangeLoadOption_ == 2.f ? ab_ * sa_ : (am_ + ab_) / 2.f * sa_;
+    w_load_ = flangeLoadOption_ == 2.f ? ab_ * bolting_.sa : (am_ + ab_) / 2.f * bolting_.sa;
     out(rw::DesignBoltLoad) = w_load_;
     out(rw::LoadOverEndForce) = w_load_ - gk_.loads[0].h;
     if (special()) {

@@ -603,7 +603,7 @@ void JointDesign::evaluateGaskets() {
     float wm1 = xfl().operatingLoad1;
     if (div2 && gk_.g1.G > 0.f) wm1 += std::max(force, 0.f) + 4.f * std::max(moment, 0.f) / gk_.g1.G;
     const auto area = [&](float w1, float w2) {
-        return std::max(w1 / sb_, w2 / sa_);
+        return std::max(w1 / bolting_.sb, w2 / bolting_.sa);
     };
     am1_ = area(wm1, xfl().seatingLoad1);
     am2_ = hasGasket2() ? area(xfl().operatingLoad2, xfl().seatingLoad2) : 0.f;
@@ -613,8 +613,8 @@ void JointDesign::evaluateGaskets() {
 
 void JointDesign::raiseToMinimumLoad(float& wm1, float& wm2) const {
     const float minimum = w_(cw::MinimumBoltLoad);
-    if (!(minimum > 0.f) || !std::isfinite(minimum) || !(sb_ > 0.f) || !(sa_ > 0.f)) return;
-    float& governing = wm1 / sb_ >= wm2 / sa_ ? wm1 : wm2;
+    if (!(minimum > 0.f) || !std::isfinite(minimum) || !(bolting_.sb > 0.f) || !(bolting_.sa > 0.f)) return;
+    float& governing = wm1 / bolting_.sb >= wm2 / bolting_.sa ? wm1 : wm2;
     governing = std::max(governing, minimum);
 }
 

@@ -10,7 +10,7 @@ void JointDesign::givenGeometry() {
     // The root area is the given size's own, also where the table (the wide-spacing one)
     // gives no spacing or distances for it.
     const long row = w_(cw::BoltSize) > 0.f ? boltRowOfSize(tb, w_(cw::BoltSize) / u() - 0.001f) : 0;
-    bolt_ = boltOfRow(row);
+    bolt_ = boltOfRow(e_, row, s1_.type);
     bolt_.d = w_(cw::BoltSize);
     if (!boltAllowables(bolt_.d)) {
         noBolting();
@@ -31,7 +31,7 @@ void JointDesign::givenGeometry() {
 }
 
 void JointDesign::boltLimitedPressures() {
-    const float s = sb_;  // the bolt stress S under input 1105 = 2
+    const float s = bolting_.sb;  // the bolt stress S under input 1105 = 2
     if (w_(cw::Thickness1) > 0.f)
         xfl().boltPressure1 = boltLimitedPressure(
             ab_, s, gk_.g1.b, gk_.g1.G, gk_.g1.m, 2.f * gk_.g1.ribLength * gk_.g1.ribWidth * gk_.g1.ribM);
@@ -70,7 +70,7 @@ void JointDesign::checkGivenJoint() {
     const BoltTable& tb = e_.materials.boltTable;
     if (a.ib >= 1 && a.ib <= tb.count && a.ib <= BoltTable::kRows) {
         const float d = bolt_.d;
-        bolt_ = boltOfRow(static_cast<long>(a.ib));
+        bolt_ = boltOfRow(e_, static_cast<long>(a.ib), s1_.type);
         bolt_.d = d;
     }
     bolt_.E = (flangeOD_ - bc_) / 2.f;

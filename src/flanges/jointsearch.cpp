@@ -126,7 +126,7 @@ bool JointDesign::widenForCrushing(bool mayWiden) {
     // reported with the finished design (message 214).
     mayWiden = mayWiden && !odGiven() && s1_.type != 19.f && !fullFaceJoint();
     const auto one = [&](Gasket& g, long given) {
-        const Crushing c = crushingCheck(ab_ * sa_, g.y, g.G, g.N, g.ribLength, g.ribWidth);
+        const Crushing c = crushingCheck(ab_ * bolting_.sa, g.y, g.G, g.N, g.ribLength, g.ribWidth);
         const bool first = &g == &gk_.g1;
         (first ? xfl().minimumWidth1 : xfl().minimumWidth2) = c.nmin;
         out(first ? rw::BoltUpStress1 : rw::BoltUpStress2) = c.boltUpStress;
@@ -228,7 +228,7 @@ void JointDesign::designSearch() {
             return;
         }
         previousArea_ = ab_;
-        bolt_ = boltOfRow(index);
+        bolt_ = boltOfRow(e_, index, s1_.type);
         if (index <= BoltTable::kRows && boltRowAtLeast(tb, tb.size(index)) != index) {
             if (!(gapFrom > 0.f)) gapFrom = bolt_.d;
             gapTo = bolt_.d;
@@ -298,7 +298,7 @@ bool JointDesign::finalSteps() {
             const float load = std::max({xfl().operatingLoad1, xfl().seatingLoad1,
                                          xfl().operatingLoad2, xfl().seatingLoad2});
             raisedBoltStress(load);
-            if (sb_ > 0.f) am_ = load / sb_;
+            if (bolting_.sb > 0.f) am_ = load / bolting_.sb;
         } else if (designMode()) {
             PUTMSG(e_, code::msgno::BoltAreaShort, msg::Warning, 0, 0, 0, ab_, am_);
         }
@@ -310,7 +310,7 @@ bool JointDesign::finalSteps() {
     if (ratingMode() || infeasible_) return true;
     // The gasket stress of gasket 1 under the full bolt load at bolt-up.
     const GasketStress gs =
-        GSKSTS(e_, gk_.g1.id, gk_.g1.od, ab_, sa_, 0.f, kPi, gk_.g1.material, gk_.g2.material);
+        GSKSTS(e_, gk_.g1.id, gk_.g1.od, ab_, bolting_.sa, 0.f, kPi, gk_.g1.material, gk_.g2.material);
     out(rw::NetGasketStress) = gs.stress;
     out(rw::NetDeduction) = gs.ringAllowance;
     const bool countGiven = w_(cw::BoltCount) > 0.f;

@@ -123,6 +123,56 @@ struct MaterialHistory {
     Side side[2];
 };
 
+// The bolt size under trial, in the run's units.
+struct Bolt {
+    long index = 0;  // row of the bolt table (0: none selected)
+    float d = 0.f, E = 0.f, R = 0.f, edge = 0.f, root = 0.f, spacing = 0.f;
+};
+
+// The bolt size of table row `index` for a joint whose side 1 is of flange type `type1`:
+// the edge distance the circle is built on is the radial one for the hubbed and
+// welding-neck types, above 1 1/2 in and with wide bolt spacing; the root area alone
+// outside the table.
+Bolt boltOfRow(const Engine& e, long index, float type1);
+
+// The bolting of a joint at one bolt size.
+struct Bolting {
+    float material = 0.f;      // the bolting material at the size
+    float sb = 0.f, sa = 0.f;  // allowables at the joint's bolt temperature and at ambient
+    float yield = 0.f;         // yield stress at ambient
+    // The allowables last looked up, keyed on the material and the temperatures they hold
+    // for.
+    BoltAllowables looked;
+    bool evaluated = false;    // a bolting evaluation of this design came before
+};
+
+// The bolting material for the bolt size and its allowables Sb (design, at the larger side
+// temperature) and Sa (ambient), given or looked up (those of `previous` reused for the
+// same material at the same temperatures); its yield stress, and the yield stress and
+// stress limit in the bolting slot's columns (a nozzle bolting's at the first
+// evaluation only).
+Bolting boltingAtSize(Engine& e, float size, const Bolting& previous);
+
+// What the bolt circle and count estimates of a bolt size read.
+struct BoltLayoutArgs {
+    Bolt bolt;
+    Side s1, s2;
+    Gasket g1;
+    float weld1 = 0.f, weld2 = 0.f;  // diameters over the welds (or hubs) of the sides
+    float D = 0.f;                   // the larger of them
+    float previousArea = 0.f;        // the bolt area of the previous size
+};
+struct BoltLayout {
+    float boltCircle = 0.f;  // the circle of the rules, or the given circle
+    float minCircle = 0.f;   // the circle of the rules
+    long nMin = 4, n = 0, nMax = 0;  // least count, the count to start from, most that fit
+};
+// The bolt circle over the welds by the edge distance (raised for a circle built from the
+// gasket, a given gasket OD and wide spacing; a given circle stands), the count estimate's
+// least count, the count from the previous size's area (or given), and the most bolts the
+// spacing allows.
+BoltLayout layBolts(Engine& e, const BoltLayoutArgs& a);
+
 // A gasket with an inner guide ring.
 inline bool innerRinged(float material) {
     return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
@@ -329,11 +379,6 @@ class JointDesign {
 
     // ---- Bolting and the design search ----
 
-    // The bolt size under trial, in the run's units.
-    struct Bolt {
-        long index = 0;  // row of the bolt table (0: none selected)
-        float d = 0.f, E = 0.f, R = 0.f, edge = 0.f, root = 0.f, spacing = 0.f;
-    };
     // The thinnest pair of flanges found so far.
     struct Best {
         bool exists = false;
@@ -360,24 +405,15 @@ class JointDesign {
     // 1/16 in.
     float slideStep() const;
     float givenCircle() const { return w_(cw::BoltCircle1); }
-    // The pressure of the bolt count estimate: side 1's, the larger of both sides when the
-    // joint kind (work word 5) makes the larger pressure govern.
-    float governingPressure();
-
     // The bolting material for the bolt size and its allowables Sb (design) and Sa
     // (ambient); false when a positive Sb or Sa cannot be had.
     bool boltAllowables(float size);
-
-    // Yield stress of the bolting and the stress limit into the bolting slot's columns.
-    void boltYield(float material);
 
     // The bolt table ran out: message 936 (or 1) with the largest size; the call ends.
     void tableEnd();
 
     // No bolting can be had (a bolt allowable not positive): message 244; the call ends.
     void noBolting();
-
-    Bolt boltOfRow(long index) const;
 
     // The gasket loads of both gaskets at the current diameters and widths, with the
     // equivalent pressure of the external loads; then the required bolt area Am.
@@ -608,11 +644,7 @@ class JointDesign {
     long n_ = 0, nMin_ = 4, nMax_ = 0, passes_ = 0, retries_ = 0, marginSteps_ = 0;
     long evaluations_ = 0;
     float bc_ = 0.f, minCircle_ = 0.f, flangeOD_ = 0.f, largest_ = 0.f;
-    float sb_ = 0.f, sa_ = 0.f, boltMaterial_ = 0.f, boltYield_ = 0.f;
-    bool firstBoltYield_ = true;  // the call's first bolting evaluation is still to come
-    // The bolting allowables last looked up for this joint, keyed on the material and the
-    // temperatures they hold for.
-    BoltAllowables boltAllowables_;
+    Bolting bolting_;  // the bolting at the size in hand
     float am_ = 0.f, am1_ = 0.f, am2_ = 0.f, ab_ = 0.f, w_load_ = 0.f, t1_ = 0.f, t2_ = 0.f;
     float previousArea_ = 0.f, lastDeficit_ = 0.f, req1_ = 0.f, req2_ = 0.f;
     float flangeLoadOption_ = 0.f, margin_ = 1.f;
