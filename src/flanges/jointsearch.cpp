@@ -289,7 +289,7 @@ long JointDesign::startIndex() const {
 
 bool JointDesign::finalSteps() {
     finalRings();
-    givenCircleMessage();
+    givenCircleMessage(e_, bolt_.d, minCircle_, s1_.cylinderOD);
     out(rw::EdgeLever) = (flangeOD_ - bc_) / 2.f;
     out(rw::BoltLever1) = (bc_ - out(rw::WeldDiameter1)) / 2.f;
     out(rw::BoltLever2) = s2_.present ? (bc_ - out(rw::WeldDiameter2)) / 2.f : 0.f;

@@ -173,6 +173,48 @@ struct BoltLayout {
 // spacing allows.
 BoltLayout layBolts(Engine& e, const BoltLayoutArgs& a);
 
+// The bolt of a given size: its table row's distances and spacing (none where the table
+// gives none), the root area of the size, the diameter as given.
+Bolt givenBolt(const Engine& e, float type1);
+
+// A rating of a flange of given thickness: the pressure at which the bolting carries the
+// operating load of each gasket rated, Ab S / (2 pi b G m + rib term + 0.7854 G^2).
+struct BoltPressureArgs {
+    float Ab = 0.f, S = 0.f;  // bolt area and bolt stress
+    Gasket g1, g2;
+    bool rate1 = false, rate2 = false;  // the gaskets whose flange thickness is given
+};
+struct BoltPressures {
+    float p1 = 0.f, p2 = 0.f;
+};
+BoltPressures boltLimitedPressures(const BoltPressureArgs& a);
+
+// A design with a given flange OD, bolt circle, bolt size and count: the joint is checked
+// against the bolting table's layout rules, which give the bolt's table row and minimum
+// spacing and may move the weld diameters and gasket 2's OD and width; each side's bolt
+// circle must clear its weld or hub diameter by the side's edge value (message 232, for
+// that side).
+struct GivenJointArgs {
+    Side s1, s2;
+    bool hasTwo = false;
+    Bolt bolt;
+    float flangeOD = 0.f, boltCircle = 0.f;
+    long n = 0;
+    float weld1 = 0.f, weld2 = 0.f;  // diameters over the welds (or hubs) of the sides
+    float gasketOD1 = 0.f, gasketWidth1 = 0.f, gasketOD2 = 0.f, gasketWidth2 = 0.f;
+};
+struct GivenJointCheck {
+    Bolt bolt;
+    float weld1 = 0.f, weld2 = 0.f;
+    bool gasket2Moved = false;  // gasket 2 takes the OD and width of the rules
+    float gasketOD2 = 0.f, gasketWidth2 = 0.f;
+};
+GivenJointCheck checkGivenJoint(Engine& e, const GivenJointArgs& a);
+
+// A given bolt circle below the one the rules give (design mode, flange OD not given):
+// message 232, or 863 against the wrench minimum as well with wide bolt spacing.
+void givenCircleMessage(Engine& e, float boltSize, float minCircle, float cylinderOD1);
+
 // A gasket with an inner guide ring.
 inline bool innerRinged(float material) {
     return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
@@ -607,15 +649,6 @@ class JointDesign {
     // operating load of each gasket, Ab Sb / (2 pi b G m + rib term + 0.7854 G^2).
     void boltLimitedPressures();
 
-    // A design with a given flange OD: the joint is checked against the bolting table's
-    // layout rules, which give the bolt's table row and minimum spacing and may move the
-    // weld diameters and gasket 2's OD and width; each side's bolt circle must clear its
-    // weld or hub diameter by the side's edge value (message 232, for that side).
-    void checkGivenJoint();
-
-    // A given bolt circle below the one the rules give (design mode): message 232, or 863
-    // against the wrench minimum as well with wide bolt spacing.
-    void givenCircleMessage();
 
     // Special flange classes 7 to 9: the moments of the ring, with the bore B of the work
     // record (class 9: the flange bore) and its hub thickness g1.
