@@ -215,6 +215,47 @@ GivenJointCheck checkGivenJoint(Engine& e, const GivenJointArgs& a);
 // message 232, or 863 against the wrench minimum as well with wide bolt spacing.
 void givenCircleMessage(Engine& e, float boltSize, float minCircle, float cylinderOD1);
 
+// Allowable stress of the wall welded to a side: its design value (allowable over its
+// divisor, a divisor of 0 counting as 1), or in an uncorroded rating the given ambient
+// value.
+float wallAllowable(const Engine& e, bool side1);
+float wallDesignAllowable(const Engine& e, bool side1);
+
+// Allowable stress of the wall at ambient temperature (work word 16 or 17), its design
+// value when not given.
+float wallAmbientAllowable(const Engine& e, bool side1);
+
+// What the flange load analysis of one side reads.
+struct FlangeLoadInputs {
+    Side side;
+    Gasket gasket;                    // the side's gasket
+    long flag = 0;                    // 0 side 1, 1 side 2
+    float pressure = 0.f, otherPressure = 0.f;
+    float temperature = 0.f, otherTemperature = 0.f;
+    float weldDiameter = 0.f;         // diameter over the weld or hub at the back
+    float hubLength = 0.f;            // hub length, else the back weld
+    float givenThickness = 0.f;
+    float hp = 0.f, h = 0.f;          // Hp and H of the gasket
+    float seatingLoad = 0.f, operatingLoad = 0.f;  // Wm2 and Wm1 of the gasket
+    float Ab = 0.f, W = 0.f;          // bolt area and flange design bolt load
+    float flangeOD = 0.f, boltCircle = 0.f, boltSize = 0.f;
+    long n = 0;                       // bolt count
+    float sb = 0.f, sa = 0.f;         // bolt allowables
+    float loadOption = 0.f;           // 2: W = Ab Sa
+    float boltPressure = 0.f;         // a rating's pressure the bolting carries
+    float otherArea = 0.f;            // a rating's bolt area the other gasket asks for
+};
+struct FlangeLoadResult {
+    float thickness = 0.f;  // the thickness the analysis worked its stresses at
+    bool rated = false;     // a rating pass: `mawp` holds
+    float mawp = 0.f;       // the flange's maximum allowable pressure at its thickness
+    float required = 0.f;   // the required thickness
+};
+// The flange load analysis of one side (moments, stresses, thickness; in a rating pass
+// the MAWP at the given thickness), with the bolt area, design bolt load and bore words of
+// the record.
+FlangeLoadResult flangeLoad(Engine& e, const FlangeLoadInputs& f);
+
 // A gasket with an inner guide ring.
 inline bool innerRinged(float material) {
     return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
@@ -524,24 +565,9 @@ class JointDesign {
 
     float stressFactor() const { return rc(rc::StressFactor) > 0.f ? rc(rc::StressFactor) : 1.f; }
 
-    // The flange load analysis of one side for the current geometry; its required
-    // thickness.
-    float flangeLoad(const Side& s, const Gasket& g, float pressure, float otherPressure,
-                     float temperature, float otherTemperature, float weldDiameter,
-                     float hubLength, float givenThickness, std::int64_t flag, float hp, float h);
-
-    // Modulus of elasticity of a flange material at a temperature, in stress units.
-    float modulus(float material, float temperature);
-
-    // Allowable stress of the wall welded to a side: its design value (allowable over its
-    // divisor, a divisor of 0 counting as 1), or in an uncorroded rating the given ambient
-    // value.
-    float wallAllowable(bool side1) const;
-    float wallDesignAllowable(bool side1) const;
-
-    // Allowable stress of the wall at ambient temperature (work word 16 or 17), its design
-    // value when not given.
-    float wallAmbientAllowable(bool side1) const;
+    // The flange load analysis of side 1 (flag 0) or side 2 (flag 1) for the current
+    // geometry; its required thickness.
+    float flangeLoad(long flag);
 
     // The stress limits the flange analysis holds each side to.
     void stressLimits();
