@@ -199,10 +199,10 @@ void JointDesign::attachedCylinders() {
     out(rw::Corrosion2) = s2_.corrosion;
 }
 
-float JointDesign::allowable(float material, float temperature) {
+float materialAllowable(Engine& e, float material, float temperature) {
     float t = temperature;
-    PROP(e_, 5, material, t, 0.f, 0.f);
-    return std::max(e_.materials.matProp(1), 0.f);
+    PROP(e, 5, material, t, 0.f, 0.f);
+    return std::max(e.materials.matProp(1), 0.f);
 }
 
 void JointDesign::bandMaterial(Side& s, long materialWord, float temperature) {

@@ -256,6 +256,42 @@ struct FlangeLoadResult {
 // the record.
 FlangeLoadResult flangeLoad(Engine& e, const FlangeLoadInputs& f);
 
+// Allowable stress of a material at a temperature (0 when not positive).
+float materialAllowable(Engine& e, float material, float temperature);
+
+// What the loose backing flange of a joint reads.
+struct BackingInputs {
+    Side side2;
+    float gasketOD1 = 0.f, flangeOD = 0.f, boltCircle = 0.f;
+    float operatingLoad = 0.f;  // the larger Wm1 of the gaskets
+    GasketLoads gasket1;        // H and Hp of gasket 1
+};
+struct BackingResult {
+    float allowable = 0.f, minimum = 0.f, ringThickness = 0.f;
+    bool rated = false;    // the ring's thickness is given: `pressure` holds
+    float pressure = 0.f;  // the pressure at which gasket 1's operating load reaches the ring's
+};
+// The loose backing flange of the joint (component + 7): the ring designed, or rated
+// for its given thickness, on the side-2 cylinder by the loose-flange rule. A rated
+// ring gives the pressure at which gasket 1's operating load reaches the ring's load,
+// Wm1 / (Hp / P + H / P). A given overall thickness less its deduction (slot 24) is
+// the ring's thickness, with message 707 below the ring minimum.
+BackingResult backingFlange(Engine& e, const BackingInputs& b);
+
+// What the bolted flat cover of a joint reads.
+struct CoverInputs {
+    Gasket gasket1;
+    float operatingLoad = 0.f, W = 0.f;  // Wm1 of gasket 1 and the flange design bolt load
+    float boltCircle = 0.f, boltSize = 0.f, Ab = 0.f;
+    Bolting bolting;
+    float flangeMaterial = 0.f;
+    float lackingGasket = 0.f, lackingAt = 0.f;  // a gasket without m and y given
+};
+// The bolted flat cover of the joint (component - 14; 8 becomes 7), designed for the
+// joint's G, bolt loads and bolting, or rated for its given thickness: the cover
+// analysis's arguments as it answered them.
+FlatCoverArgs coverDesign(Engine& e, const CoverInputs& c);
+
 // A gasket with an inner guide ring.
 inline bool innerRinged(float material) {
     return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
@@ -371,7 +407,9 @@ class JointDesign {
 
     float ambientTemperature() const { return jointwork::ambientTemperature(e_); }
 
-    float allowable(float material, float temperature);
+    float allowable(float material, float temperature) {
+        return materialAllowable(e_, material, temperature);
+    }
 
     // A given flange thickness (with the hub length of a hubbed flange) may lie outside the
     // band of the flange material: the same material listed for that thickness replaces
@@ -435,19 +473,10 @@ class JointDesign {
         return rc(rc::GasketDiameterStep) != 0.f ? rc(rc::GasketDiameterStep) : step();
     }
 
-    // The loose backing flange of the joint (component + 7): the ring designed, or rated
-    // for its given thickness, on the side-2 cylinder by the loose-flange rule. A rated
-    // ring gives the pressure at which gasket 1's operating load reaches the ring's load,
-    // Wm1 / (Hp / P + H / P). A given overall thickness less its deduction (slot 24) is
-    // the ring's thickness, with message 707 below the ring minimum.
+    // The loose backing flange and the flat cover of the joint, with the backing ring's
+    // moment sums.
     void backingFlange();
-
-    // The bolted flat cover of the joint (component - 14; 8 becomes 7), designed for the
-    // joint's G, bolt loads and bolting, or rated for its given thickness; then, with a
-    // backing flange, the moment sums about the ring's load circle.
     void flatCover();
-
-    void coverDesign();
 
     // The lap-joint stub or ring of the flange (slot k + 90), design mode: the larger Wm1 of
     // the gaskets before the minimum load, and the ring's stress Wm1 / (pi L t), L the lap
