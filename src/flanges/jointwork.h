@@ -292,6 +292,53 @@ struct CoverInputs {
 // analysis's arguments as it answered them.
 FlatCoverArgs coverDesign(Engine& e, const CoverInputs& c);
 
+// The lap-joint stub or ring of a body flange (slot k + 90): the load `load` (the larger
+// Wm1 of the gaskets before the minimum load) and the ring's stress Wm1 / (pi L t), L the
+// lap inside diameter (of side 2 for flange 21 when side 2 has a lap), t the ring's
+// thickness or else the side-1 wall rounded up to the length step; 0 without a lap.
+void lapRingColumns(Engine& e, float load, float lapID1, float lapID2);
+
+// What the lap weld diameters read.
+struct LapWeldInputs {
+    Side s1, s2;
+    bool lap = false;          // side 1 carries a lap ring
+    float gasketWidth1 = 0.f;  // N of gasket 1
+    Bolt bolt;
+};
+// The diameters over the lap welds of the sides that have them (their back weld the
+// slip-on leg), and the weld diameter of a backing flange's side 2.
+struct LapWelds {
+    bool side1 = false, side2 = false, backing = false;
+    float weld1 = 0.f, backWeld1 = 0.f, weld2 = 0.f, backWeld2 = 0.f, backingWeld = 0.f;
+};
+// A lap side, or side 2 behind a loose backing flange, needs room for the nut past the
+// lap ring: the diameter the circle is built on becomes cylinder OD + 2 slip-on legs +
+// 2 gasket widths (at least the least width at the lap welds, else 1/2 in) + 5/8 in +
+// d - 2 edge values, at least the cylinder OD.
+LapWelds lapWeldDiameters(const Engine& e, const LapWeldInputs& a);
+
+// What the guide rings of the gaskets read.
+struct GuideRingInputs {
+    Bolt bolt;
+    Gasket gasket1, gasket2;
+    bool hasTwo = false;
+    float givenBoltCircle = 0.f;  // the circle that stands (0: the rings may move it)
+    float boltCircle = 0.f, boltCircleStep = 0.f;
+};
+// The guide rings of the gaskets with a guide-ring material: ring ODs (into the record's
+// ring data words) and the circle the rings push the bolts out to.
+GuideRingArgs guideRings(Engine& e, const GuideRingInputs& g);
+
+// What the ring moments of the special flange classes read.
+struct RingMomentInputs {
+    int cls = 0;  // the side-1 flange class (7 to 9)
+    float bore = 0.f, boltCircle = 0.f, G = 0.f;
+    float operatingLoad = 0.f, h = 0.f, W = 0.f;  // Wm1 and H of gasket 1, the design bolt load
+};
+// Special flange classes 7 to 9: the moments of the ring, with the bore B of the work
+// record (class 9: the flange bore) and its hub thickness g1, into the record.
+void ringMoments(Engine& e, const RingMomentInputs& r);
+
 // A gasket with an inner guide ring.
 inline bool innerRinged(float material) {
     return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
@@ -478,10 +525,7 @@ class JointDesign {
     void backingFlange();
     void flatCover();
 
-    // The lap-joint stub or ring of the flange (slot k + 90), design mode: the larger Wm1 of
-    // the gaskets before the minimum load, and the ring's stress Wm1 / (pi L t), L the lap
-    // inside diameter (of side 2 for flange 21 when side 2 has a lap), t the ring's
-    // thickness or else the side-1 wall rounded up to the length step; 0 without a lap.
+    // The lap ring columns of the joint in hand (design mode, not ended).
     void lapRingColumns();
 
     // The findings on the gaskets as designed: a class-1 gasket at a high pressure (225),
@@ -552,10 +596,7 @@ class JointDesign {
     // The estimates of a new bolt size: bolt circle, bolt count and its limits.
     void sizeEstimates();
 
-    // A lap side, or side 2 behind a loose backing flange, needs room for the nut past the
-    // lap ring: the diameter the circle is built on becomes cylinder OD + 2 slip-on legs +
-    // 2 gasket widths (at least the least width at the lap welds, else 1/2 in) + 5/8 in +
-    // d - 2 edge values, at least the cylinder OD; the weld there is the slip-on leg.
+    // The lap weld diameters of the joint in hand into the record.
     void lapWeldDiameters();
 
     static bool guideRinged(float material) {
@@ -705,8 +746,7 @@ class JointDesign {
     void boltLimitedPressures();
 
 
-    // Special flange classes 7 to 9: the moments of the ring, with the bore B of the work
-    // record (class 9: the flange bore) and its hub thickness g1.
+    // The ring moments of a special flange class for the joint in hand.
     void ringMoments();
 
     // The bolting words of the record.
