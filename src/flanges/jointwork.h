@@ -4,10 +4,13 @@
 // jointgasket.cpp (widths, b, G, ribs and the gasket loads), jointbolting.cpp (bolt
 // material, size, count and allowables), jointsearch.cpp (the search over bolt sizes,
 // circles and gaskets), jointflange.cpp (moments, stresses and thickness of each flange),
-// jointcover.cpp (the backing flange and the bolted flat cover), jointfullface.cpp (a gasket
-// over the whole face), jointmawp.cpp (the rating of a given joint and the pressure its
-// bolts carry) and jointrings.cpp (lap, guide and inner rings). One object is made for each
-// pass of one joint and dropped with it: nothing of one joint reaches the next.
+// jointcover.cpp (the backing flange and the bolted flat cover), jointfullface.cpp (the
+// nearest bolting of a gasket over the whole face), jointmawp.cpp (the rating of a given
+// joint and the pressure its bolts carry) and jointrings.cpp (lap, guide and inner rings).
+// The steps are functions taking a value of their inputs and returning their results
+// (GasketResult, Bolting, BoltLayout, FlangeLoadResult, ...); the working object holds the
+// joint in hand between them. One object is made for each pass of one joint and dropped
+// with it: nothing of one joint reaches the next.
 
 #include <algorithm>
 #include <array>
