@@ -114,16 +114,17 @@ void JointDesign::copyGiven() {
     xfl().tubePasses = w_(cw::TubePasses);
 }
 
-void JointDesign::overlayBore(Side& s, bool side1) {
+Side overlayBore(const Engine& e, Side s, bool side1) {
+    const auto& w = e.flanges.compWork;
     namespace fl = cells::flange;
     namespace cy = cells::cylinder;
-    const float slotWord = w_(side1 ? cw::Slot1 : cw::Slot2);
-    if (!(slotWord >= 17.f && slotWord <= 23.f)) return;
+    const float slotWord = w(side1 ? cw::Slot1 : cw::Slot2);
+    if (!(slotWord >= 17.f && slotWord <= 23.f)) return s;
     const long k = static_cast<long>(slotWord);
     const bool ruled = side1 ? (k == 17 || k == 18 || k == 23) : (k == 21 || k == 22);
-    const auto& m = e_.master;
+    const auto& m = e.master;
     const float t11 = m.M(fl::Value11, k);
-    if (!ruled || !(t11 > 0.f)) return;
+    if (!ruled || !(t11 > 0.f)) return s;
     const long cylinderSlot = !side1 ? 1 : k == 23 ? 4 : k - 15;
     const float numerator = m.M(cy::CladdingStress, cylinderSlot);
     const float divisor = m.M(fl::Div2Allowable, k + fj::kGasketOffset);
@@ -136,63 +137,68 @@ void JointDesign::overlayBore(Side& s, bool side1) {
         const float wall = (s.wall - t11) + t11 * r;
         s.bore = s.cylinderOD - 2.f * wall + s.mill;
     }
+    return s;
 }
 
-void JointDesign::claddedHub(Side& s, bool side1) {
+Side claddedHub(const Engine& e, Side s, bool side1) {
+    const auto& w = e.flanges.compWork;
     namespace cy = cells::cylinder;
-    const auto& m = e_.master;
+    const auto& m = e.master;
     const long cylinder = side1 ? 2 : 1;
     const float clad = m.M(cy::CladdingThickness, cylinder);
     if (clad > 0.f && m.M(cells::general::CladdingKind) != 2.f) {
         const float g0 = s.g0 - clad + clad * m.M(cy::CladdingRatio, slot::CladdingRatio(cylinder));
         if (std::isfinite(g0)) s.g0 = g0;
     }
-    if (side1) return;
+    if (side1) return s;
     const auto band = [&](float thickness) {
         if (!(thickness > 0.f) || !std::isfinite(thickness)) return;
         s.cylinderOD = m.M(col::ID, 1) + 2.f * thickness;
-        s.g0 = thickness - w_(cw::CylinderCorrosion2);
+        s.g0 = thickness - w(cw::CylinderCorrosion2);
     };
     // The band thickens the shell where it meets a tubesheet. The shell cover flange and,
     // on a unit whose rear tubesheet is not in the shell's rear joint (all but fixed
     // tubesheets), the rear shell flange close the shell far from any tubesheet: their
     // hub is the shell wall itself.
-    const long k = component();
-    if (k == 19 || k == 20 || k == 23) return;
+    const long k = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
+    if (k == 19 || k == 20 || k == 23) return s;
     if (k == 22 && m.M(cells::general::ExchangerKind) !=
                        static_cast<float>(code::ExchangerKind::FixedTubesheets))
-        return;
-    band(in(in::ShellBandThickness));
+        return s;
+    band(e.input.cell(in::ShellBandThickness));
     band(m.M(cy::ShellDemand));
+    return s;
 }
 
-void JointDesign::attachedCylinder(Side& s, long first) {
-    s.cylinderID = w_(first);
-    s.wall = w_(first + 3);
-    s.cylinderOD = w_(first + 4);
-    const float material = w_(first + 13);
-    if (!(material > 0.f)) return;
+Side attachedCylinder(Engine& e, Side s, long first) {
+    const auto& w = e.flanges.compWork;
+    s.cylinderID = w(first);
+    s.wall = w(first + 3);
+    s.cylinderOD = w(first + 4);
+    const float material = w(first + 13);
+    if (!(material > 0.f)) return s;
     float temperature = 0.f;
-    PROP(e_, 1, material, temperature, 0.f, 0.f);
-    const float group = e_.materials.matProp(4);
+    PROP(e, 1, material, temperature, 0.f, 0.f);
+    const float group = e.materials.matProp(4);
     if ((group <= 50.f || group == 102.f) && !isType(s.type, {41, 42}))
         s.mill = 2.f * 0.125f * s.wall;
     s.bore = s.cylinderID + s.mill;
     s.g0 = (s.cylinderOD - s.cylinderID) / 2.f;
-    s.corrosion = isType(s.type, {31, 32}) ? 0.f : w_(first + 12);
-    if (designMode()) overlayBore(s, first == cw::CylinderID1);
-    claddedHub(s, first == cw::CylinderID1);
-    if (uncorrodedMode()) {
+    s.corrosion = isType(s.type, {31, 32}) ? 0.f : w(first + 12);
+    if (w(cw::Mode) == 0.f) s = overlayBore(e, s, first == cw::CylinderID1);
+    s = claddedHub(e, s, first == cw::CylinderID1);
+    if (w(cw::Mode) == 1.f) {
         s.g0 = s.wall;
         s.bore = s.cylinderOD - 2.f * s.wall + s.mill;
         s.corrosion = 0.f;
     }
     s.weldBasis = s.g0;
+    return s;
 }
 
 void JointDesign::attachedCylinders() {
-    attachedCylinder(s1_, cw::CylinderID1);
-    if (s2_.present) attachedCylinder(s2_, cw::CylinderID2);
+    s1_ = attachedCylinder(e_, s1_, cw::CylinderID1);
+    if (s2_.present) s2_ = attachedCylinder(e_, s2_, cw::CylinderID2);
     xfl().g0Side1 = s1_.g0;
     xfl().g0Side2 = s2_.g0;
     out(rw::Corrosion1) = s1_.corrosion;

@@ -342,6 +342,22 @@ struct RingMomentInputs {
 // record (class 9: the flange bore) and its hub thickness g1, into the record.
 void ringMoments(Engine& e, const RingMomentInputs& r);
 
+// A weld overlay t11 on the flange face (column 11 of the side's flange slot) counts in
+// the bore by the ratio of the overlay's allowable (the cladding stress of the attached
+// cylinder) to the flange's allowable (column 20 of the flange slot + 14), at most 1.
+Side overlayBore(const Engine& e, Side s, bool side1);
+
+// The hub's small end g0 of a clad cylinder counts the cladding by its strength ratio
+// (side 1 the front head cylinder's, side 2 the shell's); a shell band at the flange
+// (its thickness given, or the thickness the tubesheet asks of the shell) is side 2's
+// cylinder, on the shell's inside diameter, less the side's corrosion allowance.
+Side claddedHub(const Engine& e, Side s, bool side1);
+
+// The attached cylinder of a side (its words from `first`): inside and outside diameter,
+// wall, mill under-tolerance, bore, g0 and corrosion, with the overlay (design mode), the
+// cladding and the uncorroded rating's wall.
+Side attachedCylinder(Engine& e, Side s, long first);
+
 // A gasket with an inner guide ring.
 inline bool innerRinged(float material) {
     return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
@@ -439,19 +455,6 @@ class JointDesign {
     void copyGiven();
 
     fj::FlangeCalcArray& xfl() { return x_; }
-
-    // A weld overlay t11 on the flange face (column 11 of the side's flange slot) counts in
-    // the bore by the ratio of the overlay's allowable (the cladding stress of the attached
-    // cylinder) to the flange's allowable (column 20 of the flange slot + 14), at most 1.
-    void overlayBore(Side& s, bool side1);
-
-    // The hub's small end g0 of a clad cylinder counts the cladding by its strength ratio
-    // (side 1 the front head cylinder's, side 2 the shell's); a shell band at the flange
-    // (its thickness given, or the thickness the tubesheet asks of the shell) is side 2's
-    // cylinder, on the shell's inside diameter, less the side's corrosion allowance.
-    void claddedHub(Side& s, bool side1);
-
-    void attachedCylinder(Side& s, long first);
 
     void attachedCylinders();
 
