@@ -254,8 +254,8 @@ bool JointDesign::pressuresAndAllowables() {
     xfl().ambientAllowable1 = s1_.ambientAllowable;
     xfl().ambientAllowable2 = s2_.ambientAllowable;
     if (!(s1_.designAllowable > 0.f)) return false;
-    neck(s1_, true);
-    if (s2_.present && s2_.material > 0.f) neck(s2_, false);
+    s1_ = neck(e_, s1_, true);
+    if (s2_.present && s2_.material > 0.f) s2_ = neck(e_, s2_, false);
     xfl().g0Side1 = s1_.g0;
     return true;
 }
@@ -282,14 +282,14 @@ void JointDesign::designCode2Data() {
     for (long i = 0; i < 4; ++i) out(rw::DesignData2 + i) = d2[i];
 }
 
-float JointDesign::neckEfficiency(bool shellSide) const {
+float neckEfficiency(const Engine& e, bool shellSide) {
     namespace cy = cells::cylinder;
-    const auto& m = e_.master;
+    const auto& m = e.master;
     const float cls = m.M(shellSide ? cells::side::ShellSideRadiographyClass
                                     : cells::side::TubeSideRadiographyClass);
     float E = cls >= 3.f ? 1.f : cls == 2.f ? 0.85f : 0.7f;
     long cylinder = 0;
-    const long k = component();
+    const long k = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
     if (shellSide) cylinder = 1;
     else if (k == 17 || k == 19) cylinder = m.M(col::Material, 2) > 0.f ? 2 : 5;
     else if (k == 18 || k == 20) cylinder = m.M(col::Material, 3) > 0.f ? 3 : 6;
@@ -301,37 +301,40 @@ float JointDesign::neckEfficiency(bool shellSide) const {
     return E;
 }
 
-void JointDesign::neck(Side& s, bool side1) {
+Side neck(Engine& e, Side s, bool side1) {
+    const auto& w = e.flanges.compWork;
+    const auto out = [&](long word) -> float& { return e.store.out(word); };
+    const bool designMode = w(cw::Mode) == 0.f;
+    const long comp = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
     namespace fl = cells::flange;
-    auto& m = e_.master;
-    const float slotWord = w_(side1 ? cw::Slot1 : cw::Slot2);
+    auto& m = e.master;
+    const float slotWord = w(side1 ? cw::Slot1 : cw::Slot2);
     const long slotNo = slotWord >= 1.f && slotWord <= 200.f ? static_cast<long>(slotWord) : 0;
     const long k = slotNo >= 17 && slotNo <= 23 ? slotNo : 0;
     const float t11 = k > 0 && m.M(fl::Value11, k) > 0.f && std::isfinite(m.M(fl::Value11, k))
                           ? m.M(fl::Value11, k)
                           : 0.f;
     const float millSide = s.mill / 2.f;
-    const bool sized = designMode() &&
+    const bool sized = designMode &&
                        (side1 ? isType(s.type, {41, 42})
                               : (s.cls == 3 || s.cls == 4) && slotNo > 0 &&
                                     m.M(col::Material, slotNo) > 0.f);
     float required = 0.f;
     if (sized) {
-        const long comp = component();
         const bool shellSide = !side1 || comp == 21 || comp == 22;
         const float P = shellSide ? out(rw::Pressure2) + out(rw::EquivalentPressure2)
                                   : out(rw::Pressure1) + out(rw::EquivalentPressure1);
         const float corrosion =
             t11 > 0.f ? 0.f : out(shellSide ? rw::Corrosion2 : rw::Corrosion1);
-        const float E = neckEfficiency(shellSide);
+        const float E = neckEfficiency(e, shellSide);
         float S = s.designAllowable;
         const MaterialPair pair = MATPAR(s.material);
         if (pair.first > 0.f && pair.second > 0.f && pair.first != s.material) {
-            S = allowable(pair.first, side1 ? w_(cw::TemperatureSide1) : w_(cw::TemperatureSide2));
+            S = materialAllowable(e, pair.first, side1 ? w(cw::TemperatureSide1) : w(cw::TemperatureSide2));
             out(rw::NeckPartnerUsed) = 1.f;
         }
         const float R = s.bore / 2.f;
-        required = THKCY(e_, P, 0.f, R, S, E, corrosion, millSide);
+        required = THKCY(e, P, 0.f, R, S, E, corrosion, millSide);
         if (!std::isfinite(required)) required = 0.f;
         out(side1 ? rw::NeckRequired1 : rw::NeckRequired2) = required;
         out(side1 ? rw::NeckEfficiency1 : rw::NeckEfficiency2) = E;
@@ -341,7 +344,7 @@ void JointDesign::neck(Side& s, bool side1) {
         out(side1 ? rw::NeckCorrosion1 : rw::NeckCorrosion2) = corrosion;
         out(side1 ? rw::NeckMill1 : rw::NeckMill2) = millSide;
     }
-    if (k == 0) return;
+    if (k == 0) return s;
     const long companion = k + fj::kGasketOffset;
     const float lining = t11 > 0.f ? t11 : s.corrosion;
     const float given = m.M(fl::Value23, k);  // the given neck thickness
@@ -354,7 +357,7 @@ void JointDesign::neck(Side& s, bool side1) {
         nominal = given;
         m.M(fl::HubThicknessFloor, k) = g0;
         if (given < required)
-            PUTMSG(e_, code::msgno::NeckBelowRequired, msg::Warning, 0, 0, 0, given, required);
+            PUTMSG(e, code::msgno::NeckBelowRequired, msg::Warning, 0, 0, 0, given, required);
     } else {
         nominal = s.g0 + lining + millSide;
         m.M(fl::HubThicknessFloor, k) = s.g0;
@@ -362,6 +365,7 @@ void JointDesign::neck(Side& s, bool side1) {
     m.M(fl::NominalNeckThickness, k) = nominal;
     m.M(fl::NeckMillAllowance, k) = millSide;
     m.M(fl::RequiredNeckThickness, companion) = std::max(required, nominal);
+    return s;
 }
 
 bool JointDesign::lapFlag() const {

@@ -358,6 +358,19 @@ Side claddedHub(const Engine& e, Side s, bool side1);
 // cladding and the uncorroded rating's wall.
 Side attachedCylinder(Engine& e, Side s, long first);
 
+// Joint efficiency of a neck: by the radiography class (0.7, 0.85 for class 2, 1.0 from
+// class 3), replaced by the efficiency used for the cylinder the flange closes (the head
+// cylinder's, or the cover's where that cylinder has no material; the shell's for the
+// shell flanges and every side 2).
+float neckEfficiency(const Engine& e, bool shellSide);
+
+// The neck of a side: in design mode the required wall of a cylinder at the bore under
+// the side's pressure (plus the equivalent pressure of the external loads), for side 1
+// of types 41 and 42 and a hubbed side 2 whose slot has a material; then the nominal
+// neck of a body flange, or its given thickness (message 803 below the required). The
+// side comes back with the g0 and weld basis of a given neck.
+Side neck(Engine& e, Side s, bool side1);
+
 // A gasket with an inner guide ring.
 inline bool innerRinged(float material) {
     return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
@@ -477,18 +490,6 @@ class JointDesign {
     // at the design temperature (side 1 in XFL words 60-63, side 2 in words 303-306) and
     // words 4 and 5 of its answer at ambient (side 1 words 301, 302; side 2 307, 308).
     void designCode2Data();
-
-    // Joint efficiency of a neck: by the radiography class (0.7, 0.85 for class 2, 1.0 from
-    // class 3), replaced by the efficiency used for the cylinder the flange closes (the head
-    // cylinder's, or the cover's where that cylinder has no material; the shell's for the
-    // shell flanges and every side 2).
-    float neckEfficiency(bool shellSide) const;
-
-    // The neck of a side: in design mode the required wall of a cylinder at the bore under
-    // the side's pressure (plus the equivalent pressure of the external loads), for side 1
-    // of types 41 and 42 and a hubbed side 2 whose slot has a material; then the nominal
-    // neck of a body flange, or its given thickness (message 803 below the required).
-    void neck(Side& s, bool side1);
 
     bool lapFlag() const;
 
