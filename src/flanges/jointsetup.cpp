@@ -375,67 +375,89 @@ bool JointDesign::lapFlag() const {
            e_.master.M(fl::FormerType, k + fl::FormerTypeOffset) > 0.f;
 }
 
-void JointDesign::welds() {
-    const float minimumWeld = 0.354f * u();
-    s1_.slipLeg = RNDINC(s1_.weldBasis * 0.7f / 0.707f, 1.f, step());
-    s2_.slipLeg = RNDINC(s2_.weldBasis * 0.7f / 0.707f, 1.f, step());
-    if (configuration() == 2.f && w_(cw::UTubeMarker) == 1.f)
-        s2_.slipLeg = RNDINC(s2_.weldBasis / 0.707f, 1.f, step());
-    cornerWeld();
-    const auto backWeld = [&](Side& s, long given, bool side1) {
-        float wld = std::max(s.weldBasis / 0.707f, minimumWeld);
-        if (isType(s.type, {16, 17, 24})) wld = s.slipLeg;
-        if (side1 && s.type == 19.f) wld = 1.5f * s.weldBasis;
-        wld = RNDINC(wld, 1.f, step());
-        if (w_(given) > 0.f) wld = w_(given);
-        s.backWeld = wld;
-    };
-    backWeld(s1_, cw::BackWeld1, true);
-    if (s2_.present) backWeld(s2_, cw::BackWeld2, false);
-    if (s1_.type == 32.f || lapFlag()) s1_.slipLeg = 0.f;
-    if (s2_.type == 32.f || lapFlag()) s2_.slipLeg = 0.f;
-    out(rw::BackWeld1) = s1_.backWeld;
-    out(rw::BackWeld2) = s2_.backWeld;
-    out(rw::WeldDiameter1) = weldDiameter(s1_, s1_.backWeld, cw::BackWeld1);
-    out(rw::WeldDiameter2) =
-        s2_.present ? weldDiameter(s2_, configuration() == 2.f ? s2_.slipLeg : s2_.backWeld,
-                                   cw::BackWeld2)
-                    : 0.f;
-}
+namespace {
 
-void JointDesign::cornerWeld() {
-    const bool frontHead3 = in(in::FrontHeadType) == static_cast<float>(code::FrontHead::C);
-    const bool asked = w_(cw::PressureArrangement) == 1.f && s2_.weldBasis > 0.f &&
-                       (rc(rc::JointWeldRule) == 2.f || in(in::ShellJointType) == 1.f) &&
-                       designMode();
+// The corner-joint rule refines the side-2 slip-on leg (see the header).
+void cornerWeld(Engine& e, JointSides& j) {
+    const auto& w = e.flanges.compWork;
+    const bool designMode = w(cw::Mode) == 0.f;
+    const long component = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
+    const bool frontHead3 = e.input.cell(in::FrontHeadType) == static_cast<float>(code::FrontHead::C);
+    const bool asked = w(cw::PressureArrangement) == 1.f && j.s2.weldBasis > 0.f &&
+                       (e.run.rc(rc::JointWeldRule) == 2.f || e.input.cell(in::ShellJointType) == 1.f) &&
+                       designMode;
     if (!asked && !frontHead3) return;
-    const float ts = frontHead3 ? s1_.weldBasis : s2_.weldBasis;
-    const float tr = w_(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
-    float b = w_(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
+    const float ts = frontHead3 ? j.s1.weldBasis : j.s2.weldBasis;
+    const float tr = w(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
+    float b = w(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
     float a = 0.f, c = 0.f;
-    float leg = s2_.slipLeg;
-    const bool channelJoint = component() == 17 || component() == 19;
-    const bool stores = designMode() && (!frontHead3 || channelJoint);
-    MasterArray& m = e_.master;
+    float leg = j.s2.slipLeg;
+    const bool channelJoint = component == 17 || component == 19;
+    const bool stores = designMode && (!frontHead3 || channelJoint);
+    MasterArray& m = e.master;
     const std::array<float*, 5> corner = {
         &m.M(cells::flange::CornerWeldType), &m.M(cells::flange::CornerWeldA),
         &m.M(cells::flange::CornerWeldB), &m.M(cells::flange::CornerWeldC),
         &m.M(cells::tubesheet::WeldLegSize)};
     std::array<float, corner.size()> kept{};
     for (std::size_t i = 0; i < corner.size(); ++i) kept[i] = *corner[i];
-    CJWELD(e_, leg, ts, tr, a, b, c, w_(cw::UTubeMarker));
+    CJWELD(e, leg, ts, tr, a, b, c, w(cw::UTubeMarker));
     if (!stores)
         for (std::size_t i = 0; i < corner.size(); ++i) *corner[i] = kept[i];
-    if (std::isfinite(leg) && leg > 0.f) s2_.slipLeg = leg;
+    if (std::isfinite(leg) && leg > 0.f) j.s2.slipLeg = leg;
 }
 
-float JointDesign::weldDiameter(const Side& s, float weld, long given) const {
+}  // namespace
+
+float weldDiameter(const Engine& e, const Side& s, float type1, float weld, long given) {
     if (s.cls == 4) return s.cylinderOD;
-    if (s.type == 15.f && s1_.type != 19.f) {
-        weld = std::max(RNDINC(0.25f * s.weldBasis, 1.f, step()), 0.25f * u());
-        if (w_(given) > 0.f) weld = w_(given);
+    if (s.type == 15.f && type1 != 19.f) {
+        weld = std::max(RNDINC(0.25f * s.weldBasis, 1.f, e.run.rc(rc::LengthStep)),
+                        0.25f * lengthFactor(e));
+        if (e.flanges.compWork(given) > 0.f) weld = e.flanges.compWork(given);
     }
     return s.cylinderOD + 2.f * weld;
+}
+
+JointSides welds(Engine& e, JointSides j, bool lap) {
+    const auto& w = e.flanges.compWork;
+    const float step = e.run.rc(rc::LengthStep);
+    const float minimumWeld = 0.354f * lengthFactor(e);
+    Side& s1 = j.s1;
+    Side& s2 = j.s2;
+    s1.slipLeg = RNDINC(s1.weldBasis * 0.7f / 0.707f, 1.f, step);
+    s2.slipLeg = RNDINC(s2.weldBasis * 0.7f / 0.707f, 1.f, step);
+    if (w(cw::Configuration) == 2.f && w(cw::UTubeMarker) == 1.f)
+        s2.slipLeg = RNDINC(s2.weldBasis / 0.707f, 1.f, step);
+    cornerWeld(e, j);
+    const auto backWeld = [&](Side& s, long given, bool side1) {
+        float wld = std::max(s.weldBasis / 0.707f, minimumWeld);
+        if (isType(s.type, {16, 17, 24})) wld = s.slipLeg;
+        if (side1 && s.type == 19.f) wld = 1.5f * s.weldBasis;
+        wld = RNDINC(wld, 1.f, step);
+        if (w(given) > 0.f) wld = w(given);
+        s.backWeld = wld;
+    };
+    backWeld(s1, cw::BackWeld1, true);
+    if (s2.present) backWeld(s2, cw::BackWeld2, false);
+    if (s1.type == 32.f || lap) s1.slipLeg = 0.f;
+    if (s2.type == 32.f || lap) s2.slipLeg = 0.f;
+    auto& out = e.store;
+    out.out(rw::BackWeld1) = s1.backWeld;
+    out.out(rw::BackWeld2) = s2.backWeld;
+    out.out(rw::WeldDiameter1) = weldDiameter(e, s1, s1.type, s1.backWeld, cw::BackWeld1);
+    out.out(rw::WeldDiameter2) =
+        s2.present ? weldDiameter(e, s2, s1.type,
+                                  w(cw::Configuration) == 2.f ? s2.slipLeg : s2.backWeld,
+                                  cw::BackWeld2)
+                   : 0.f;
+    return j;
+}
+
+void JointDesign::welds() {
+    const JointSides j = jointwork::welds(e_, {s1_, s2_}, lapFlag());
+    s1_ = j.s1;
+    s2_ = j.s2;
 }
 
 }  // namespace jointwork

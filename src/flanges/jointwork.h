@@ -371,6 +371,30 @@ float neckEfficiency(const Engine& e, bool shellSide);
 // side comes back with the g0 and weld basis of a given neck.
 Side neck(Engine& e, Side s, bool side1);
 
+// The two sides of a joint.
+struct JointSides {
+    Side s1, s2;
+};
+
+// Slip-on legs and the fillet welds at the back of the flanges of both sides (side 1
+// carrying a lap ring when `lap`), their weld diameters into the record.
+// The corner-joint rule refines the side-2 slip-on leg: in design mode for a joint of
+// pressure arrangement 1 whose side 2 has a g0, when the standard data or the shell
+// joint input ask for it; always at a C front head (tubesheet in the channel), then
+// on the side-1 cylinder with its weld data. tr of the throat c >= min(0.7 ts, 1.4 tr)
+// is the cylinder's required thickness less allowances (its under-tolerance, the word
+// before it, left c at 0 for every plate cylinder).
+// The corner joint the run reports is the one the design of the channel's joint sized
+// (front head or front cover flange): the rating passes, which size it again on their
+// own walls (the uncorroded one in the cold rating), and the joints on other cylinders
+// leave the stored weld as it was.
+JointSides welds(Engine& e, JointSides j, bool lap);
+
+// The diameter over the weld at the back of a flange, which the bolt circle is built
+// on: a type-15 flange has a weld of g0 / 4 (at least 1/4 in, or the given weld), a
+// class-4 flange none. `type1`: side 1's flange type (a type-19 side 1 leaves the rule out).
+float weldDiameter(const Engine& e, const Side& s, float type1, float weld, long given);
+
 // A gasket with an inner guide ring.
 inline bool innerRinged(float material) {
     return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
@@ -495,23 +519,6 @@ class JointDesign {
 
     // Slip-on legs and the fillet welds at the back of the flanges.
     void welds();
-
-    // The corner-joint rule refines the side-2 slip-on leg: in design mode for a joint of
-    // pressure arrangement 1 whose side 2 has a g0, when the standard data or the shell
-    // joint input ask for it; always at a C front head (tubesheet in the channel), then
-    // on the side-1 cylinder with its weld data. tr of the throat c >= min(0.7 ts, 1.4 tr)
-    // is the cylinder's required thickness less allowances (its under-tolerance, the word
-    // before it, left c at 0 for every plate cylinder).
-    // The corner joint the run reports is the one the design of the channel's joint sized
-    // (front head or front cover flange): the rating passes, which size it again on their
-    // own walls (the uncorroded one in the cold rating), and the joints on other cylinders
-    // leave the stored weld as it was.
-    void cornerWeld();
-
-    // The diameter over the weld at the back of a flange, which the bolt circle is built
-    // on: a type-15 flange has a weld of g0 / 4 (at least 1/4 in, or the given weld), a
-    // class-4 flange none.
-    float weldDiameter(const Side& s, float weld, long given) const;
 
     // The arguments of the gasket step for the joint as it now stands.
     GasketStepArgs gasketArgs() const;
