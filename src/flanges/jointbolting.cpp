@@ -128,69 +128,133 @@ BoltAllowables lookUpBoltAllowables(Engine& e, float material, float temperature
 
 namespace kalvo::jointwork {
 
-float JointDesign::governingPressure() {
-    const bool both = w_(cw::PressureArrangement) > 1.f;
-    return std::max(std::fabs(out(rw::Pressure1)), both ? std::fabs(out(rw::Pressure2)) : 0.f);
-}
-
-bool JointDesign::boltAllowables(float size) {
-    float material = w_(cw::BoltMaterial);
+Bolting boltingAtSize(Engine& e, float size, const Bolting& previous) {
+    auto& w = e.flanges.compWork;
+    const float ambient = ambientTemperature(e);
+    Bolting r = previous;
+    float material = w(cw::BoltMaterial);
     if (!(material > 0.f)) {
-        const float family = rc(rc::DesignCodeCopy);
+        const float family = e.run.rc(rc::DesignCodeCopy);
         material = family == 2.f ? 2600.f : family == 3.f ? 3703.f : code::kDefaultBoltingMaterialAsme;
-        w_(cw::BoltMaterial) = material;
+        w(cw::BoltMaterial) = material;
     }
-    const bool given = w_(cw::BoltDesignAllowable) > 0.f && w_(cw::BoltAmbientAllowable) > 0.f;
+    const bool given = w(cw::BoltDesignAllowable) > 0.f && w(cw::BoltAmbientAllowable) > 0.f;
     if (!given) {
-        const float atSize = w_(cw::BoltSize) > 0.f ? w_(cw::BoltSize) : size;
-        const BoltMaterialChoice c = boltMaterialAtSize(e_, material, atSize, ambientTemperature());
+        const float atSize = w(cw::BoltSize) > 0.f ? w(cw::BoltSize) : size;
+        const BoltMaterialChoice c = boltMaterialAtSize(e, material, atSize, ambient);
         if (c.capped)
-            hostStatusLine(e_, kStatusLevel,
+            hostStatusLine(e, kStatusLevel,
                            " V_SPCFL - bolting material lookups did not settle; the last stands");
         material = c.material;
     }
-    boltMaterial_ = material;
+    r.material = material;
     // The bolts clamp both faces of the joint: their allowable is the one at the larger
     // of the two side temperatures, the temperature the joint's MAWP row names (a
     // fixed tubesheet clamped by its channel flange included: its shell side faces the
     // bolts as much as the channel does).
-    const float t = std::max(w_(cw::TemperatureSide1), w_(cw::TemperatureSide2));
+    const float t = std::max(w(cw::TemperatureSide1), w(cw::TemperatureSide2));
     if (given) {
-        sb_ = w_(cw::BoltDesignAllowable);
-        sa_ = w_(cw::BoltAmbientAllowable);
+        r.sb = w(cw::BoltDesignAllowable);
+        r.sa = w(cw::BoltAmbientAllowable);
     } else {
         // A later evaluation of the same bolting at the same temperatures takes the
         // allowables already looked up; any other looks its own up.
-        const float ta = ambientTemperature();
-        if (!boltAllowables_.holdFor(material, t, ta)) {
-            boltAllowables_ = lookUpBoltAllowables(e_, material, t, ta);
-            out(rw::BoltAmbientData) = boltAllowables_.ambientWords[2];
-            if (rc(rc::DesignCodeCopy) == 2.f)
-                for (long i = 0; i < 4; ++i) out(rw::BoltData1 + i) = boltAllowables_.ambientWords[i];
+        if (!r.looked.holdFor(material, t, ambient)) {
+            r.looked = lookUpBoltAllowables(e, material, t, ambient);
+            e.store.out(rw::BoltAmbientData) = r.looked.ambientWords[2];
+            if (e.run.rc(rc::DesignCodeCopy) == 2.f)
+                for (long i = 0; i < 4; ++i) e.store.out(rw::BoltData1 + i) = r.looked.ambientWords[i];
         }
-        sb_ = boltAllowables_.sb;
-        sa_ = boltAllowables_.sa;
+        r.sb = r.looked.sb;
+        r.sa = r.looked.sa;
     }
-    out(rw::BoltMaterial) = material;
-    boltYield(material);
-    return sb_ > 0.f && sa_ > 0.f;
+    e.store.out(rw::BoltMaterial) = material;
+
+    // Yield stress of the bolting and the stress limit into the bolting slot's columns.
+    const long slotNo = static_cast<long>(codeOf(w(cw::BoltingSlot)));
+    float ta = ambient;
+    PROP(e, propcode::GeneralData, material, ta, 0.f, 0.f);
+    const float sy = e.materials.matProp(20);
+    r.yield = std::isfinite(sy) ? sy : 0.f;
+    // The nozzle boltings 131 to 140 take the columns at the call's first evaluation.
+    const bool nozzle = slotNo >= 131 && slotNo <= 140 && !previous.evaluated;
+    r.evaluated = true;
+    if ((slotNo < 101 || slotNo > 106) && !nozzle) return r;
+    float f = 0.9f;
+    const float percent = e.input.cell(in::BoltStressPercent);
+    if (percent > 0.f) f = std::min(percent / 100.f, 1.f);
+    namespace bo = cells::bolting;
+    e.master.M(bo::BoltYieldStress, slotNo) = std::isfinite(sy) ? sy : 0.f;
+    e.master.M(bo::BoltStressLimit, slotNo) = std::isfinite(sy) ? f * sy : 0.f;
+    return r;
 }
 
-void JointDesign::boltYield(float material) {
-    const long slotNo = static_cast<long>(codeOf(w_(cw::BoltingSlot)));
-    float t = ambientTemperature();
-    PROP(e_, propcode::GeneralData, material, t, 0.f, 0.f);
-    const float sy = e_.materials.matProp(20);
-    boltYield_ = std::isfinite(sy) ? sy : 0.f;
-    // The nozzle boltings 131 to 140 take the columns at the call's first evaluation.
-    const bool nozzle = slotNo >= 131 && slotNo <= 140 && firstBoltYield_;
-    firstBoltYield_ = false;
-    if ((slotNo < 101 || slotNo > 106) && !nozzle) return;
-    float f = 0.9f;
-    if (in(in::BoltStressPercent) > 0.f) f = std::min(in(in::BoltStressPercent) / 100.f, 1.f);
-    namespace bo = cells::bolting;
-    e_.master.M(bo::BoltYieldStress, slotNo) = std::isfinite(sy) ? sy : 0.f;
-    e_.master.M(bo::BoltStressLimit, slotNo) = std::isfinite(sy) ? f * sy : 0.f;
+Bolt boltOfRow(const Engine& e, long index, float type1) {
+    const BoltTable& tb = e.materials.boltTable;
+    const float u = lengthFactor(e);
+    Bolt b;
+    b.index = index;
+    b.root = boltRootArea(e, tb, index);
+    if (index < 1 || index > tb.count || index > BoltTable::kRows) return b;
+    b.d = tb.size(index) * u;
+    b.E = tb.edge(index) * u;
+    b.R = tb.radial(index) * u;
+    b.spacing = tb.spacing(index) * u;
+    const bool radialTypes = inRange(type1, 18, 20) || inRange(type1, 25, 27) ||
+                             inRange(type1, 40, 42);
+    b.edge = radialTypes || b.d > 1.5f * u ? b.R : b.E;
+    if (e.input.cell(in::BoltWideSpacing) == 2.f) b.edge = b.R;
+    return b;
+}
+
+BoltLayout layBolts(Engine& e, const BoltLayoutArgs& a) {
+    const auto& w = e.flanges.compWork;
+    const float u = lengthFactor(e);
+    const Bolt& bolt = a.bolt;
+    BoltLayout r;
+    float& bc = r.boltCircle;
+    bc = a.D + 2.f * bolt.edge;
+    if (w(cw::Configuration) == 2.f) bc = std::max(a.weld2, a.weld1) + 2.f * bolt.edge;
+    if (w(cw::CircleFromGasket) > 0.f)
+        bc = std::max(a.s1.cylinderOD + 2.f * a.g1.N + 0.5f * u + bolt.d,
+                      a.weld1 + 0.375f * u + bolt.d);
+    const float givenOD = std::max(w(cw::GasketOD1), w(cw::GasketOD2));
+    if (givenOD > 0.f) bc = std::max(bc, givenOD + bolt.d + 0.5f * u);
+    if (e.input.cell(in::BoltWideSpacing) == 2.f)
+        bc = std::max(bc, a.s1.cylinderOD + 2.f * BLTRAD(e, bolt.d));
+    r.minCircle = bc;
+    if (w(cw::BoltCircle1) > 0.f) bc = w(cw::BoltCircle1);
+    // The pressure of the count estimate: side 1's, the larger of both sides when the
+    // joint kind (work word 5) makes the larger pressure govern.
+    const bool both = w(cw::PressureArrangement) > 1.f;
+    const float P = std::max(std::fabs(e.store.out(rw::Pressure1)),
+                             both ? std::fabs(e.store.out(rw::Pressure2)) : 0.f);
+    const float configuration = w(cw::Configuration);
+    BoltCountArgs c;
+    c.N = a.g1.N;
+    c.m = a.g1.m;
+    c.y = a.g1.y;
+    c.D = a.D;
+    c.Sf = configuration == 3.f || configuration == 4.f
+               ? std::max(a.s1.designAllowable, a.s2.designAllowable)
+               : a.s1.designAllowable;
+    c.P = P;
+    c.d = bolt.d;
+    c.boltCircle = bc;
+    c.largerCylinderOD = std::max(a.s1.cylinderOD, a.s2.cylinderOD);
+    const BoltCountEstimate est = estimateBoltCount(e, c);
+    r.nMin = est.nMin;
+    long n = countFromArea(a.previousArea, bolt.root);
+    if (w(cw::BoltCount) > 0.f && w(cw::BoltCount) < 1.0e6f)
+        n = static_cast<long>(w(cw::BoltCount));
+    r.n = std::max(n, r.nMin);
+    r.nMax = maxBoltCount(bc, bolt.spacing);
+    return r;
+}
+
+bool JointDesign::boltAllowables(float size) {
+    bolting_ = boltingAtSize(e_, size, bolting_);
+    return bolting_.sb > 0.f && bolting_.sa > 0.f;
 }
 
 void JointDesign::tableEnd() {
@@ -208,27 +272,10 @@ void JointDesign::noBolting() {
     ended_ = true;
 }
 
-JointDesign::Bolt JointDesign::boltOfRow(long index) const {
-    const BoltTable& tb = e_.materials.boltTable;
-    Bolt b;
-    b.index = index;
-    b.root = boltRootArea(e_, tb, index);
-    if (index < 1 || index > tb.count || index > BoltTable::kRows) return b;
-    b.d = tb.size(index) * u();
-    b.E = tb.edge(index) * u();
-    b.R = tb.radial(index) * u();
-    b.spacing = tb.spacing(index) * u();
-    const bool radialTypes = inRange(s1_.type, 18, 20) || inRange(s1_.type, 25, 27) ||
-                             inRange(s1_.type, 40, 42);
-    b.edge = radialTypes || b.d > 1.5f * u() ? b.R : b.E;
-    if (in(in::BoltWideSpacing) == 2.f) b.edge = b.R;
-    return b;
-}
-
 void JointDesign::raisedBoltStress(float load) {
     if (!(ab_ > 0.f)) return;
     const float s = load / ab_;
-    sb_ = sa_ = s;
+    bolting_.sb = bolting_.sa = s;
     const long slotNo = static_cast<long>(codeOf(w_(cw::BoltingSlot)));
     const float limit = slotNo >= 101 && slotNo <= 106
                             ? e_.master.M(cells::bolting::BoltStressLimit, slotNo)
@@ -244,50 +291,34 @@ void JointDesign::givenThicknessAreas() {
                w_(cw::MinimumBoltArea), ab_);
     if (seatingChecked_ || special()) return;
     if (!(rc(rc::UnitsSetUp) != 1.f || odGiven())) return;
-    const float need1 = w_(cw::Thickness1) > 0.f ? xfl().seatingLoad1 / sa_ : 0.f;
-    const float need2 = w_(cw::Thickness2) > 0.f && hasGasket2() ? xfl().seatingLoad2 / sa_ : 0.f;
+    const float need1 = w_(cw::Thickness1) > 0.f ? xfl().seatingLoad1 / bolting_.sa : 0.f;
+    const float need2 = w_(cw::Thickness2) > 0.f && hasGasket2() ? xfl().seatingLoad2 / bolting_.sa : 0.f;
     const float need = need1 > ab_ ? need1 : need2 > ab_ ? need2 : 0.f;
     if (!(need > 0.f)) return;
     seatingChecked_ = true;
     if (in(in::RaisedAllowableOption) == 2.f)
-        raisedBoltStress(need * sa_);
+        raisedBoltStress(need * bolting_.sa);
     else if (designMode())
         PUTMSG(e_, code::msgno::BoltsBelowSeating, msg::Warning, 0, 0, 0, ab_, need);
 }
 
 void JointDesign::sizeEstimates() {
     lapWeldDiameters();
-    const float D = std::max(out(rw::WeldDiameter1), out(rw::WeldDiameter2));
-    bc_ = D + 2.f * bolt_.edge;
-    if (configuration() == 2.f)
-        bc_ = std::max(out(rw::WeldDiameter2), out(rw::WeldDiameter1)) + 2.f * bolt_.edge;
-    if (w_(cw::CircleFromGasket) > 0.f)
-        bc_ = std::max(s1_.cylinderOD + 2.f * g1_.N + 0.5f * u() + bolt_.d,
-                       out(rw::WeldDiameter1) + 0.375f * u() + bolt_.d);
-    const float givenOD = std::max(w_(cw::GasketOD1), w_(cw::GasketOD2));
-    if (givenOD > 0.f) bc_ = std::max(bc_, givenOD + bolt_.d + 0.5f * u());
-    if (in(in::BoltWideSpacing) == 2.f)
-        bc_ = std::max(bc_, s1_.cylinderOD + 2.f * BLTRAD(e_, bolt_.d));
-    minCircle_ = bc_;
-    if (givenCircle() > 0.f) bc_ = givenCircle();
-    BoltCountArgs a;
-    a.N = g1_.N;
-    a.m = g1_.m;
-    a.y = g1_.y;
-    a.D = D;
-    a.Sf = pairConfiguration() ? std::max(s1_.designAllowable, s2_.designAllowable)
-                               : s1_.designAllowable;
-    a.P = governingPressure();
-    a.d = bolt_.d;
-    a.boltCircle = bc_;
-    a.largerCylinderOD = std::max(s1_.cylinderOD, s2_.cylinderOD);
-    const BoltCountEstimate est = estimateBoltCount(e_, a);
-    nMin_ = est.nMin;
-    long n = countFromArea(previousArea_, bolt_.root);
-    if (w_(cw::BoltCount) > 0.f && w_(cw::BoltCount) < 1.0e6f)
-        n = static_cast<long>(w_(cw::BoltCount));
-    n_ = std::max(n, nMin_);
-    nMax_ = maxBoltCount(bc_, bolt_.spacing);
+    BoltLayoutArgs a;
+    a.bolt = bolt_;
+    a.s1 = s1_;
+    a.s2 = s2_;
+    a.g1 = gk_.g1;
+    a.weld1 = out(rw::WeldDiameter1);
+    a.weld2 = out(rw::WeldDiameter2);
+    a.D = std::max(a.weld1, a.weld2);
+    a.previousArea = previousArea_;
+    const BoltLayout l = layBolts(e_, a);
+    bc_ = l.boltCircle;
+    minCircle_ = l.minCircle;
+    nMin_ = l.nMin;
+    n_ = l.n;
+    nMax_ = l.nMax;
     out(rw::MinBoltSpacing) = bolt_.spacing;
 }
 
@@ -308,8 +339,8 @@ void JointDesign::boltUp() {
     const float flangeValue = e_.materials.matProp(20);
     const auto one = [&](const Gasket& g, float componentNo, float pressure) {
         BoltUpArgs a;
-        a.maxBoltStress = 0.7f * boltYield_;
-        a.minBoltStress = 0.4f * boltYield_;
+        a.maxBoltStress = 0.7f * bolting_.yield;
+        a.minBoltStress = 0.4f * bolting_.yield;
         a.totalRootArea = ab_;
         a.gasketArea = kPi * g.G * g.N + g.ribLength * g.ribWidth;
         a.boltDiameter = bolt_.d;
@@ -325,11 +356,11 @@ void JointDesign::boltUp() {
     };
     const float p1 = out(rw::Pressure1), p2 = out(rw::Pressure2);
     const bool four = configuration() == 4.f;
-    one(g1_, static_cast<float>(component()), four ? std::fabs(p1 - p2) : p1);
+    one(gk_.g1, static_cast<float>(component()), four ? std::fabs(p1 - p2) : p1);
     if (hasGasket2()) {
         const float comp2 =
             in(in::RearHeadType) == static_cast<float>(code::RearHead::U) ? 21.f : w_(cw::Slot2);
-        one(g2_, comp2, four ? std::fabs(p1 - p2) : p2);
+        one(gk_.g2, comp2, four ? std::fabs(p1 - p2) : p2);
     }
 }
 
@@ -342,10 +373,10 @@ void JointDesign::bolting() {
     if (ratingMode() || odGiven()) {
         givenGeometry();
     } else {
-        startN1_ = g1_.N;
-        startN2_ = g2_.N;
-        startOd1_ = g1_.od;
-        startOd2_ = g2_.od;
+        startN1_ = gk_.g1.N;
+        startN2_ = gk_.g2.N;
+        startOd1_ = gk_.g1.od;
+        startOd2_ = gk_.g2.od;
         for (long cycle = 1; cycle <= kHubCycles + 1; ++cycle) {
             startCycle();
             designSearch();
@@ -365,22 +396,22 @@ void JointDesign::recordBolting() {
     x.boltCircle = bc_;
     x.boltCount = static_cast<float>(n_);
     x.boltSize = bolt_.d;
-    x.boltDesignAllowable = sb_;
-    x.boltAmbientAllowable = sa_;
+    x.boltDesignAllowable = bolting_.sb;
+    x.boltAmbientAllowable = bolting_.sa;
     x.boltRootArea = bolt_.root;
     x.requiredThickness1 = t1_;
     x.requiredThickness2 = t2_;
-    x.gasketOD1 = g1_.od;
-    x.gasketWidth1 = g1_.N;
-    x.gasketOD2 = g2_.od;
-    x.gasketWidth2 = g2_.N;
+    x.gasketOD1 = gk_.g1.od;
+    x.gasketWidth1 = gk_.g1.N;
+    x.gasketOD2 = gk_.g2.od;
+    x.gasketWidth2 = gk_.g2.N;
     out(rw::RequiredArea1) = am1_;
     out(rw::RequiredArea2) = am2_;
     out(rw::RequiredArea) = am_;
     out(rw::BoltArea) = ab_;
     out(rw::DesignBoltLoad) = w_load_;
-    out(rw::Reaction1) = g1_.G;
-    out(rw::Reaction2) = g2_.G;
+    out(rw::Reaction1) = gk_.g1.G;
+    out(rw::Reaction2) = gk_.g2.G;
 }
 
 }  // namespace kalvo::jointwork

@@ -5,47 +5,119 @@
 
 namespace kalvo::jointwork {
 
-void JointDesign::backingFlange() {
-    if (!(w_(cw::BackingMaterial) > 0.f || w_(cw::BackingAllowable) > 0.f)) return;
+BackingResult backingFlange(Engine& e, const BackingInputs& b) {
+    const auto& w = e.flanges.compWork;
     namespace fl = cells::flange;
-    auto& m = e_.master;
-    const float saved = rc(rc::CurrentComponent);
-    const bool alternative = rc(rc::UnitsSetUp) == 2.f;
-    const long ringSlot = alternative ? slot::FirstLooseRing : component() + fj::kSideOffset;
-    e_.run.rc(rc::CurrentComponent) = static_cast<float>(ringSlot);
+    auto& m = e.master;
+    const float saved = e.run.rc(rc::CurrentComponent);
+    const bool alternative = e.run.rc(rc::UnitsSetUp) == 2.f;
+    const long ringSlot = alternative
+                              ? slot::FirstLooseRing
+                              : static_cast<long>(codeOf(saved)) + fj::kSideOffset;
+    e.run.rc(rc::CurrentComponent) = static_cast<float>(ringSlot);
     LooseRingArgs a;
-    a.x = out(rw::Pressure1);
-    a.t = w_(cw::TemperatureSide1);
-    a.dn = s2_.present ? s2_.cylinderOD : w_(cw::CylinderOD2);
-    a.thickness = std::max(w_(cw::BackingThickness), 0.f);
-    a.go = g1_.od;
-    a.a = flangeOD_;
-    a.c = bc_;
-    a.w = std::max(xfl().operatingLoad1, hasGasket2() ? xfl().operatingLoad2 : 0.f);
-    a.weld = out(rw::BackWeld2);
-    a.sg = w_(cw::BackingAllowable);
-    a.material = w_(cw::BackingMaterial);
-    LRING(e_, a);
-    auto& x = xfl();
-    x.backingAllowable = a.s;
-    x.backingMinimum = a.thickness;
-    x.backingRingThickness = a.thickness;
-    const float P = out(rw::Pressure1);
-    const float perPressure = P != 0.f ? (contact1_ + hydrostatic1_) / P : 0.f;
-    if (w_(cw::BackingThickness) > 0.f)
-        x.backingPressure = perPressure > 0.f && std::isfinite(a.w) ? a.w / perPressure : 0.f;
-    if (alternative) e_.run.rc(rc::CurrentComponent) = 0.f;
+    a.x = e.store.out(rw::Pressure1);
+    a.t = w(cw::TemperatureSide1);
+    a.dn = b.side2.present ? b.side2.cylinderOD : w(cw::CylinderOD2);
+    a.thickness = std::max(w(cw::BackingThickness), 0.f);
+    a.go = b.gasketOD1;
+    a.a = b.flangeOD;
+    a.c = b.boltCircle;
+    a.w = b.operatingLoad;
+    a.weld = e.store.out(rw::BackWeld2);
+    a.sg = w(cw::BackingAllowable);
+    a.material = w(cw::BackingMaterial);
+    LRING(e, a);
+    BackingResult r;
+    r.allowable = a.s;
+    r.minimum = a.thickness;
+    r.ringThickness = a.thickness;
+    const float P = e.store.out(rw::Pressure1);
+    const float perPressure = P != 0.f ? (b.gasket1.hp + b.gasket1.h) / P : 0.f;
+    if (w(cw::BackingThickness) > 0.f) {
+        r.rated = true;
+        r.pressure = perPressure > 0.f && std::isfinite(a.w) ? a.w / perPressure : 0.f;
+    }
+    if (alternative) e.run.rc(rc::CurrentComponent) = 0.f;
     const float given = m.M(fl::BackingRingThicknessGiven, slot::FirstLooseRing) -
                         m.M(fl::BackingValue17, slot::FirstLooseRing);
     if (given > 0.f && std::isfinite(given)) {
-        x.backingRingThickness = given;
-        if (given < x.backingMinimum) PUTMSG(e_, code::msgno::BackingFlangeThin, msg::Warning);
+        r.ringThickness = given;
+        if (given < r.minimum) PUTMSG(e, code::msgno::BackingFlangeThin, msg::Warning);
     }
-    const long now = static_cast<long>(codeOf(rc(rc::CurrentComponent)));
-    if (designMode() && (now == slot::FirstLooseRing || now == slot::SecondLooseRing))
-        m.M(fl::BackingLoadCircle, now) = out(flgrec::RingGasketDiameter);
-    for (long i = 101; i <= 180; ++i) out(i + rw::kCopyOffset) = out(i);
-    e_.run.rc(rc::CurrentComponent) = alternative ? 0.f : saved;
+    const long now = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
+    if (w(cw::Mode) == 0.f && (now == slot::FirstLooseRing || now == slot::SecondLooseRing))
+        m.M(fl::BackingLoadCircle, now) = e.store.out(flgrec::RingGasketDiameter);
+    for (long i = 101; i <= 180; ++i) e.store.out(i + rw::kCopyOffset) = e.store.out(i);
+    e.run.rc(rc::CurrentComponent) = alternative ? 0.f : saved;
+    return r;
+}
+
+FlatCoverArgs coverDesign(Engine& e, const CoverInputs& c) {
+    const auto& w = e.flanges.compWork;
+    const float saved = e.run.rc(rc::CurrentComponent);
+    const bool alternative = e.run.rc(rc::UnitsSetUp) == 2.f;
+    long coverSlot = static_cast<long>(codeOf(saved)) - fj::kCoverOffset;
+    if (coverSlot == slot::ShellCover + 1) coverSlot = slot::ShellCover;
+    if (alternative) coverSlot = slot::FrontCover;
+    e.run.rc(rc::CurrentComponent) = static_cast<float>(coverSlot);
+    if (c.lackingGasket > 0.f)
+        noteLackingValue(e, propcode::SecondData, c.lackingGasket, c.lackingAt);
+    FlatCoverArgs a;
+    a.p = e.store.out(rw::Pressure1);
+    a.t = w(cw::TemperatureSide1);
+    a.g = w(cw::GasketFixedToo) == 4.f ? w(cw::GasketOD1) - w(cw::GasketWidth1) : c.gasket1.G;
+    a.unused9 = c.operatingLoad;
+    a.wm = c.W;
+    a.b = c.gasket1.b;
+    a.m = c.gasket1.m;
+    a.hg = (c.boltCircle - a.g) / 2.f;
+    a.db = c.boltSize;
+    a.ab = c.Ab;
+    a.material = w(cw::CoverMaterial);
+    a.sg = w(cw::CoverAllowable);
+    const long stressInput = coverSlot == slot::FrontCover  ? in::FrontCoverStress
+                             : coverSlot == slot::RearCover ? in::FloatCoverStress
+                                                            : 0;
+    if (stressInput > 0 && e.input.cell(stressInput) > 0.f) a.sg = e.input.cell(stressInput);
+    a.sag = w(cw::CoverAmbientAllowable);
+    a.eg = w(cw::CoverModulus);
+    // A rating pass rates the cover's thickness; the design finds the thickness the cover
+    // needs also where the job gives one, which the flange calculation then checks.
+    const bool rating = w(cw::Mode) == 1.f || w(cw::Mode) == 2.f;
+    if (w(cw::CoverThickness) > 0.f && e.run.rc(rc::UnitsSetUp) == 1.f && rating)
+        a.tp = w(cw::CoverThickness);
+    a.material0 = c.flangeMaterial;
+    const float passes = w(cw::TubePasses);
+    const bool twoPassRear =
+        passes == 2.f && coverSlot == slot::RearCover && e.run.rc(rc::TwoPassCoverRule) == 1.f;
+    a.d = passes >= 2.f && !twoPassRear ? 1.f : 0.f;
+    a.tc = w(cw::ClassSelector);
+    a.sb = c.bolting.sb;
+    if (!(a.sb > 0.f) && c.bolting.material > 0.f)
+        a.sb = materialAllowable(e, c.bolting.material, w(cw::TemperatureSide1));
+    a.gd = a.g;
+    a.c = c.boltCircle;
+    FLCOVR(e, a);
+    e.run.rc(rc::CurrentComponent) = alternative ? 0.f : saved;
+    return a;
+}
+
+void JointDesign::backingFlange() {
+    if (!(w_(cw::BackingMaterial) > 0.f || w_(cw::BackingAllowable) > 0.f)) return;
+    BackingInputs b;
+    b.side2 = s2_;
+    b.gasketOD1 = gk_.g1.od;
+    b.flangeOD = flangeOD_;
+    b.boltCircle = bc_;
+    b.operatingLoad = std::max(xfl().operatingLoad1, hasGasket2() ? xfl().operatingLoad2 : 0.f);
+    b.gasket1 = gk_.loads[0];
+    const BackingResult r = jointwork::backingFlange(e_, b);
+    auto& x = xfl();
+    x.backingAllowable = r.allowable;
+    x.backingMinimum = r.minimum;
+    x.backingRingThickness = r.ringThickness;
+    if (r.rated) x.backingPressure = r.pressure;
 }
 
 void JointDesign::flatCover() {
@@ -56,7 +128,35 @@ void JointDesign::flatCover() {
     }
     const bool cover = w_(cw::CoverMaterial) > 0.f ||
                        (w_(cw::CoverAllowable) > 0.f && w_(cw::CoverAmbientAllowable) > 0.f);
-    if (cover) coverDesign();
+    if (cover) {
+        CoverInputs c;
+        c.gasket1 = gk_.g1;
+        c.operatingLoad = xfl().operatingLoad1;
+        c.W = w_load_;
+        c.boltCircle = bc_;
+        c.boltSize = bolt_.d;
+        c.Ab = ab_;
+        c.bolting = bolting_;
+        c.flangeMaterial = s1_.material;
+        c.lackingGasket = gk_.lacking;
+        c.lackingAt = gk_.lackingAt;
+        const FlatCoverArgs a = coverDesign(e_, c);
+        auto& x = xfl();
+        x.plate19 = a.tp;
+        x.plate20 = a.ta;
+        x.plate21 = a.tTema;
+        x.plate22 = a.tf;
+        x.plate23 = a.s;
+        x.plate24 = a.sa;
+        x.plate33 = a.e;
+        x.mawpPlate = a.pa;
+        x.plate72 = a.n;
+        x.plate73 = a.delta;
+        x.plate74 = a.j;
+        x.plate77 = a.nu;
+        x.plate78 = a.td;
+        x.plateReaction = a.g;
+    }
     if (!(w_(cw::BackingMaterial) > 0.f || w_(cw::BackingAllowable) > 0.f)) return;
     const float circle = out(flgrec::RingGasketDiameter);
     xfl().ringMoment37 = w_load_ * (circle - out(rw::GasketColumn9)) / 2.f;
@@ -68,68 +168,6 @@ void JointDesign::flatCover() {
         if (std::isfinite(v)) sum += std::trunc(v);
     }
     xfl().ringMoment36 = sum;
-}
-
-void JointDesign::coverDesign() {
-    const float saved = rc(rc::CurrentComponent);
-    const bool alternative = rc(rc::UnitsSetUp) == 2.f;
-    long coverSlot = component() - fj::kCoverOffset;
-    if (coverSlot == slot::ShellCover + 1) coverSlot = slot::ShellCover;
-    if (alternative) coverSlot = slot::FrontCover;
-    e_.run.rc(rc::CurrentComponent) = static_cast<float>(coverSlot);
-    if (lackingGasket_ > 0.f)
-        noteLackingValue(e_, propcode::SecondData, lackingGasket_, lackingGasketAt_);
-    FlatCoverArgs a;
-    a.p = out(rw::Pressure1);
-    a.t = w_(cw::TemperatureSide1);
-    a.g = w_(cw::GasketFixedToo) == 4.f ? w_(cw::GasketOD1) - w_(cw::GasketWidth1) : g1_.G;
-    a.unused9 = xfl().operatingLoad1;
-    a.wm = w_load_;
-    a.b = g1_.b;
-    a.m = g1_.m;
-    a.hg = (bc_ - a.g) / 2.f;
-    a.db = bolt_.d;
-    a.ab = ab_;
-    a.material = w_(cw::CoverMaterial);
-    a.sg = w_(cw::CoverAllowable);
-    const long stressInput = coverSlot == slot::FrontCover  ? in::FrontCoverStress
-                             : coverSlot == slot::RearCover ? in::FloatCoverStress
-                                                            : 0;
-    if (stressInput > 0 && in(stressInput) > 0.f) a.sg = in(stressInput);
-    a.sag = w_(cw::CoverAmbientAllowable);
-    a.eg = w_(cw::CoverModulus);
-    // A rating pass rates the cover's thickness; the design finds the thickness the cover
-    // needs also where the job gives one, which the flange calculation then checks.
-    if (w_(cw::CoverThickness) > 0.f && rc(rc::UnitsSetUp) == 1.f && ratingMode())
-        a.tp = w_(cw::CoverThickness);
-    a.material0 = s1_.material;
-    const float passes = w_(cw::TubePasses);
-    const bool twoPassRear =
-        passes == 2.f && coverSlot == slot::RearCover && rc(rc::TwoPassCoverRule) == 1.f;
-    a.d = passes >= 2.f && !twoPassRear ? 1.f : 0.f;
-    a.tc = w_(cw::ClassSelector);
-    a.sb = sb_;
-    if (!(a.sb > 0.f) && boltMaterial_ > 0.f)
-        a.sb = allowable(boltMaterial_, w_(cw::TemperatureSide1));
-    a.gd = a.g;
-    a.c = bc_;
-    FLCOVR(e_, a);
-    auto& x = xfl();
-    x.plate19 = a.tp;
-    x.plate20 = a.ta;
-    x.plate21 = a.tTema;
-    x.plate22 = a.tf;
-    x.plate23 = a.s;
-    x.plate24 = a.sa;
-    x.plate33 = a.e;
-    x.mawpPlate = a.pa;
-    x.plate72 = a.n;
-    x.plate73 = a.delta;
-    x.plate74 = a.j;
-    x.plate77 = a.nu;
-    x.plate78 = a.td;
-    x.plateReaction = a.g;
-    e_.run.rc(rc::CurrentComponent) = alternative ? 0.f : saved;
 }
 
 }  // namespace kalvo::jointwork

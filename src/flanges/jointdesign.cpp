@@ -46,7 +46,7 @@ void JointDesign::finish() {
     };
     put(cw::Slot1, s1_.material);
     put(cw::Slot2, s2_.material);
-    put(cw::BoltingSlot, boltMaterial_ > 0.f ? boltMaterial_ : w_(cw::BoltMaterial));
+    put(cw::BoltingSlot, bolting_.material > 0.f ? bolting_.material : w_(cw::BoltMaterial));
 }
 
 }  // namespace jointwork

@@ -5,117 +5,163 @@
 
 namespace kalvo::jointwork {
 
-float JointDesign::flangeLoad(const Side& s, const Gasket& g, float pressure,
-                              float otherPressure, float temperature, float otherTemperature,
-                              float weldDiameter, float hubLength, float givenThickness,
-                              std::int64_t flag, float hp, float h) {
-    out(flgrec::BoltRootArea) = ab_;
-    out(flgrec::DesignBoltLoad) = w_load_;
-    out(flgrec::Bore) = s.bore;
-    FlangeLoadArgs a;
-    a.HGPXI = hp;
-    a.GMX = g.G;
-    a.SIDX = s.bore;
-    a.DPRES = pressure;
-    a.SODX = s.cylinderOD;
-    a.AVAN = static_cast<float>(s.cls);
-    a.XSTFOP = s.designAllowable;
-    a.WELODX = weldDiameter;
-    a.HYDXI = h;
-    a.IFLG = flag;
-    a.XSTFAT = s.ambientAllowable;
-    a.XMFAC = g.m;
-    a.HVALX = hubLength;
-    a.HGYXI = flag == 0 ? xfl().seatingLoad1 : xfl().seatingLoad2;
-    a.WOPX = flag == 0 ? xfl().operatingLoad1 : xfl().operatingLoad2;
-    a.ATKZ = s.g0;
-    a.FDZ = flangeOD_;
-    a.BCZ = bc_;
-    a.XNDBZ = bolt_.d;
-    a.XNOBZ = static_cast<float>(n_);
-    a.XSTBOP = sb_;
-    a.XSTBAT = sa_;
-    a.TDTEMP = temperature;
-    a.SDPSIG = otherPressure;
-    a.SDTEMP = otherTemperature;
-    a.TKSF = givenThickness;
-    // The attached wall's own allowables: at operation the design value (in the cold
-    // rating its ambient value), at ambient its ambient value, the design value when
-    // none is given.
-    const bool side1 = &s == &s1_;
-    a.VESSTO = wallAllowable(side1);
-    a.VESSTA = wallAmbientAllowable(side1);
-    a.TFLTY = s.type;
-    a.CA = s.corrosion;
-    a.WSOPT = flangeLoadOption_;
-    a.EMODDES = modulus(s.material, temperature);
-    a.EMODRMTEMP = modulus(s.material, ambientTemperature());
-    if (rc(rc::UnitsSetUp) == 2.f) {
-        // The alternative run mode gives the moduli as inputs (10^6 stress units).
-        if (in(in::AltFlangeModulusDesign) > 0.f)
-            a.EMODDES = in(in::AltFlangeModulusDesign) * 1.0e6f;
-        if (in(in::AltFlangeModulusAmbient) > 0.f)
-            a.EMODRMTEMP = in(in::AltFlangeModulusAmbient) * 1.0e6f;
-    }
-    // A rating pass asks the analysis for the flange's maximum allowable pressure at its
-    // given thickness; the search re-evaluates the flange at most at the pressure the
-    // bolting carries.
-    if (ratingMode()) {
-        a.XMAWP = w_(cw::Mode);
-        a.BPSIG = flag == 0 ? xfl().boltPressure1 : xfl().boltPressure2;
-        // The bolts also carry the other gasket of the joint at its own pressure.
-        a.ARBRQ = std::max(flag == 0 ? am2_ : am1_, w_(cw::MinimumBoltArea));
-        // The side-2 flange is loaded by its own gasket, not by gasket 1's width and
-        // factors.
-        if (flag != 0 && !gasketBlockCleared())
-            e_.flanges.gasket = {g.b, g.m, g.ribLength, g.ribWidth, g.y};
-    }
-    V_FLLOAD(e_, a);
-    // The thickness the analysis worked its stresses at: the flange thickness t the
-    // flange report prints.
-    const auto finite = [](float v) { return std::isfinite(v) ? v : 0.f; };
-    (flag == 0 ? xfl().thickness1 : xfl().thickness2) = finite(a.TKAS);
-    if (ratingMode()) (flag == 0 ? xfl().mawp1 : xfl().mawp2) = finite(a.DMAWP);
-    const float t = a.THACT > 0.f ? a.THACT : a.TKAS;
-    return std::isfinite(t) ? t : 0.f;
-}
+namespace {
 
-float JointDesign::modulus(float material, float temperature) {
+// Modulus of elasticity of a flange material at a temperature, in stress units.
+float modulus(Engine& e, float material, float temperature) {
     float t = temperature;
-    PROP(e_, propcode::Modulus, material, t, 0.f, 0.f);
-    const float m = e_.materials.matProp(1) * 1.0e6f;
+    PROP(e, propcode::Modulus, material, t, 0.f, 0.f);
+    const float m = e.materials.matProp(1) * 1.0e6f;
     return std::isfinite(m) && m > 0.f ? m : 0.f;
 }
 
-float JointDesign::wallAllowable(bool side1) const {
-    const float ambient = w_(side1 ? cw::WallAmbient1 : cw::WallAmbient2);
-    return uncorrodedMode() && ambient > 0.f ? ambient : wallDesignAllowable(side1);
-}
+}  // namespace
 
-float JointDesign::wallDesignAllowable(bool side1) const {
-    const float divisor = w_(side1 ? cw::CylinderDivisor1 : cw::CylinderDivisor2);
-    const float design = w_(side1 ? cw::CylinderAllowable1 : cw::CylinderAllowable2) /
+float wallDesignAllowable(const Engine& e, bool side1) {
+    const auto& w = e.flanges.compWork;
+    const float divisor = w(side1 ? cw::CylinderDivisor1 : cw::CylinderDivisor2);
+    const float design = w(side1 ? cw::CylinderAllowable1 : cw::CylinderAllowable2) /
                          (divisor != 0.f ? divisor : 1.f);
     return std::isfinite(design) ? design : 0.f;
 }
 
-float JointDesign::wallAmbientAllowable(bool side1) const {
-    const float ambient = w_(side1 ? cw::WallAmbient1 : cw::WallAmbient2);
-    return ambient > 0.f && std::isfinite(ambient) ? ambient : wallDesignAllowable(side1);
+float wallAllowable(const Engine& e, bool side1) {
+    const auto& w = e.flanges.compWork;
+    const float ambient = w(side1 ? cw::WallAmbient1 : cw::WallAmbient2);
+    return w(cw::Mode) == 1.f && ambient > 0.f ? ambient : wallDesignAllowable(e, side1);
+}
+
+float wallAmbientAllowable(const Engine& e, bool side1) {
+    const float ambient = e.flanges.compWork(side1 ? cw::WallAmbient1 : cw::WallAmbient2);
+    return ambient > 0.f && std::isfinite(ambient) ? ambient : wallDesignAllowable(e, side1);
+}
+
+FlangeLoadResult flangeLoad(Engine& e, const FlangeLoadInputs& f) {
+    const auto& w = e.flanges.compWork;
+    const Side& s = f.side;
+    const Gasket& g = f.gasket;
+    e.store.out(flgrec::BoltRootArea) = f.Ab;
+    e.store.out(flgrec::DesignBoltLoad) = f.W;
+    e.store.out(flgrec::Bore) = s.bore;
+    FlangeLoadArgs a;
+    a.HGPXI = f.hp;
+    a.GMX = g.G;
+    a.SIDX = s.bore;
+    a.DPRES = f.pressure;
+    a.SODX = s.cylinderOD;
+    a.AVAN = static_cast<float>(s.cls);
+    a.XSTFOP = s.designAllowable;
+    a.WELODX = f.weldDiameter;
+    a.HYDXI = f.h;
+    a.IFLG = f.flag;
+    a.XSTFAT = s.ambientAllowable;
+    a.XMFAC = g.m;
+    a.HVALX = f.hubLength;
+    a.HGYXI = f.seatingLoad;
+    a.WOPX = f.operatingLoad;
+    a.ATKZ = s.g0;
+    a.FDZ = f.flangeOD;
+    a.BCZ = f.boltCircle;
+    a.XNDBZ = f.boltSize;
+    a.XNOBZ = static_cast<float>(f.n);
+    a.XSTBOP = f.sb;
+    a.XSTBAT = f.sa;
+    a.TDTEMP = f.temperature;
+    a.SDPSIG = f.otherPressure;
+    a.SDTEMP = f.otherTemperature;
+    a.TKSF = f.givenThickness;
+    // The attached wall's own allowables: at operation the design value (in the cold
+    // rating its ambient value), at ambient its ambient value, the design value when
+    // none is given.
+    const bool side1 = f.flag == 0;
+    a.VESSTO = wallAllowable(e, side1);
+    a.VESSTA = wallAmbientAllowable(e, side1);
+    a.TFLTY = s.type;
+    a.CA = s.corrosion;
+    a.WSOPT = f.loadOption;
+    a.EMODDES = modulus(e, s.material, f.temperature);
+    a.EMODRMTEMP = modulus(e, s.material, ambientTemperature(e));
+    if (e.run.rc(rc::UnitsSetUp) == 2.f) {
+        // The alternative run mode gives the moduli as inputs (10^6 stress units).
+        if (e.input.cell(in::AltFlangeModulusDesign) > 0.f)
+            a.EMODDES = e.input.cell(in::AltFlangeModulusDesign) * 1.0e6f;
+        if (e.input.cell(in::AltFlangeModulusAmbient) > 0.f)
+            a.EMODRMTEMP = e.input.cell(in::AltFlangeModulusAmbient) * 1.0e6f;
+    }
+    // A rating pass asks the analysis for the flange's maximum allowable pressure at its
+    // given thickness; the search re-evaluates the flange at most at the pressure the
+    // bolting carries.
+    const bool rating = w(cw::Mode) == 1.f || w(cw::Mode) == 2.f;
+    if (rating) {
+        a.XMAWP = w(cw::Mode);
+        a.BPSIG = f.boltPressure;
+        // The bolts also carry the other gasket of the joint at its own pressure.
+        a.ARBRQ = std::max(f.otherArea, w(cw::MinimumBoltArea));
+        // The side-2 flange is loaded by its own gasket, not by gasket 1's width and
+        // factors.
+        if (f.flag != 0 && !gasketBlockCleared(e))
+            e.flanges.gasket = {g.b, g.m, g.ribLength, g.ribWidth, g.y};
+    }
+    V_FLLOAD(e, a);
+    // The thickness the analysis worked its stresses at: the flange thickness t the
+    // flange report prints.
+    const auto finite = [](float v) { return std::isfinite(v) ? v : 0.f; };
+    FlangeLoadResult r;
+    r.thickness = finite(a.TKAS);
+    r.rated = rating;
+    if (rating) r.mawp = finite(a.DMAWP);
+    const float t = a.THACT > 0.f ? a.THACT : a.TKAS;
+    r.required = std::isfinite(t) ? t : 0.f;
+    return r;
+}
+
+float JointDesign::flangeLoad(long flag) {
+    const bool one = flag == 0;
+    const Side& s = one ? s1_ : s2_;
+    FlangeLoadInputs f;
+    f.side = s;
+    f.gasket = one ? gk_.g1 : gk_.g2;
+    f.flag = flag;
+    f.pressure = out(one ? rw::Pressure1 : rw::Pressure2);
+    f.otherPressure = out(one ? rw::Pressure2 : rw::Pressure1);
+    f.temperature = w_(one ? cw::TemperatureSide1 : cw::TemperatureSide2);
+    f.otherTemperature = w_(one ? cw::TemperatureSide2 : cw::TemperatureSide1);
+    f.weldDiameter = out(one ? rw::WeldDiameter1 : rw::WeldDiameter2);
+    f.hubLength = s.hubLength > 0.f ? s.hubLength : s.backWeld;
+    f.givenThickness = w_(one ? cw::Thickness1 : cw::Thickness2);
+    f.hp = gk_.loads[flag].hp;
+    f.h = gk_.loads[flag].h;
+    f.seatingLoad = one ? xfl().seatingLoad1 : xfl().seatingLoad2;
+    f.operatingLoad = one ? xfl().operatingLoad1 : xfl().operatingLoad2;
+    f.Ab = ab_;
+    f.W = w_load_;
+    f.flangeOD = flangeOD_;
+    f.boltCircle = bc_;
+    f.boltSize = bolt_.d;
+    f.n = n_;
+    f.sb = bolting_.sb;
+    f.sa = bolting_.sa;
+    f.loadOption = flangeLoadOption_;
+    f.boltPressure = one ? xfl().boltPressure1 : xfl().boltPressure2;
+    f.otherArea = one ? am2_ : am1_;
+    const FlangeLoadResult r = jointwork::flangeLoad(e_, f);
+    (one ? xfl().thickness1 : xfl().thickness2) = r.thickness;
+    if (r.rated) (one ? xfl().mawp1 : xfl().mawp2) = r.mawp;
+    return r.required;
 }
 
 void JointDesign::stressLimits() {
     out(rw::FlangeStressLimit1) = 1.5f * s1_.designAllowable;
-    out(rw::WallStressLimit1) = (s1_.cls == 3 ? 2.5f : 1.5f) * wallAllowable(true);
+    out(rw::WallStressLimit1) = (s1_.cls == 3 ? 2.5f : 1.5f) * wallAllowable(e_, true);
     if (!s2_.present) return;
     out(rw::FlangeStressLimit2) = 1.5f * s2_.designAllowable;
-    out(rw::WallStressLimit2) = (s2_.cls == 3 ? 2.5f : 1.5f) * wallAllowable(false);
+    out(rw::WallStressLimit2) = (s2_.cls == 3 ? 2.5f : 1.5f) * wallAllowable(e_, false);
 }
 
 void JointDesign::flangeLoads() {
-    w_load_ = flangeLoadOption_ == 2.f ? ab_ * sa_ : (am_ + ab_) / 2.f * sa_;
+    w_load_ = flangeLoadOption_ == 2.f ? ab_ * bolting_.sa : (am_ + ab_) / 2.f * bolting_.sa;
     out(rw::DesignBoltLoad) = w_load_;
-    out(rw::LoadOverEndForce) = w_load_ - hydrostatic1_;
+    out(rw::LoadOverEndForce) = w_load_ - gk_.loads[0].h;
     if (special()) {
         t1_ = t2_ = 0.f;
         ringMoments();
@@ -127,18 +173,13 @@ void JointDesign::flangeLoads() {
     out(rw::RequiredArea1) = am1_;
     out(rw::RequiredArea) = am_;
     if (ratingMode()) boltLimitedPressures();
-    t1_ = flangeLoad(s1_, g1_, out(rw::Pressure1), out(rw::Pressure2), w_(cw::TemperatureSide1),
-                     w_(cw::TemperatureSide2), out(rw::WeldDiameter1), s1_.hubLength > 0.f ? s1_.hubLength : s1_.backWeld,
-                     w_(cw::Thickness1), 0, contact1_, hydrostatic1_);
+    t1_ = flangeLoad(0);
     for (long i = 101; i <= 180; ++i) out(i + 80) = out(i);
     for (long i = 309; i <= 324; ++i) out(i + 16) = out(i);
     stressLimits();
     t2_ = 0.f;
     if (s2_.present && s2_.designAllowable > 0.f && hasGasket2())
-        t2_ = flangeLoad(s2_, g2_, out(rw::Pressure2), out(rw::Pressure1),
-                         w_(cw::TemperatureSide2), w_(cw::TemperatureSide1),
-                         out(rw::WeldDiameter2), s2_.hubLength > 0.f ? s2_.hubLength : s2_.backWeld, w_(cw::Thickness2), 1,
-                         contact2_, hydrostatic2_);
+        t2_ = flangeLoad(1);
 }
 
 void JointDesign::hubDefaults() {
@@ -181,10 +222,10 @@ void JointDesign::startCycle() {
     passes_ = retries_ = marginSteps_ = 0;
     n_ = 0;
     ab_ = previousArea_ = 0.f;
-    g1_.N = startN1_;
-    g2_.N = startN2_;
-    g1_.od = startOd1_;
-    g2_.od = startOd2_;
+    gk_.g1.N = startN1_;
+    gk_.g2.N = startN2_;
+    gk_.g1.od = startOd1_;
+    gk_.g2.od = startOd2_;
     xfl().minimumWidth1 = xfl().minimumWidth2 = 0.f;
     if (s1_.cls == 3)
         out(rw::WeldDiameter1) = hubCylinderOD(s1_) + 2.f * s1_.hubLength * xfl().hubSlope1;

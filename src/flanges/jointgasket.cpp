@@ -143,18 +143,62 @@ Crushing crushingCheck(float boltLoad, float y, float G, float N, float ribLengt
 
 namespace jointwork {
 
-void JointDesign::materialData(Gasket& g, long first, const Gasket* fallback) {
-    g.material = w_(first + 1);
+float ambientTemperature(const Engine& e) {
+    float t = 70.f;
+    if (e.run.rc(rc::UnitSystem) >= 2.f) t = TMPCNV(t, 0.f);
+    if (e.run.rc(rc::DesignCodeCopy) >= 2.f) t = 20.f;
+    return t;
+}
+
+namespace {
+
+// The engine and the work record as the gasket rules read them.
+struct GasketWork {
+    explicit GasketWork(Engine& e) : e(e), w(e.flanges.compWork) {}
+    Engine& e;
+    Block<float, 280, "CompWork">& w;
+    float& out(long word) const { return e.store.out(word); }
+    float rc(long word) const { return e.run.rc(word); }
+    float in(long id) const { return e.input.cell(id); }
+    float u() const { return lengthFactor(e); }
+    float step() const { return rc(rc::LengthStep); }
+    long component() const { return static_cast<long>(codeOf(rc(rc::CurrentComponent))); }
+    float configuration() const { return w(cw::Configuration); }
+    float diameterStep() const {
+        return rc(rc::GasketDiameterStep) != 0.f ? rc(rc::GasketDiameterStep) : step();
+    }
+};
+
+// The gasket of the joint lacks m and y: the flanges and the bolting are left undesigned
+// (their MAWP rows N/D), and so is a bolted flat cover designed with the joint's loads.
+void noteGasketLacking(const GasketWork& x, GasketResult& r, float material, float temperature) {
+    r.lacking = material;
+    r.lackingAt = temperature;
+    const float kept = x.rc(rc::CurrentComponent);
+    float noted = 0.f;
+    for (const long word : {cw::Slot1, cw::Slot2, cw::BoltingSlot}) {
+        const float s = x.w(word);
+        if (!(s > 0.f) || s == noted) continue;
+        x.e.run.rc(rc::CurrentComponent) = s;
+        noteLackingValue(x.e, propcode::SecondData, material, temperature);
+        if (word == cw::Slot1) noted = s;
+    }
+    x.e.run.rc(rc::CurrentComponent) = kept;
+}
+
+void materialData(const GasketWork& x, GasketResult& r, Gasket& g, long first, const Gasket* fallback) {
+    const auto& w = x.w;
+    g.material = w(first + 1);
     float m = 0.f, y = 0.f, t = 0.f, column = 0.f;
     if (g.material > 0.f) {
-        float temperature = ambientTemperature();
-        PROP(e_, 2, g.material, temperature, 0.f, 0.f);
+        float temperature = ambientTemperature(x.e);
+        PROP(x.e, 2, g.material, temperature, 0.f, 0.f);
         // A gasket whose m and y no one gave (a user material's refused dialog answers
         // with zeros): the gasket loads Hp and Wm2 would be nil, so the joint is not
         // designed unless the input gives both values.
-        if (gasketDataRefused(e_, g.material) && !(w_(first + 3) > 0.f && w_(first + 2) > 0.f))
-            noteGasketLacking(g.material, temperature);
-        const auto& p = e_.materials.matProp;
+        if (gasketDataRefused(x.e, g.material) && !(w(first + 3) > 0.f && w(first + 2) > 0.f))
+            noteGasketLacking(x, r, g.material, temperature);
+        const auto& p = x.e.materials.matProp;
         m = p(1);
         y = p(2);
         t = p(3);
@@ -167,202 +211,87 @@ void JointDesign::materialData(Gasket& g, long first, const Gasket* fallback) {
         column = static_cast<float>(fallback->column);
         g.gasketClass = fallback->gasketClass;
     }
-    g.m = w_(first + 3) > 0.f ? w_(first + 3) : m;
-    g.y = w_(first + 2) > 0.f ? w_(first + 2) : y;
-    g.thickness = w_(first + 6) > 0.f ? w_(first + 6) : t;
-    g.column = codeOf(w_(first + 10) > 0.f ? w_(first + 10) : column);
-    g.sketch = codeOf(w_(first));
-    g.facingWidth = w_(first + 11);
-    g.ribY = w_(first + 14) > 0.f ? w_(first + 14) : (fallback && !(g.material > 0.f) ? fallback->ribY : g.y);
-    g.ribM = w_(first + 15) > 0.f ? w_(first + 15) : (fallback && !(g.material > 0.f) ? fallback->ribM : g.m);
+    g.m = w(first + 3) > 0.f ? w(first + 3) : m;
+    g.y = w(first + 2) > 0.f ? w(first + 2) : y;
+    g.thickness = w(first + 6) > 0.f ? w(first + 6) : t;
+    g.column = codeOf(w(first + 10) > 0.f ? w(first + 10) : column);
+    g.sketch = codeOf(w(first));
+    g.facingWidth = w(first + 11);
+    g.ribY = w(first + 14) > 0.f ? w(first + 14) : (fallback && !(g.material > 0.f) ? fallback->ribY : g.y);
+    g.ribM = w(first + 15) > 0.f ? w(first + 15) : (fallback && !(g.material > 0.f) ? fallback->ribM : g.m);
 }
 
-void JointDesign::noteGasketLacking(float material, float temperature) {
-    lackingGasket_ = material;
-    lackingGasketAt_ = temperature;
-    const float kept = rc(rc::CurrentComponent);
-    float noted = 0.f;
-    for (const long word : {cw::Slot1, cw::Slot2, cw::BoltingSlot}) {
-        const float s = w_(word);
-        if (!(s > 0.f) || s == noted) continue;
-        e_.run.rc(rc::CurrentComponent) = s;
-        noteLackingValue(e_, propcode::SecondData, material, temperature);
-        if (word == cw::Slot1) noted = s;
-    }
-    e_.run.rc(rc::CurrentComponent) = kept;
-}
-
-float JointDesign::diameterStep() const {
-    return rc(rc::GasketDiameterStep) != 0.f ? rc(rc::GasketDiameterStep) : step();
-}
-
-void JointDesign::gaskets() {
-    const bool hasTwo = s2_.present && pairConfiguration();
-    materialData(g1_, cw::FacingSketch1, nullptr);
-    if (hasTwo) materialData(g2_, cw::FacingSketch2, &g1_);
-
-    // Widths.
-    const float largerOD = std::max(s1_.cylinderOD, s2_.cylinderOD);
-    const float largerBore = std::max(s1_.bore, s2_.bore);
-    const float byDefault = defaultGasketWidth(e_, largerOD, largerBore);
-    g1_.N = s1_.type == 19.f
-                ? RNDINC(w_(cw::FacingWidth1) + rc(rc::StandardClearance), 1.f, step())
-                : byDefault;
-    if (w_(cw::GasketWidth1) > 0.f) g1_.N = w_(cw::GasketWidth1);
-    if (hasTwo) {
-        g2_.N = byDefault;
-        if (w_(cw::GasketWidth2) > 0.f)
-            g2_.N = w_(cw::GasketWidth2);
-        else if (w_(cw::FlangeOD1) > 0.f && w_(cw::GasketWidth1) > 0.f)
-            g2_.N = w_(cw::GasketWidth1);
-    }
-
-    // Inside diameters.
-    const GasketSideGeometry geo1{s1_.type, s1_.cls, lapFlag(), s1_.cylinderOD,
-                                  w_(cw::Bore1), s1_.slipLeg, s1_.bore};
-    float basis1 = requiredGasketID1(e_, geo1);
-    float basis2 = 0.f;
-    if (hasTwo) {
-        const GasketSideGeometry geo2{s2_.type, s2_.cls, false, s2_.cylinderOD,
-                                      0.f, s2_.slipLeg, s2_.bore};
-        basis2 = requiredGasketID2(e_, geo2);
-    }
-    innerRings(basis1, basis2, hasTwo);
-    g1_.id = s1_.type == 19.f ? 0.f : finishGasketID(e_, basis1);
-    if (hasTwo) {
-        g2_.id = finishGasketID(e_, basis2);
-        if (configuration() == 3.f) g1_.id = g2_.id = std::max(g1_.id, g2_.id);
-    }
-
-    // Outside diameters.
-    const auto outside = [&](Gasket& g, float id, long given) {
-        g.od = RNDINC(id + 2.f * g.N, 1.f, diameterStep());
-        if (w_(given) > 0.f) {
-            const bool fixed = w_(cw::GasketFixed) > 0.f || w_(cw::GasketFixedToo) == 4.f;
-            if (w_(given) < g.id && !fixed)
-                PUTMSG(e_, code::msgno::GasketODBelowID, msg::Warning, 0, 0, 0, g.id);
-            g.od = w_(given);
-        }
-    };
-    const float basis = configuration() == 4.f && hasTwo ? std::max(g1_.id, g2_.id) : g1_.id;
-    outside(g1_, basis, cw::GasketOD1);
-    if (s1_.type == 19.f) g1_.od = s1_.cylinderOD + rc(rc::StandardClearance);
-    if (hasTwo) outside(g2_, configuration() == 4.f ? basis : g2_.id, cw::GasketOD2);
-
-    ribs();
-    ribs2();
-    seatingWidth(g1_, cw::EffectiveWidth1);
-    if (hasTwo) seatingWidth(g2_, cw::EffectiveWidth2);
-    reaction(g1_, s1_, cw::ReactionDiameter1);
-    lapSide(true);
-    if (!hasTwo) lapSide(false);
-    if (hasTwo) {
-        reaction(g2_, s2_, cw::ReactionDiameter2);
-        if (!(g2_.G > 0.f)) g2_.G = g1_.G;
-        lapSide(false);
-    }
-    loads(g1_, out(rw::Pressure1), rw::ExternalLoad1, out(rw::External1), 0);
-    if (hasTwo) loads(g2_, out(rw::Pressure2), rw::ExternalLoad2, out(rw::External2), 1);
-    record();
-}
-
-void JointDesign::innerRings(float& basis1, float& basis2, bool hasTwo) {
-    const bool two = innerRinged(g2_.material);
+// An inner guide ring widens the basis of the gasket's inside diameter by two widths.
+void innerRings(const GasketWork& x, GasketResult& r, float& basis1, float& basis2, bool hasTwo) {
+    const bool two = innerRinged(r.g2.material);
     const auto ring = [&](float& basis) {
         InnerRingArgs a;
         a.ringID = basis;
         a.flag = two ? 1 : 0;
-        INRRNG(e_, a);
-        out(rw::InnerRingWidth1) = a.width;
-        out(rw::InnerRingBasis1) = a.gasketID;
+        INRRNG(x.e, a);
+        x.out(rw::InnerRingWidth1) = a.width;
+        x.out(rw::InnerRingBasis1) = a.gasketID;
         if (two) {
-            out(rw::InnerRingWidth2) = a.width2;
-            out(rw::InnerRingBasis2) = a.gasketID2;
+            x.out(rw::InnerRingWidth2) = a.width2;
+            x.out(rw::InnerRingBasis2) = a.gasketID2;
         }
         basis = a.workingID;
     };
-    if (innerRinged(g1_.material) || two) ring(basis1);
-    innerBasis1_ = out(rw::InnerRingBasis1);
+    if (innerRinged(r.g1.material) || two) ring(basis1);
+    r.innerBasis1 = x.out(rw::InnerRingBasis1);
     if (hasTwo && two) ring(basis2);
 }
 
-void JointDesign::ribs2() {
-    if (!hasGasket2() || in(in::ShellType) != static_cast<float>(code::Shell::F) ||
-        component() == 22)
-        return;
-    namespace bu = cells::bundle;
-    const auto& m = e_.master;
-    g2_.ribLength = w_(cw::RibLength2) > 0.f ? w_(cw::RibLength2) : g2_.od - 2.f * g2_.N;
-    float width = ribWidth_;
-    if (m.M(bu::LongBaffleMaterial) > 0.f && std::isfinite(m.M(bu::LongBaffleThickness))) {
-        width = m.M(bu::LongBaffleThickness);
-        ribWidth_ = width;
-    }
-    g2_.ribWidth = w_(cw::RibEffWidth2) > 0.f ? w_(cw::RibEffWidth2) : width / 2.f;
-}
-
-void JointDesign::lapSide(bool side1) {
-    const Side& s = side1 ? s1_ : s2_;
-    const bool lap = side1 ? s.cls == 2 || lapFlag()
-                           : s2_.present && (s.cls == 2 || lapFlag());
-    float& loadDiameter = side1 ? loadDiameter1_ : loadDiameter2_;
-    loadDiameter = 0.f;
-    (side1 ? lapID1_ : lapID2_) = 0.f;
-    if (!lap) return;
-    const float clearance = rc(rc::StandardClearance);
-    const float least = rc(rc::MinGasketWidth) > 0.f
-                            ? rc(rc::MinGasketWidth) * rc(rc::StdLengthFactor)
-                            : 0.5f * u();
-    Gasket& g = side1 || !hasGasket2() ? g1_ : g2_;
-    const float L = side1 && w_(cw::Bore1) > 0.f ? w_(cw::Bore1) : s.cylinderOD + clearance;
-    (side1 ? lapID1_ : lapID2_) = L;
-    float ring = std::max(g.od, L + 2.f * s.slipLeg + 2.f * std::max(g.N, least));
-    if (odGiven() && (side1 || g.od > 0.f)) ring = g.od;
-    float load = (L + 2.f * s.slipLeg + ring) / 2.f;
-    if (side1 && w_(cw::GasketFixedToo) == 4.f) {
-        load = s.cylinderOD + clearance + w_(cw::BoreAllowance);
-        ring = s.cylinderOD + clearance + w_(cw::UTubeMarker);
-    }
-    if (!std::isfinite(load) || !std::isfinite(ring)) load = ring = 0.f;
-    loadDiameter = load;
-    (side1 ? xfl().lapRingOD1 : xfl().lapRingOD2) = ring;
-    out(side1 ? rw::LoadDiameter1 : rw::LoadDiameter2) = load;
-    if (side1) {
-        if (w_(cw::ReactionDiameter1) > 0.f) g1_.G = w_(cw::ReactionDiameter1);
-    } else {
-        g2_.G = load;
-    }
-}
-
-void JointDesign::ribs() {
-    const RibFactorArgs ra{w_(cw::TubePasses),
-                           w_(cw::RibLength1) < 0.f ? w_(cw::RibLength1) : 0.f,
-                           component(), false,
-                           rc(rc::NoPassRibs) == 1.f || in(in::NoGasketRibs) == 2.f};
+void ribs(const GasketWork& x, const GasketStepArgs& a, GasketResult& r) {
+    const RibFactorArgs ra{x.w(cw::TubePasses),
+                           x.w(cw::RibLength1) < 0.f ? x.w(cw::RibLength1) : 0.f,
+                           x.component(), false,
+                           x.rc(rc::NoPassRibs) == 1.f || x.in(in::NoGasketRibs) == 2.f};
     const float f = ribFactor(ra);
     if (f == 0.f) return;
-    g1_.ribLength = w_(cw::RibLength1) > 0.f ? w_(cw::RibLength1) : f * (g1_.od - 2.f * g1_.N);
-    ribWidth_ = (s1_.cylinderID > 23.5f * u() ? 0.375f : 0.25f) * u();
-    g1_.ribWidth = ribWidth_ / 2.f;
-    if (w_(cw::RibEffWidth1) > 0.f) g1_.ribWidth = w_(cw::RibEffWidth1);
-    if (in(in::RibEffectiveWidth) > 0.f) g1_.ribWidth = in(in::RibEffectiveWidth);
+    Gasket& g1 = r.g1;
+    const float u = x.u();
+    g1.ribLength = x.w(cw::RibLength1) > 0.f ? x.w(cw::RibLength1) : f * (g1.od - 2.f * g1.N);
+    r.ribWidth = (a.s1.cylinderID > 23.5f * u ? 0.375f : 0.25f) * u;
+    g1.ribWidth = r.ribWidth / 2.f;
+    if (x.w(cw::RibEffWidth1) > 0.f) g1.ribWidth = x.w(cw::RibEffWidth1);
+    if (x.in(in::RibEffectiveWidth) > 0.f) g1.ribWidth = x.in(in::RibEffectiveWidth);
 }
 
-void JointDesign::seatingWidth(Gasket& g, long givenWord) {
+// The rib of gasket 2 under the longitudinal baffle of a two-pass shell (not at the
+// shell's rear flange 22): as long as the gasket's inside diameter, as wide as gasket
+// 1's rib, or the baffle where it has a material, half of that effective.
+void ribs2(const GasketWork& x, const GasketStepArgs& a, GasketResult& r) {
+    if (!a.hasTwo || x.in(in::ShellType) != static_cast<float>(code::Shell::F) ||
+        x.component() == 22)
+        return;
+    namespace bu = cells::bundle;
+    const auto& m = x.e.master;
+    Gasket& g2 = r.g2;
+    g2.ribLength = x.w(cw::RibLength2) > 0.f ? x.w(cw::RibLength2) : g2.od - 2.f * g2.N;
+    float width = r.ribWidth;
+    if (m.M(bu::LongBaffleMaterial) > 0.f && std::isfinite(m.M(bu::LongBaffleThickness))) {
+        width = m.M(bu::LongBaffleThickness);
+        r.ribWidth = width;
+    }
+    g2.ribWidth = x.w(cw::RibEffWidth2) > 0.f ? x.w(cw::RibEffWidth2) : width / 2.f;
+}
+
+void seatingWidth(const GasketWork& x, Gasket& g, long givenWord) {
     float w = g.facingWidth;
-    const EffectiveGasketWidth ew = EGWI(e_, g.N, g.sketch, g.column, w, g.thickness, g.gasketClass);
+    const EffectiveGasketWidth ew = EGWI(x.e, g.N, g.sketch, g.column, w, g.thickness, g.gasketClass);
     g.facingWidth = w;
     g.b0 = ew.b0;
     g.b = ew.b;
-    if (w_(givenWord) > 0.f) {
-        const GivenWidth gw = givenEffectiveWidth(e_, ew.b0, w_(givenWord));
-        g.b = w_(givenWord);
+    if (x.w(givenWord) > 0.f) {
+        const GivenWidth gw = givenEffectiveWidth(x.e, ew.b0, x.w(givenWord));
+        g.b = x.w(givenWord);
         g.b0 = gw.b0;
-        if (gw.differs) PUTMSG(e_, code::msgno::GivenWidthDiffers, msg::Note);
+        if (gw.differs) PUTMSG(x.e, code::msgno::GivenWidthDiffers, msg::Note);
     }
 }
 
-void JointDesign::reaction(Gasket& g, const Side& s, long givenWord) {
+void reaction(const GasketWork& x, Gasket& g, const Side& s, long givenWord) {
     ReactionArgs ra;
     ra.gasketOD = g.od;
     ra.N = g.N;
@@ -372,14 +301,80 @@ void JointDesign::reaction(Gasket& g, const Side& s, long givenWord) {
     ra.cylinderOD = s.cylinderOD;
     ra.bore = s.bore;
     ra.groovedFacing = g.sketch >= 3 && g.sketch <= 6;
-    ra.givenG = w_(givenWord);
+    ra.givenG = x.w(givenWord);
     ra.fullFace = (g.material == kFullFaceGasket || (g.m == 0.f && g.y == 0.f)) &&
-                  rc(rc::FullFaceRule) != 2.f;
-    ra.fixed = w_(cw::GasketFixed) > 0.f;
-    g.G = reactionDiameter(e_, ra);
+                  x.rc(rc::FullFaceRule) != 2.f;
+    ra.fixed = x.w(cw::GasketFixed) > 0.f;
+    g.G = reactionDiameter(x.e, ra);
 }
 
-void JointDesign::loads(Gasket& g, float pressure, long externalWord, float external, long pair) {
+// A lap side: the lap ring under the gasket reaches past the lap weld by the gasket
+// width (at least the run's minimum width at the lap welds, else 1/2 in); the pressure
+// force acts on the mean of the ring's inside and outside diameters, which is side 2's
+// reaction diameter too. L is the lap inside diameter.
+void lapSide(const GasketWork& x, const GasketStepArgs& a, GasketResult& r, bool side1) {
+    const Side& s = side1 ? a.s1 : a.s2;
+    const bool lap = side1 ? s.cls == 2 || a.lap : a.s2.present && (s.cls == 2 || a.lap);
+    const int k = side1 ? 0 : 1;
+    r.loadDiameter[k] = 0.f;
+    r.lapID[k] = 0.f;
+    if (!lap) return;
+    const float clearance = x.rc(rc::StandardClearance);
+    const float least = x.rc(rc::MinGasketWidth) > 0.f
+                            ? x.rc(rc::MinGasketWidth) * x.rc(rc::StdLengthFactor)
+                            : 0.5f * x.u();
+    Gasket& g = side1 || !a.hasTwo ? r.g1 : r.g2;
+    const float L = side1 && x.w(cw::Bore1) > 0.f ? x.w(cw::Bore1) : s.cylinderOD + clearance;
+    r.lapID[k] = L;
+    float ring = std::max(g.od, L + 2.f * s.slipLeg + 2.f * std::max(g.N, least));
+    if (x.w(cw::FlangeOD1) > 0.f && (side1 || g.od > 0.f)) ring = g.od;
+    float load = (L + 2.f * s.slipLeg + ring) / 2.f;
+    if (side1 && x.w(cw::GasketFixedToo) == 4.f) {
+        load = s.cylinderOD + clearance + x.w(cw::BoreAllowance);
+        ring = s.cylinderOD + clearance + x.w(cw::UTubeMarker);
+    }
+    if (!std::isfinite(load) || !std::isfinite(ring)) load = ring = 0.f;
+    r.loadDiameter[k] = load;
+    r.lapRingOD[k] = ring;
+    x.out(side1 ? rw::LoadDiameter1 : rw::LoadDiameter2) = load;
+    if (side1) {
+        if (x.w(cw::ReactionDiameter1) > 0.f) r.g1.G = x.w(cw::ReactionDiameter1);
+    } else {
+        r.g2.G = load;
+    }
+}
+
+// A gasket covering the flange face out to the flange OD (input FullFaceGasket = 1) reacts
+// inside and outside the bolt circle: the lever arms of the face give G, b, the gasket's
+// inside diameter, its OD and width (the flange OD and the face width, each when not
+// given) and the factor f = hG / hR that adds its share to Wm2 and Hp. The rating passes
+// take the same levers as the design: a rating at the ordinary gasket G (the gasket OD
+// less 2b) would load the flange with a larger end force than it was designed for and
+// rate it below its design pressure.
+void fullFaceLevers(const GasketWork& x, const GasketStepArgs& a, GasketResult& r, long pair) {
+    Gasket& g = pair == 0 ? r.g1 : r.g2;
+    const Side& s = pair == 0 ? a.s1 : a.s2;
+    float& f = r.leverFactor[pair];
+    f = 0.f;
+    if (!bodyflange::fullFaceFacing(x.e) || !(a.flangeOD > 0.f) || !(a.boltCircle > 0.f))
+        return;
+    float d = 0.f;
+    const LeverArms l = FFLEVR(x.e, s.cylinderOD, s.bore, static_cast<float>(s.cls), s.type, d,
+                               a.flangeOD, a.boltCircle);
+    g.G = l.Gr;
+    g.b = l.q;
+    g.id = d;
+    if (!(x.w(pair == 0 ? cw::GasketOD1 : cw::GasketOD2) > 0.f)) g.od = a.flangeOD;
+    if (!(x.w(pair == 0 ? cw::GasketWidth1 : cw::GasketWidth2) > 0.f)) g.N = l.p;
+    f = l.ratio;
+    const long first = pair == 0 ? rw::FullFaceOD1 : rw::FullFaceOD2;
+    x.out(first) = a.flangeOD;
+    x.out(first + 1) = d;
+    x.out(first + 2) = l.hG;
+}
+
+void loads(const GasketWork& x, GasketResult& r, float pressure, float external, long pair) {
+    const Gasket& g = pair == 0 ? r.g1 : r.g2;
     GasketLoadArgs la;
     la.b = g.b;
     la.G = g.G;
@@ -390,69 +385,191 @@ void JointDesign::loads(Gasket& g, float pressure, long externalWord, float exte
     la.ribWidth = g.ribWidth;
     la.ribM = g.ribM;
     la.ribY = g.ribY;
-    la.loadDiameter = pair == 0 ? loadDiameter1_ : loadDiameter2_;
-    la.leverFactor = pair == 0 ? leverFactor1_ : leverFactor2_;
+    la.loadDiameter = r.loadDiameter[pair];
+    la.leverFactor = r.leverFactor[pair];
     const GasketLoads l = gasketLoads(la);
-    out(pair == 0 ? rw::HpShare1 : rw::HpShare2) = l.hpShare;
-    out(pair == 0 ? rw::Wm2Share1 : rw::Wm2Share2) = l.wm2Share;
-    if (pair == 0) {
-        xfl().operatingLoad1 = l.wm1;
-        xfl().seatingLoad1 = l.wm2;
-    } else {
-        xfl().operatingLoad2 = l.wm1;
-        xfl().seatingLoad2 = l.wm2;
+    r.loads[pair] = l;
+    x.out(pair == 0 ? rw::HpShare1 : rw::HpShare2) = l.hpShare;
+    x.out(pair == 0 ? rw::Wm2Share1 : rw::Wm2Share2) = l.wm2Share;
+    x.out(pair == 0 ? rw::ExternalLoad1 : rw::ExternalLoad2) = 0.7854f * g.G * g.G * external;
+}
+
+}  // namespace
+
+GasketResult formGaskets(Engine& e, const GasketStepArgs& a) {
+    const GasketWork x(e);
+    const auto& w = x.w;
+    GasketResult r;
+    Gasket& g1 = r.g1;
+    Gasket& g2 = r.g2;
+    const bool hasTwo = a.hasTwo;
+    materialData(x, r, g1, cw::FacingSketch1, nullptr);
+    if (hasTwo) materialData(x, r, g2, cw::FacingSketch2, &g1);
+
+    // Widths.
+    const float largerOD = std::max(a.s1.cylinderOD, a.s2.cylinderOD);
+    const float largerBore = std::max(a.s1.bore, a.s2.bore);
+    const float byDefault = defaultGasketWidth(e, largerOD, largerBore);
+    g1.N = a.s1.type == 19.f
+               ? RNDINC(w(cw::FacingWidth1) + x.rc(rc::StandardClearance), 1.f, x.step())
+               : byDefault;
+    if (w(cw::GasketWidth1) > 0.f) g1.N = w(cw::GasketWidth1);
+    if (hasTwo) {
+        g2.N = byDefault;
+        if (w(cw::GasketWidth2) > 0.f)
+            g2.N = w(cw::GasketWidth2);
+        else if (w(cw::FlangeOD1) > 0.f && w(cw::GasketWidth1) > 0.f)
+            g2.N = w(cw::GasketWidth1);
     }
-    out(externalWord) = 0.7854f * g.G * g.G * external;
-    if (pair == 0) {
-        hydrostatic1_ = l.h;
-        contact1_ = l.hp;
-    } else {
-        hydrostatic2_ = l.h;
-        contact2_ = l.hp;
+
+    // Inside diameters.
+    const GasketSideGeometry geo1{a.s1.type, a.s1.cls, a.lap, a.s1.cylinderOD,
+                                  w(cw::Bore1), a.s1.slipLeg, a.s1.bore};
+    float basis1 = requiredGasketID1(e, geo1);
+    float basis2 = 0.f;
+    if (hasTwo) {
+        const GasketSideGeometry geo2{a.s2.type, a.s2.cls, false, a.s2.cylinderOD,
+                                      0.f, a.s2.slipLeg, a.s2.bore};
+        basis2 = requiredGasketID2(e, geo2);
+    }
+    innerRings(x, r, basis1, basis2, hasTwo);
+    g1.id = a.s1.type == 19.f ? 0.f : finishGasketID(e, basis1);
+    if (hasTwo) {
+        g2.id = finishGasketID(e, basis2);
+        if (x.configuration() == 3.f) g1.id = g2.id = std::max(g1.id, g2.id);
+    }
+
+    // Outside diameters.
+    const auto outside = [&](Gasket& g, float id, long given) {
+        g.od = RNDINC(id + 2.f * g.N, 1.f, x.diameterStep());
+        if (w(given) > 0.f) {
+            const bool fixed = w(cw::GasketFixed) > 0.f || w(cw::GasketFixedToo) == 4.f;
+            if (w(given) < g.id && !fixed)
+                PUTMSG(e, code::msgno::GasketODBelowID, msg::Warning, 0, 0, 0, g.id);
+            g.od = w(given);
+        }
+    };
+    const float basis = x.configuration() == 4.f && hasTwo ? std::max(g1.id, g2.id) : g1.id;
+    outside(g1, basis, cw::GasketOD1);
+    if (a.s1.type == 19.f) g1.od = a.s1.cylinderOD + x.rc(rc::StandardClearance);
+    if (hasTwo) outside(g2, x.configuration() == 4.f ? basis : g2.id, cw::GasketOD2);
+
+    ribs(x, a, r);
+    ribs2(x, a, r);
+    seatingWidth(x, g1, cw::EffectiveWidth1);
+    if (hasTwo) seatingWidth(x, g2, cw::EffectiveWidth2);
+    reaction(x, g1, a.s1, cw::ReactionDiameter1);
+    lapSide(x, a, r, true);
+    if (!hasTwo) lapSide(x, a, r, false);
+    if (hasTwo) {
+        reaction(x, g2, a.s2, cw::ReactionDiameter2);
+        if (!(g2.G > 0.f)) g2.G = g1.G;
+        lapSide(x, a, r, false);
+    }
+    loads(x, r, x.out(rw::Pressure1), x.out(rw::External1), 0);
+    if (hasTwo) loads(x, r, x.out(rw::Pressure2), x.out(rw::External2), 1);
+    return r;
+}
+
+GasketResult evaluateGaskets(Engine& e, const GasketStepArgs& a, GasketResult r) {
+    const GasketWork x(e);
+    ribs(x, a, r);
+    ribs2(x, a, r);
+    const bool div2 = x.in(in::DivisionFlag) == 2.f;
+    const float moment = x.out(rw::ExternalMoment), force = x.out(rw::ExternalForce);
+    const auto one = [&](long pair, float pressure, long peqWord, MasterCell peqCell) {
+        Gasket& g = pair == 0 ? r.g1 : r.g2;
+        seatingWidth(x, g, pair == 0 ? cw::EffectiveWidth1 : cw::EffectiveWidth2);
+        reaction(x, g, pair == 0 ? a.s1 : a.s2,
+                 pair == 0 ? cw::ReactionDiameter1 : cw::ReactionDiameter2);
+        if (pair == 0) {
+            lapSide(x, a, r, true);
+            if (!a.hasTwo) lapSide(x, a, r, false);
+        } else {
+            if (!(r.g2.G > 0.f)) r.g2.G = r.g1.G;
+            lapSide(x, a, r, false);
+        }
+        fullFaceLevers(x, a, r, pair);
+        const float peq = div2 ? 0.f : equivalentPressure(moment, force, g.G);
+        x.out(peqWord) = peq;
+        e.master.M(peqCell) = peq;
+        loads(x, r, pressure + peq, pair == 0 ? x.out(rw::External1) : x.out(rw::External2),
+              pair);
+    };
+    one(0, x.out(rw::Pressure1), rw::EquivalentPressure1, cells::flange::ExternalLoadPressure1);
+    if (a.hasTwo) {
+        one(1, x.out(rw::Pressure2), rw::EquivalentPressure2,
+            cells::flange::ExternalLoadPressure2);
+        if (!(r.g2.G > 0.f)) r.g2.G = r.g1.G;
+    }
+    return r;
+}
+
+void recordGaskets(Engine& e, const GasketResult& r, fj::FlangeCalcArray& x) {
+    const GasketWork run(e);
+    const Gasket& g1 = r.g1;
+    const Gasket& g2 = r.g2;
+    x.lapRingOD1 = r.lapRingOD[0];
+    x.lapRingOD2 = r.lapRingOD[1];
+    x.gasketOD1 = g1.od;
+    x.gasketWidth1 = g1.N;
+    x.gasketThickness1 = g1.thickness;
+    x.basicWidth1 = g1.b0;
+    x.facingWidth1 = g1.facingWidth;
+    x.facingSketch1 = static_cast<float>(g1.sketch);
+    x.facingColumn1 = static_cast<float>(g1.column);
+    x.effectiveWidth1 = g1.b;
+    x.gasketFactor1 = g1.m;
+    x.seatingStress1 = g1.y;
+    x.ribLength = g1.ribLength;
+    x.ribEffWidth = g1.ribWidth;
+    run.out(rw::RibWidth) = r.ribWidth;
+    run.out(rw::Reaction1) = g1.G;
+    x.gasketOD2 = g2.od;
+    x.gasketWidth2 = g2.N;
+    x.gasketThickness2 = g2.thickness;
+    x.facingWidth2 = g2.facingWidth;
+    x.basicWidth2 = g2.b0;
+    x.facingColumn2 = static_cast<float>(g2.column);
+    x.facingSketch2 = static_cast<float>(g2.sketch);
+    x.effectiveWidth2 = g2.b;
+    x.gasketFactor2 = g2.m;
+    x.seatingStress2 = g2.y;
+    run.out(rw::Reaction2) = g2.G;
+    run.out(rw::RibLength2) = g2.ribLength;
+    run.out(rw::RibEffWidth2) = g2.ribWidth;
+    // The gasket block a rating hands to the flange load analysis.
+    // Cleared for the joint of the front cover flange 17 with the shell flange 21.
+    const bool design = run.w(cw::Mode) == 0.f;
+    if (!design && !gasketBlockCleared(e))
+        e.flanges.gasket = {g1.b, g1.m, g1.ribLength, g1.ribWidth, g1.y};
+}
+
+GasketStepArgs JointDesign::gasketArgs() const {
+    return {s1_, s2_, hasGasket2(), lapFlag(), flangeOD_, bc_};
+}
+
+void JointDesign::takeLoads() {
+    xfl().operatingLoad1 = gk_.loads[0].wm1;
+    xfl().seatingLoad1 = gk_.loads[0].wm2;
+    if (hasGasket2()) {
+        xfl().operatingLoad2 = gk_.loads[1].wm1;
+        xfl().seatingLoad2 = gk_.loads[1].wm2;
     }
 }
 
-void JointDesign::record() {
-    auto& x = xfl();
-    x.gasketOD1 = g1_.od;
-    x.gasketWidth1 = g1_.N;
-    x.gasketThickness1 = g1_.thickness;
-    x.basicWidth1 = g1_.b0;
-    x.facingWidth1 = g1_.facingWidth;
-    x.facingSketch1 = static_cast<float>(g1_.sketch);
-    x.facingColumn1 = static_cast<float>(g1_.column);
-    x.effectiveWidth1 = g1_.b;
-    x.gasketFactor1 = g1_.m;
-    x.seatingStress1 = g1_.y;
-    x.ribLength = g1_.ribLength;
-    x.ribEffWidth = g1_.ribWidth;
-    out(rw::RibWidth) = ribWidth_;
-    out(rw::Reaction1) = g1_.G;
-    x.gasketOD2 = g2_.od;
-    x.gasketWidth2 = g2_.N;
-    x.gasketThickness2 = g2_.thickness;
-    x.facingWidth2 = g2_.facingWidth;
-    x.basicWidth2 = g2_.b0;
-    x.facingColumn2 = static_cast<float>(g2_.column);
-    x.facingSketch2 = static_cast<float>(g2_.sketch);
-    x.effectiveWidth2 = g2_.b;
-    x.gasketFactor2 = g2_.m;
-    x.seatingStress2 = g2_.y;
-    out(rw::Reaction2) = g2_.G;
-    out(rw::RibLength2) = g2_.ribLength;
-    out(rw::RibEffWidth2) = g2_.ribWidth;
-    // The gasket block a rating hands to the flange load analysis.
-    // Cleared for the joint of the front cover flange 17 with the shell flange 21.
-    if (!designMode() && !gasketBlockCleared())
-        e_.flanges.gasket = {g1_.b, g1_.m, g1_.ribLength, g1_.ribWidth, g1_.y};
+void JointDesign::gaskets() {
+    gk_ = formGaskets(e_, gasketArgs());
+    takeLoads();
+    recordGaskets(e_, gk_, xfl());
 }
 
 void JointDesign::gasketFindings() {
     const float sf = stressFactor();
     const float selector = w_(cw::ClassSelector);
-    const bool high1 = g1_.gasketClass == 1.f && selector <= 2.f &&
+    const bool high1 = gk_.g1.gasketClass == 1.f && selector <= 2.f &&
                        out(rw::Pressure1) + out(rw::EquivalentPressure1) > 300.f * sf;
-    const bool high2 = hasGasket2() && g2_.gasketClass == 1.f &&
+    const bool high2 = hasGasket2() && gk_.g2.gasketClass == 1.f &&
                        out(rw::Pressure2) + out(rw::EquivalentPressure2) > 300.f * sf;
     if (selector != 4.f && (high1 || high2))
         PUTMSG(e_, code::msgno::Class1GasketPressure, msg::Warning);
@@ -466,77 +583,52 @@ void JointDesign::gasketFindings() {
             PUTMSG(e_, code::msgno::GasketStressAboveMax, msg::Warning, 0, 0, 0,
                    out(stressWord), maximum);
     };
-    one(g1_, xfl().minimumWidth1, cw::GasketWidth1, cw::MaxGasketStress1, rw::BoltUpStress1);
+    one(gk_.g1, xfl().minimumWidth1, cw::GasketWidth1, cw::MaxGasketStress1, rw::BoltUpStress1);
     if (hasGasket2())
-        one(g2_, xfl().minimumWidth2, cw::GasketWidth2, cw::MaxGasketStress2,
+        one(gk_.g2, xfl().minimumWidth2, cw::GasketWidth2, cw::MaxGasketStress2,
             rw::BoltUpStress2);
     const float facing = w_(cw::FacingWidth1);
-    if (hasGasket2() && g2_.N > 0.f && g2_.N < facing - 0.001f)
-        PUTMSG(e_, code::msgno::GasketNarrowerThanFacing, msg::Warning, 0, 0, 0, g2_.N, facing);
+    if (hasGasket2() && gk_.g2.N > 0.f && gk_.g2.N < facing - 0.001f)
+        PUTMSG(e_, code::msgno::GasketNarrowerThanFacing, msg::Warning, 0, 0, 0, gk_.g2.N, facing);
 }
 
 void JointDesign::evaluateGaskets() {
-    ribs();
-    ribs2();
+    gk_ = jointwork::evaluateGaskets(e_, gasketArgs(), gk_);
+    takeLoads();
     const bool div2 = in(in::DivisionFlag) == 2.f;
     const float moment = out(rw::ExternalMoment), force = out(rw::ExternalForce);
-    const auto one = [&](Gasket& g, const Side& s, long givenG, float pressure, long peqWord,
-                         MasterCell peqCell, long pair) {
-        seatingWidth(g, givenG == cw::ReactionDiameter1 ? cw::EffectiveWidth1 : cw::EffectiveWidth2);
-        reaction(g, s, givenG);
-        if (pair == 0) {
-            lapSide(true);
-            if (!hasGasket2()) lapSide(false);
-        } else {
-            if (!(g2_.G > 0.f)) g2_.G = g1_.G;
-            lapSide(false);
-        }
-        fullFaceLevers(g, s, pair);
-        const float peq = div2 ? 0.f : equivalentPressure(moment, force, g.G);
-        out(peqWord) = peq;
-        e_.master.M(peqCell) = peq;
-        loads(g, pressure + peq, pair == 0 ? rw::ExternalLoad1 : rw::ExternalLoad2,
-              pair == 0 ? out(rw::External1) : out(rw::External2), pair);
-    };
-    one(g1_, s1_, cw::ReactionDiameter1, out(rw::Pressure1), rw::EquivalentPressure1,
-        cells::flange::ExternalLoadPressure1, 0);
-    if (hasGasket2()) {
-        one(g2_, s2_, cw::ReactionDiameter2, out(rw::Pressure2), rw::EquivalentPressure2,
-            cells::flange::ExternalLoadPressure2, 1);
-        if (!(g2_.G > 0.f)) g2_.G = g1_.G;
-    }
     lapRingLoad_ = std::max(xfl().operatingLoad1, hasGasket2() ? xfl().operatingLoad2 : 0.f);
     raiseToMinimumLoad(xfl().operatingLoad1, xfl().seatingLoad1);
     if (hasGasket2()) raiseToMinimumLoad(xfl().operatingLoad2, xfl().seatingLoad2);
     float wm1 = xfl().operatingLoad1;
-    if (div2 && g1_.G > 0.f) wm1 += std::max(force, 0.f) + 4.f * std::max(moment, 0.f) / g1_.G;
+    if (div2 && gk_.g1.G > 0.f) wm1 += std::max(force, 0.f) + 4.f * std::max(moment, 0.f) / gk_.g1.G;
     const auto area = [&](float w1, float w2) {
-        return std::max(w1 / sb_, w2 / sa_);
+        return std::max(w1 / bolting_.sb, w2 / bolting_.sa);
     };
     am1_ = area(wm1, xfl().seatingLoad1);
     am2_ = hasGasket2() ? area(xfl().operatingLoad2, xfl().seatingLoad2) : 0.f;
     am_ = std::max({am1_, am2_, w_(cw::MinimumBoltArea)});
-    record();
+    recordGaskets(e_, gk_, xfl());
 }
 
 void JointDesign::raiseToMinimumLoad(float& wm1, float& wm2) const {
     const float minimum = w_(cw::MinimumBoltLoad);
-    if (!(minimum > 0.f) || !std::isfinite(minimum) || !(sb_ > 0.f) || !(sa_ > 0.f)) return;
-    float& governing = wm1 / sb_ >= wm2 / sa_ ? wm1 : wm2;
+    if (!(minimum > 0.f) || !std::isfinite(minimum) || !(bolting_.sb > 0.f) || !(bolting_.sa > 0.f)) return;
+    float& governing = wm1 / bolting_.sb >= wm2 / bolting_.sa ? wm1 : wm2;
     governing = std::max(governing, minimum);
 }
 
 void JointDesign::keepRequiredIDs() {
-    req1_ = g1_.id;
-    req2_ = g2_.id;
+    req1_ = gk_.g1.id;
+    req2_ = gk_.g2.id;
 }
 
 void JointDesign::gasketODs() {
     if (fixedGasket() || s1_.type == 19.f) return;
     const float basis = configuration() == 4.f && hasGasket2() ? std::max(req1_, req2_) : req1_;
-    if (!(w_(cw::GasketOD1) > 0.f)) g1_.od = RNDINC(basis + 2.f * g1_.N, 1.f, slideStep());
+    if (!(w_(cw::GasketOD1) > 0.f)) gk_.g1.od = RNDINC(basis + 2.f * gk_.g1.N, 1.f, slideStep());
     if (hasGasket2() && !(w_(cw::GasketOD2) > 0.f))
-        g2_.od = RNDINC((configuration() == 4.f ? basis : req2_) + 2.f * g2_.N, 1.f, slideStep());
+        gk_.g2.od = RNDINC((configuration() == 4.f ? basis : req2_) + 2.f * gk_.g2.N, 1.f, slideStep());
 }
 
 }  // namespace jointwork

@@ -5,62 +5,129 @@
 
 namespace kalvo::jointwork {
 
-void JointDesign::lapRingColumns() {
-    const long k = component();
-    if (!designMode() || ended_ || k < slot::FirstBodyFlange || k > slot::LastBodyFlange)
-        return;
+void lapRingColumns(Engine& e, float load, float lapID1, float lapID2) {
+    const long k = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
+    if (k < slot::FirstBodyFlange || k > slot::LastBodyFlange) return;
     namespace fl = cells::flange;
-    auto& m = e_.master;
+    auto& m = e.master;
     const long ring = k + fj::kLapRingOffset;
-    m.M(fl::LapRingLoad, ring) = lapRingLoad_;
-    const float L = k == 21 && lapID2_ > 0.f ? lapID2_ : lapID1_;
+    m.M(fl::LapRingLoad, ring) = load;
+    const float L = k == 21 && lapID2 > 0.f ? lapID2 : lapID1;
     float t = m.M(col::Thickness, ring);
-    if (!(t > 0.f)) t = RNDINC(w_(cw::CylinderThickness1), 1.f, step());
+    if (!(t > 0.f))
+        t = RNDINC(e.flanges.compWork(cw::CylinderThickness1), 1.f, e.run.rc(rc::LengthStep));
     const float area = kPi * L * t;
-    m.M(fl::LapRingStress, ring) = L > 0.f && area > 0.f ? lapRingLoad_ / area : 0.f;
+    m.M(fl::LapRingStress, ring) = L > 0.f && area > 0.f ? load / area : 0.f;
+}
+
+LapWelds lapWeldDiameters(const Engine& e, const LapWeldInputs& a) {
+    const auto& w = e.flanges.compWork;
+    LapWelds r;
+    const bool backing = w(cw::BackingMaterial) > 0.f;
+    if (!(a.s1.cls == 2 || a.s2.cls == 2 || backing)) return r;
+    const float u = lengthFactor(e);
+    const float product = e.run.rc(rc::MinGasketWidth) * e.run.rc(rc::StdLengthFactor);
+    const float least = e.run.rc(rc::UnitsSetUp) == 1.f && product > 0.f ? product : 0.5f * u;
+    const float ring = 2.f * std::max(a.gasketWidth1, least);
+    const auto lapW = [&](const Side& s) {
+        return std::max(s.cylinderOD + 2.f * s.slipLeg + ring + 0.625f * u + a.bolt.d -
+                            2.f * a.bolt.edge,
+                        s.cylinderOD);
+    };
+    if (a.s2.present && (a.s2.cls == 2 || backing)) {
+        r.side2 = true;
+        r.weld2 = lapW(a.s2);
+        r.backWeld2 = a.s2.slipLeg;
+    }
+    if (a.s1.cls == 2 || a.lap) {
+        r.side1 = true;
+        r.weld1 = lapW(a.s1);
+        r.backWeld1 = a.s1.slipLeg;
+    }
+    if (backing) {
+        r.backing = true;
+        r.backingWeld = a.s2.cylinderOD + 2.f * a.s2.slipLeg + ring;
+    }
+    return r;
+}
+
+GuideRingArgs guideRings(Engine& e, const GuideRingInputs& g) {
+    GuideRingArgs a;
+    a.boltDiameter = g.bolt.d;
+    a.material1 = g.gasket1.material;
+    a.gasketOD1 = g.gasket1.od;
+    a.material2 = g.hasTwo ? g.gasket2.material : 0.f;
+    a.gasketOD2 = g.hasTwo ? g.gasket2.od : 0.f;
+    a.givenBoltCircle = g.givenBoltCircle;
+    a.boltCircle = g.boltCircle;
+    a.edgeDistance = g.bolt.E;
+    a.boltCircleStep = g.boltCircleStep;
+    OUTRNG(e, a);
+    e.store.out(rw::RingDatum1) = a.ringOD1;
+    e.store.out(rw::RingDatum2) = a.ringOD2;
+    return a;
+}
+
+void ringMoments(Engine& e, const RingMomentInputs& r) {
+    const auto& w = e.flanges.compWork;
+    auto out = [&](long word) -> float& { return e.store.out(word); };
+    const float g1 = w(cw::StandardHub);
+    const float B = r.cls == 9 ? r.bore : w(cw::StandardBore);
+    const float id = w(cw::StandardBore) + 2.f * g1;
+    const float P = out(rw::Pressure1) + out(rw::EquivalentPressure1);
+    const float HD = 0.7854f * B * B * P;
+    const float hD = (r.boltCircle - id) / 2.f + (r.cls == 9 ? g1 / 2.f : g1);
+    const float HG = r.operatingLoad - r.h;
+    const float hG = (r.boltCircle - r.G) / 2.f;
+    const float HT = r.h - HD;
+    const float hT = ((r.boltCircle - id) / 2.f + g1 + hG) / 2.f;
+    const float words[] = {HD, HG, HT, hD, hG, hT, HD * hD, HG * hG, HT * hT,
+                           HD * hD + HG * hG + HT * hT, r.W * hG};
+    long word = flgrec::BoreEndForce;
+    for (const float v : words) out(word++) = std::isfinite(v) ? v : 0.f;
+    out(flgrec::BoltSpacingFactor) = 1.f;
+    out(rw::WeldDiameter1) = id;
+}
+
+void JointDesign::lapRingColumns() {
+    if (!designMode() || ended_) return;
+    jointwork::lapRingColumns(e_, lapRingLoad_, gk_.lapID[0], gk_.lapID[1]);
 }
 
 void JointDesign::lapWeldDiameters() {
-    const bool backing = w_(cw::BackingMaterial) > 0.f;
-    if (!(s1_.cls == 2 || s2_.cls == 2 || backing)) return;
-    const float product = rc(rc::MinGasketWidth) * rc(rc::StdLengthFactor);
-    const float least = rc(rc::UnitsSetUp) == 1.f && product > 0.f ? product : 0.5f * u();
-    const float ring = 2.f * std::max(g1_.N, least);
-    const auto lapW = [&](const Side& s) {
-        return std::max(s.cylinderOD + 2.f * s.slipLeg + ring + 0.625f * u() + bolt_.d -
-                            2.f * bolt_.edge,
-                        s.cylinderOD);
-    };
-    if (s2_.present && (s2_.cls == 2 || backing)) {
-        out(rw::WeldDiameter2) = lapW(s2_);
-        out(rw::BackWeld2) = s2_.slipLeg;
+    LapWeldInputs a;
+    a.s1 = s1_;
+    a.s2 = s2_;
+    a.lap = lapFlag();
+    a.gasketWidth1 = gk_.g1.N;
+    a.bolt = bolt_;
+    const LapWelds r = jointwork::lapWeldDiameters(e_, a);
+    if (r.side2) {
+        out(rw::WeldDiameter2) = r.weld2;
+        out(rw::BackWeld2) = r.backWeld2;
     }
-    if (s1_.cls == 2 || lapFlag()) {
-        out(rw::WeldDiameter1) = lapW(s1_);
-        out(rw::BackWeld1) = s1_.slipLeg;
+    if (r.side1) {
+        out(rw::WeldDiameter1) = r.weld1;
+        out(rw::BackWeld1) = r.backWeld1;
     }
-    if (backing) xfl().weldDiameter58 = s2_.cylinderOD + 2.f * s2_.slipLeg + ring;
+    if (r.backing) xfl().weldDiameter58 = r.backingWeld;
 }
 
 bool JointDesign::hasGuideRing() const {
-    return guideRinged(g1_.material) || (hasGasket2() && guideRinged(g2_.material));
+    return guideRinged(gk_.g1.material) || (hasGasket2() && guideRinged(gk_.g2.material));
 }
 
 void JointDesign::guideRings(bool moveCircle) {
     if (!hasGuideRing()) return;
-    GuideRingArgs a;
-    a.boltDiameter = bolt_.d;
-    a.material1 = g1_.material;
-    a.gasketOD1 = g1_.od;
-    a.material2 = hasGasket2() ? g2_.material : 0.f;
-    a.gasketOD2 = hasGasket2() ? g2_.od : 0.f;
-    a.givenBoltCircle = moveCircle ? givenCircle() : bc_;
-    a.boltCircle = bc_;
-    a.edgeDistance = bolt_.E;
-    a.boltCircleStep = circleStep();
-    OUTRNG(e_, a);
-    out(rw::RingDatum1) = a.ringOD1;
-    out(rw::RingDatum2) = a.ringOD2;
+    GuideRingInputs g;
+    g.bolt = bolt_;
+    g.gasket1 = gk_.g1;
+    g.gasket2 = gk_.g2;
+    g.hasTwo = hasGasket2();
+    g.givenBoltCircle = moveCircle ? givenCircle() : bc_;
+    g.boltCircle = bc_;
+    g.boltCircleStep = circleStep();
+    const GuideRingArgs a = jointwork::guideRings(e_, g);
     ringOD1_ = a.ringOD1;
     ringOD2_ = a.ringOD2;
     if (!moveCircle) return;
@@ -71,33 +138,26 @@ void JointDesign::guideRings(bool moveCircle) {
 
 void JointDesign::finalRings() {
     guideRings(false);
-    if (innerRinged(g1_.material))
-        out(rw::InnerRingBasis1) = std::max(g1_.id, innerBasis1_);
-    if (hasGasket2() && innerRinged(g2_.material))
-        out(rw::InnerRingBasis2) = std::max(g2_.id, innerBasis1_);
+    if (innerRinged(gk_.g1.material))
+        out(rw::InnerRingBasis1) = std::max(gk_.g1.id, gk_.innerBasis1);
+    if (hasGasket2() && innerRinged(gk_.g2.material))
+        out(rw::InnerRingBasis2) = std::max(gk_.g2.id, gk_.innerBasis1);
     if (fixedGasket()) {
-        if (w_(cw::GasketOD1) > 0.f) g1_.od = w_(cw::GasketOD1);
-        if (hasGasket2() && w_(cw::GasketOD2) > 0.f) g2_.od = w_(cw::GasketOD2);
+        if (w_(cw::GasketOD1) > 0.f) gk_.g1.od = w_(cw::GasketOD1);
+        if (hasGasket2() && w_(cw::GasketOD2) > 0.f) gk_.g2.od = w_(cw::GasketOD2);
     }
 }
 
 void JointDesign::ringMoments() {
-    const float g1 = w_(cw::StandardHub);
-    const float B = s1_.cls == 9 ? s1_.bore : w_(cw::StandardBore);
-    const float id = w_(cw::StandardBore) + 2.f * g1;
-    const float P = out(rw::Pressure1) + out(rw::EquivalentPressure1);
-    const float HD = 0.7854f * B * B * P;
-    const float hD = (bc_ - id) / 2.f + (s1_.cls == 9 ? g1 / 2.f : g1);
-    const float HG = xfl().operatingLoad1 - hydrostatic1_;
-    const float hG = (bc_ - g1_.G) / 2.f;
-    const float HT = hydrostatic1_ - HD;
-    const float hT = ((bc_ - id) / 2.f + g1 + hG) / 2.f;
-    const float words[] = {HD, HG, HT, hD, hG, hT, HD * hD, HG * hG, HT * hT,
-                           HD * hD + HG * hG + HT * hT, w_load_ * hG};
-    long word = flgrec::BoreEndForce;
-    for (const float v : words) out(word++) = std::isfinite(v) ? v : 0.f;
-    out(flgrec::BoltSpacingFactor) = 1.f;
-    out(rw::WeldDiameter1) = id;
+    RingMomentInputs r;
+    r.cls = s1_.cls;
+    r.bore = s1_.bore;
+    r.boltCircle = bc_;
+    r.G = gk_.g1.G;
+    r.operatingLoad = xfl().operatingLoad1;
+    r.h = gk_.loads[0].h;
+    r.W = w_load_;
+    jointwork::ringMoments(e_, r);
 }
 
 }  // namespace kalvo::jointwork

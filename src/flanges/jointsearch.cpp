@@ -31,21 +31,21 @@ JointDesign::Next JointDesign::circleLoop(Next entry) {
             guideRings();
         }
         head = true;
-        g1_.id = g1_.od - 2.f * g1_.N;
-        if (hasGasket2()) g2_.id = g2_.od - 2.f * g2_.N;
+        gk_.g1.id = gk_.g1.od - 2.f * gk_.g1.N;
+        if (hasGasket2()) gk_.g2.id = gk_.g2.od - 2.f * gk_.g2.N;
         traceSearchPoint(e_, SearchPoint::B, traceValues());
         if (s1_.type == 19.f || fixedGasket() || fullFaceJoint()) break;
-        const float widest = std::max(g1_.od, hasGasket2() ? g2_.od : 0.f);
+        const float widest = std::max(gk_.g1.od, hasGasket2() ? gk_.g2.od : 0.f);
         if (widest > largest_ && givenCircle() <= 0.f) {
             if (best_.exists) return Next::NextSize;
             largest_ = widest;
             bc_ = RNDINC(widest + bolt_.d + clearance(), 1.f, circleStep());
             flangeOD_ = flangeOutsideDiameter(e_, bc_, bolt_.E);
         }
-        if (g1_.id >= req1_ - 0.0001f) break;
+        if (gk_.g1.id >= req1_ - 0.0001f) break;
         ++passes_;
-        const bool soft = g1_.y < 1000.f * stressFactor() &&
-                          (hasGasket2() ? g2_.y : 0.f) < 1000.f * stressFactor();
+        const bool soft = gk_.g1.y < 1000.f * stressFactor() &&
+                          (hasGasket2() ? gk_.g2.y : 0.f) < 1000.f * stressFactor();
         if (soft) {
             if (!soft277_) {
                 soft277_ = true;
@@ -86,10 +86,10 @@ JointDesign::Next JointDesign::tableEndRule() {
 
 JointDesign::Next JointDesign::restoreBest() {
     n_ = best_.n;
-    g1_.od = best_.od1;
-    g2_.od = best_.od2;
-    g1_.N = best_.N1;
-    g2_.N = best_.N2;
+    gk_.g1.od = best_.od1;
+    gk_.g2.od = best_.od2;
+    gk_.g1.N = best_.N1;
+    gk_.g2.N = best_.N2;
     bc_ = best_.bc;
     largest_ = RNDINC(bc_ - bolt_.d - clearance(), -1.f, step());
     flangeOD_ = flangeOutsideDiameter(e_, bc_, bolt_.E);
@@ -103,10 +103,10 @@ JointDesign::Next JointDesign::slide() {
     const bool move1 = !(w_(cw::GasketOD1) > 0.f) && !fixedGasket();
     const bool move2 = hasGasket2() && !(w_(cw::GasketOD2) > 0.f) && !fixedGasket();
     if (!move1 && !move2) return best_.exists ? restoreBest() : (settled_ = true, Next::Step5);
-    if (move1) g1_.od += slideStep();
-    if (move2) g2_.od += slideStep();
+    if (move1) gk_.g1.od += slideStep();
+    if (move2) gk_.g2.od += slideStep();
     traceSearchPoint(e_, SearchPoint::C, traceValues());
-    bool fits = g1_.od <= largest_ || (hasGasket2() && g2_.od <= largest_);
+    bool fits = gk_.g1.od <= largest_ || (hasGasket2() && gk_.g2.od <= largest_);
     if (hasGuideRing()) {
         // Ringed gaskets slide while both guide rings stay inside the bolts.
         guideRings(false);
@@ -126,8 +126,8 @@ bool JointDesign::widenForCrushing(bool mayWiden) {
     // reported with the finished design (message 214).
     mayWiden = mayWiden && !odGiven() && s1_.type != 19.f && !fullFaceJoint();
     const auto one = [&](Gasket& g, long given) {
-        const Crushing c = crushingCheck(ab_ * sa_, g.y, g.G, g.N, g.ribLength, g.ribWidth);
-        const bool first = &g == &g1_;
+        const Crushing c = crushingCheck(ab_ * bolting_.sa, g.y, g.G, g.N, g.ribLength, g.ribWidth);
+        const bool first = &g == &gk_.g1;
         (first ? xfl().minimumWidth1 : xfl().minimumWidth2) = c.nmin;
         out(first ? rw::BoltUpStress1 : rw::BoltUpStress2) = c.boltUpStress;
         if (!mayWiden || !(c.nmin > g.N) || w_(given) > 0.f) return false;
@@ -139,11 +139,11 @@ bool JointDesign::widenForCrushing(bool mayWiden) {
         any = true;
         return true;
     };
-    const bool wide1 = one(g1_, cw::GasketWidth1);
-    if (wide1 && hasGasket2() && !(w_(cw::GasketWidth2) > 0.f)) g2_.N = std::max(g2_.N, g1_.N);
-    const bool wide2 = hasGasket2() && one(g2_, cw::GasketWidth2);
+    const bool wide1 = one(gk_.g1, cw::GasketWidth1);
+    if (wide1 && hasGasket2() && !(w_(cw::GasketWidth2) > 0.f)) gk_.g2.N = std::max(gk_.g2.N, gk_.g1.N);
+    const bool wide2 = hasGasket2() && one(gk_.g2, cw::GasketWidth2);
     if (wide2 && configuration() == 4.f && !(w_(cw::GasketWidth1) > 0.f))
-        g1_.N = std::max(g1_.N, g2_.N);
+        gk_.g1.N = std::max(gk_.g1.N, gk_.g2.N);
     if (any) widened_ = true;
     return any;
 }
@@ -171,7 +171,7 @@ JointDesign::Next JointDesign::evaluation() {
     if (ab_ >= am_) areaFound_ = true;
     if (widenForCrushing(!fixedGeometry && !settled_)) {
         gasketODs();
-        const float widest = std::max(g1_.od, hasGasket2() ? g2_.od : 0.f);
+        const float widest = std::max(gk_.g1.od, hasGasket2() ? gk_.g2.od : 0.f);
         if (widest <= largest_ || !best_.exists) return Next::Head;
         return slide();
     }
@@ -184,11 +184,11 @@ JointDesign::Next JointDesign::evaluation() {
     const bool shellRear = component() == 22 || component() == 23;
     if (s1_.type != 19.f && !fullFaceJoint() &&
         !(shellRear && w_(cw::GasketOD2) > 0.f)) {
-        const float lever = (bc_ - g1_.G) / 2.f;
+        const float lever = (bc_ - gk_.g1.G) / 2.f;
         const float factor = rc(rc::LeverThicknessFactor) > 0.f ? rc(rc::LeverThicknessFactor) : 1.f;
         const float total = t1_ + t2_;
         if ((lever <= std::max(t1_, t2_) * factor || !best_.exists) && total <= best_.total)
-            best_ = {true, total, n_, g1_.od, g2_.od, g1_.N, g2_.N, bc_};
+            best_ = {true, total, n_, gk_.g1.od, gk_.g2.od, gk_.g1.N, gk_.g2.N, bc_};
     } else {
         return Next::Done;
     }
@@ -228,7 +228,7 @@ void JointDesign::designSearch() {
             return;
         }
         previousArea_ = ab_;
-        bolt_ = boltOfRow(index);
+        bolt_ = boltOfRow(e_, index, s1_.type);
         if (index <= BoltTable::kRows && boltRowAtLeast(tb, tb.size(index)) != index) {
             if (!(gapFrom > 0.f)) gapFrom = bolt_.d;
             gapTo = bolt_.d;
@@ -289,7 +289,7 @@ long JointDesign::startIndex() const {
 
 bool JointDesign::finalSteps() {
     finalRings();
-    givenCircleMessage();
+    givenCircleMessage(e_, bolt_.d, minCircle_, s1_.cylinderOD);
     out(rw::EdgeLever) = (flangeOD_ - bc_) / 2.f;
     out(rw::BoltLever1) = (bc_ - out(rw::WeldDiameter1)) / 2.f;
     out(rw::BoltLever2) = s2_.present ? (bc_ - out(rw::WeldDiameter2)) / 2.f : 0.f;
@@ -298,7 +298,7 @@ bool JointDesign::finalSteps() {
             const float load = std::max({xfl().operatingLoad1, xfl().seatingLoad1,
                                          xfl().operatingLoad2, xfl().seatingLoad2});
             raisedBoltStress(load);
-            if (sb_ > 0.f) am_ = load / sb_;
+            if (bolting_.sb > 0.f) am_ = load / bolting_.sb;
         } else if (designMode()) {
             PUTMSG(e_, code::msgno::BoltAreaShort, msg::Warning, 0, 0, 0, ab_, am_);
         }
@@ -310,11 +310,11 @@ bool JointDesign::finalSteps() {
     if (ratingMode() || infeasible_) return true;
     // The gasket stress of gasket 1 under the full bolt load at bolt-up.
     const GasketStress gs =
-        GSKSTS(e_, g1_.id, g1_.od, ab_, sa_, 0.f, kPi, g1_.material, g2_.material);
+        GSKSTS(e_, gk_.g1.id, gk_.g1.od, ab_, bolting_.sa, 0.f, kPi, gk_.g1.material, gk_.g2.material);
     out(rw::NetGasketStress) = gs.stress;
     out(rw::NetDeduction) = gs.ringAllowance;
     const bool countGiven = w_(cw::BoltCount) > 0.f;
-    if (in(in::BoltUpGasketCheck) == 2.f && gs.stress < g1_.y && !countGiven && !odGiven())
+    if (in(in::BoltUpGasketCheck) == 2.f && gs.stress < gk_.g1.y && !countGiven && !odGiven())
         return moreBolts();
     boltUp();
     const float ratio = am_ > 0.f ? ab_ / am_ : 0.f;

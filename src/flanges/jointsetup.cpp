@@ -114,16 +114,17 @@ void JointDesign::copyGiven() {
     xfl().tubePasses = w_(cw::TubePasses);
 }
 
-void JointDesign::overlayBore(Side& s, bool side1) {
+Side overlayBore(const Engine& e, Side s, bool side1) {
+    const auto& w = e.flanges.compWork;
     namespace fl = cells::flange;
     namespace cy = cells::cylinder;
-    const float slotWord = w_(side1 ? cw::Slot1 : cw::Slot2);
-    if (!(slotWord >= 17.f && slotWord <= 23.f)) return;
+    const float slotWord = w(side1 ? cw::Slot1 : cw::Slot2);
+    if (!(slotWord >= 17.f && slotWord <= 23.f)) return s;
     const long k = static_cast<long>(slotWord);
     const bool ruled = side1 ? (k == 17 || k == 18 || k == 23) : (k == 21 || k == 22);
-    const auto& m = e_.master;
+    const auto& m = e.master;
     const float t11 = m.M(fl::Value11, k);
-    if (!ruled || !(t11 > 0.f)) return;
+    if (!ruled || !(t11 > 0.f)) return s;
     const long cylinderSlot = !side1 ? 1 : k == 23 ? 4 : k - 15;
     const float numerator = m.M(cy::CladdingStress, cylinderSlot);
     const float divisor = m.M(fl::Div2Allowable, k + fj::kGasketOffset);
@@ -136,80 +137,78 @@ void JointDesign::overlayBore(Side& s, bool side1) {
         const float wall = (s.wall - t11) + t11 * r;
         s.bore = s.cylinderOD - 2.f * wall + s.mill;
     }
+    return s;
 }
 
-void JointDesign::claddedHub(Side& s, bool side1) {
+Side claddedHub(const Engine& e, Side s, bool side1) {
+    const auto& w = e.flanges.compWork;
     namespace cy = cells::cylinder;
-    const auto& m = e_.master;
+    const auto& m = e.master;
     const long cylinder = side1 ? 2 : 1;
     const float clad = m.M(cy::CladdingThickness, cylinder);
     if (clad > 0.f && m.M(cells::general::CladdingKind) != 2.f) {
         const float g0 = s.g0 - clad + clad * m.M(cy::CladdingRatio, slot::CladdingRatio(cylinder));
         if (std::isfinite(g0)) s.g0 = g0;
     }
-    if (side1) return;
+    if (side1) return s;
     const auto band = [&](float thickness) {
         if (!(thickness > 0.f) || !std::isfinite(thickness)) return;
         s.cylinderOD = m.M(col::ID, 1) + 2.f * thickness;
-        s.g0 = thickness - w_(cw::CylinderCorrosion2);
+        s.g0 = thickness - w(cw::CylinderCorrosion2);
     };
     // The band thickens the shell where it meets a tubesheet. The shell cover flange and,
     // on a unit whose rear tubesheet is not in the shell's rear joint (all but fixed
     // tubesheets), the rear shell flange close the shell far from any tubesheet: their
     // hub is the shell wall itself.
-    const long k = component();
-    if (k == 19 || k == 20 || k == 23) return;
+    const long k = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
+    if (k == 19 || k == 20 || k == 23) return s;
     if (k == 22 && m.M(cells::general::ExchangerKind) !=
                        static_cast<float>(code::ExchangerKind::FixedTubesheets))
-        return;
-    band(in(in::ShellBandThickness));
+        return s;
+    band(e.input.cell(in::ShellBandThickness));
     band(m.M(cy::ShellDemand));
+    return s;
 }
 
-void JointDesign::attachedCylinder(Side& s, long first) {
-    s.cylinderID = w_(first);
-    s.wall = w_(first + 3);
-    s.cylinderOD = w_(first + 4);
-    const float material = w_(first + 13);
-    if (!(material > 0.f)) return;
+Side attachedCylinder(Engine& e, Side s, long first) {
+    const auto& w = e.flanges.compWork;
+    s.cylinderID = w(first);
+    s.wall = w(first + 3);
+    s.cylinderOD = w(first + 4);
+    const float material = w(first + 13);
+    if (!(material > 0.f)) return s;
     float temperature = 0.f;
-    PROP(e_, 1, material, temperature, 0.f, 0.f);
-    const float group = e_.materials.matProp(4);
+    PROP(e, 1, material, temperature, 0.f, 0.f);
+    const float group = e.materials.matProp(4);
     if ((group <= 50.f || group == 102.f) && !isType(s.type, {41, 42}))
         s.mill = 2.f * 0.125f * s.wall;
     s.bore = s.cylinderID + s.mill;
     s.g0 = (s.cylinderOD - s.cylinderID) / 2.f;
-    s.corrosion = isType(s.type, {31, 32}) ? 0.f : w_(first + 12);
-    if (designMode()) overlayBore(s, first == cw::CylinderID1);
-    claddedHub(s, first == cw::CylinderID1);
-    if (uncorrodedMode()) {
+    s.corrosion = isType(s.type, {31, 32}) ? 0.f : w(first + 12);
+    if (w(cw::Mode) == 0.f) s = overlayBore(e, s, first == cw::CylinderID1);
+    s = claddedHub(e, s, first == cw::CylinderID1);
+    if (w(cw::Mode) == 1.f) {
         s.g0 = s.wall;
         s.bore = s.cylinderOD - 2.f * s.wall + s.mill;
         s.corrosion = 0.f;
     }
     s.weldBasis = s.g0;
+    return s;
 }
 
 void JointDesign::attachedCylinders() {
-    attachedCylinder(s1_, cw::CylinderID1);
-    if (s2_.present) attachedCylinder(s2_, cw::CylinderID2);
+    s1_ = attachedCylinder(e_, s1_, cw::CylinderID1);
+    if (s2_.present) s2_ = attachedCylinder(e_, s2_, cw::CylinderID2);
     xfl().g0Side1 = s1_.g0;
     xfl().g0Side2 = s2_.g0;
     out(rw::Corrosion1) = s1_.corrosion;
     out(rw::Corrosion2) = s2_.corrosion;
 }
 
-float JointDesign::ambientTemperature() const {
-    float t = 70.f;
-    if (rc(rc::UnitSystem) >= 2.f) t = TMPCNV(t, 0.f);
-    if (rc(rc::DesignCodeCopy) >= 2.f) t = 20.f;
-    return t;
-}
-
-float JointDesign::allowable(float material, float temperature) {
+float materialAllowable(Engine& e, float material, float temperature) {
     float t = temperature;
-    PROP(e_, 5, material, t, 0.f, 0.f);
-    return std::max(e_.materials.matProp(1), 0.f);
+    PROP(e, 5, material, t, 0.f, 0.f);
+    return std::max(e.materials.matProp(1), 0.f);
 }
 
 void JointDesign::bandMaterial(Side& s, long materialWord, float temperature) {
@@ -255,8 +254,8 @@ bool JointDesign::pressuresAndAllowables() {
     xfl().ambientAllowable1 = s1_.ambientAllowable;
     xfl().ambientAllowable2 = s2_.ambientAllowable;
     if (!(s1_.designAllowable > 0.f)) return false;
-    neck(s1_, true);
-    if (s2_.present && s2_.material > 0.f) neck(s2_, false);
+    s1_ = neck(e_, s1_, true);
+    if (s2_.present && s2_.material > 0.f) s2_ = neck(e_, s2_, false);
     xfl().g0Side1 = s1_.g0;
     return true;
 }
@@ -283,14 +282,14 @@ void JointDesign::designCode2Data() {
     for (long i = 0; i < 4; ++i) out(rw::DesignData2 + i) = d2[i];
 }
 
-float JointDesign::neckEfficiency(bool shellSide) const {
+float neckEfficiency(const Engine& e, bool shellSide) {
     namespace cy = cells::cylinder;
-    const auto& m = e_.master;
+    const auto& m = e.master;
     const float cls = m.M(shellSide ? cells::side::ShellSideRadiographyClass
                                     : cells::side::TubeSideRadiographyClass);
     float E = cls >= 3.f ? 1.f : cls == 2.f ? 0.85f : 0.7f;
     long cylinder = 0;
-    const long k = component();
+    const long k = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
     if (shellSide) cylinder = 1;
     else if (k == 17 || k == 19) cylinder = m.M(col::Material, 2) > 0.f ? 2 : 5;
     else if (k == 18 || k == 20) cylinder = m.M(col::Material, 3) > 0.f ? 3 : 6;
@@ -302,37 +301,40 @@ float JointDesign::neckEfficiency(bool shellSide) const {
     return E;
 }
 
-void JointDesign::neck(Side& s, bool side1) {
+Side neck(Engine& e, Side s, bool side1) {
+    const auto& w = e.flanges.compWork;
+    const auto out = [&](long word) -> float& { return e.store.out(word); };
+    const bool designMode = w(cw::Mode) == 0.f;
+    const long comp = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
     namespace fl = cells::flange;
-    auto& m = e_.master;
-    const float slotWord = w_(side1 ? cw::Slot1 : cw::Slot2);
+    auto& m = e.master;
+    const float slotWord = w(side1 ? cw::Slot1 : cw::Slot2);
     const long slotNo = slotWord >= 1.f && slotWord <= 200.f ? static_cast<long>(slotWord) : 0;
     const long k = slotNo >= 17 && slotNo <= 23 ? slotNo : 0;
     const float t11 = k > 0 && m.M(fl::Value11, k) > 0.f && std::isfinite(m.M(fl::Value11, k))
                           ? m.M(fl::Value11, k)
                           : 0.f;
     const float millSide = s.mill / 2.f;
-    const bool sized = designMode() &&
+    const bool sized = designMode &&
                        (side1 ? isType(s.type, {41, 42})
                               : (s.cls == 3 || s.cls == 4) && slotNo > 0 &&
                                     m.M(col::Material, slotNo) > 0.f);
     float required = 0.f;
     if (sized) {
-        const long comp = component();
         const bool shellSide = !side1 || comp == 21 || comp == 22;
         const float P = shellSide ? out(rw::Pressure2) + out(rw::EquivalentPressure2)
                                   : out(rw::Pressure1) + out(rw::EquivalentPressure1);
         const float corrosion =
             t11 > 0.f ? 0.f : out(shellSide ? rw::Corrosion2 : rw::Corrosion1);
-        const float E = neckEfficiency(shellSide);
+        const float E = neckEfficiency(e, shellSide);
         float S = s.designAllowable;
         const MaterialPair pair = MATPAR(s.material);
         if (pair.first > 0.f && pair.second > 0.f && pair.first != s.material) {
-            S = allowable(pair.first, side1 ? w_(cw::TemperatureSide1) : w_(cw::TemperatureSide2));
+            S = materialAllowable(e, pair.first, side1 ? w(cw::TemperatureSide1) : w(cw::TemperatureSide2));
             out(rw::NeckPartnerUsed) = 1.f;
         }
         const float R = s.bore / 2.f;
-        required = THKCY(e_, P, 0.f, R, S, E, corrosion, millSide);
+        required = THKCY(e, P, 0.f, R, S, E, corrosion, millSide);
         if (!std::isfinite(required)) required = 0.f;
         out(side1 ? rw::NeckRequired1 : rw::NeckRequired2) = required;
         out(side1 ? rw::NeckEfficiency1 : rw::NeckEfficiency2) = E;
@@ -342,7 +344,7 @@ void JointDesign::neck(Side& s, bool side1) {
         out(side1 ? rw::NeckCorrosion1 : rw::NeckCorrosion2) = corrosion;
         out(side1 ? rw::NeckMill1 : rw::NeckMill2) = millSide;
     }
-    if (k == 0) return;
+    if (k == 0) return s;
     const long companion = k + fj::kGasketOffset;
     const float lining = t11 > 0.f ? t11 : s.corrosion;
     const float given = m.M(fl::Value23, k);  // the given neck thickness
@@ -355,7 +357,7 @@ void JointDesign::neck(Side& s, bool side1) {
         nominal = given;
         m.M(fl::HubThicknessFloor, k) = g0;
         if (given < required)
-            PUTMSG(e_, code::msgno::NeckBelowRequired, msg::Warning, 0, 0, 0, given, required);
+            PUTMSG(e, code::msgno::NeckBelowRequired, msg::Warning, 0, 0, 0, given, required);
     } else {
         nominal = s.g0 + lining + millSide;
         m.M(fl::HubThicknessFloor, k) = s.g0;
@@ -363,6 +365,7 @@ void JointDesign::neck(Side& s, bool side1) {
     m.M(fl::NominalNeckThickness, k) = nominal;
     m.M(fl::NeckMillAllowance, k) = millSide;
     m.M(fl::RequiredNeckThickness, companion) = std::max(required, nominal);
+    return s;
 }
 
 bool JointDesign::lapFlag() const {
@@ -372,67 +375,89 @@ bool JointDesign::lapFlag() const {
            e_.master.M(fl::FormerType, k + fl::FormerTypeOffset) > 0.f;
 }
 
-void JointDesign::welds() {
-    const float minimumWeld = 0.354f * u();
-    s1_.slipLeg = RNDINC(s1_.weldBasis * 0.7f / 0.707f, 1.f, step());
-    s2_.slipLeg = RNDINC(s2_.weldBasis * 0.7f / 0.707f, 1.f, step());
-    if (configuration() == 2.f && w_(cw::UTubeMarker) == 1.f)
-        s2_.slipLeg = RNDINC(s2_.weldBasis / 0.707f, 1.f, step());
-    cornerWeld();
-    const auto backWeld = [&](Side& s, long given, bool side1) {
-        float wld = std::max(s.weldBasis / 0.707f, minimumWeld);
-        if (isType(s.type, {16, 17, 24})) wld = s.slipLeg;
-        if (side1 && s.type == 19.f) wld = 1.5f * s.weldBasis;
-        wld = RNDINC(wld, 1.f, step());
-        if (w_(given) > 0.f) wld = w_(given);
-        s.backWeld = wld;
-    };
-    backWeld(s1_, cw::BackWeld1, true);
-    if (s2_.present) backWeld(s2_, cw::BackWeld2, false);
-    if (s1_.type == 32.f || lapFlag()) s1_.slipLeg = 0.f;
-    if (s2_.type == 32.f || lapFlag()) s2_.slipLeg = 0.f;
-    out(rw::BackWeld1) = s1_.backWeld;
-    out(rw::BackWeld2) = s2_.backWeld;
-    out(rw::WeldDiameter1) = weldDiameter(s1_, s1_.backWeld, cw::BackWeld1);
-    out(rw::WeldDiameter2) =
-        s2_.present ? weldDiameter(s2_, configuration() == 2.f ? s2_.slipLeg : s2_.backWeld,
-                                   cw::BackWeld2)
-                    : 0.f;
-}
+namespace {
 
-void JointDesign::cornerWeld() {
-    const bool frontHead3 = in(in::FrontHeadType) == static_cast<float>(code::FrontHead::C);
-    const bool asked = w_(cw::PressureArrangement) == 1.f && s2_.weldBasis > 0.f &&
-                       (rc(rc::JointWeldRule) == 2.f || in(in::ShellJointType) == 1.f) &&
-                       designMode();
+// The corner-joint rule refines the side-2 slip-on leg (see the header).
+void cornerWeld(Engine& e, JointSides& j) {
+    const auto& w = e.flanges.compWork;
+    const bool designMode = w(cw::Mode) == 0.f;
+    const long component = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
+    const bool frontHead3 = e.input.cell(in::FrontHeadType) == static_cast<float>(code::FrontHead::C);
+    const bool asked = w(cw::PressureArrangement) == 1.f && j.s2.weldBasis > 0.f &&
+                       (e.run.rc(rc::JointWeldRule) == 2.f || e.input.cell(in::ShellJointType) == 1.f) &&
+                       designMode;
     if (!asked && !frontHead3) return;
-    const float ts = frontHead3 ? s1_.weldBasis : s2_.weldBasis;
-    const float tr = w_(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
-    float b = w_(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
+    const float ts = frontHead3 ? j.s1.weldBasis : j.s2.weldBasis;
+    const float tr = w(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
+    float b = w(frontHead3 ? cw::CylinderNetRequired1 : cw::CylinderNetRequired2);
     float a = 0.f, c = 0.f;
-    float leg = s2_.slipLeg;
-    const bool channelJoint = component() == 17 || component() == 19;
-    const bool stores = designMode() && (!frontHead3 || channelJoint);
-    MasterArray& m = e_.master;
+    float leg = j.s2.slipLeg;
+    const bool channelJoint = component == 17 || component == 19;
+    const bool stores = designMode && (!frontHead3 || channelJoint);
+    MasterArray& m = e.master;
     const std::array<float*, 5> corner = {
         &m.M(cells::flange::CornerWeldType), &m.M(cells::flange::CornerWeldA),
         &m.M(cells::flange::CornerWeldB), &m.M(cells::flange::CornerWeldC),
         &m.M(cells::tubesheet::WeldLegSize)};
     std::array<float, corner.size()> kept{};
     for (std::size_t i = 0; i < corner.size(); ++i) kept[i] = *corner[i];
-    CJWELD(e_, leg, ts, tr, a, b, c, w_(cw::UTubeMarker));
+    CJWELD(e, leg, ts, tr, a, b, c, w(cw::UTubeMarker));
     if (!stores)
         for (std::size_t i = 0; i < corner.size(); ++i) *corner[i] = kept[i];
-    if (std::isfinite(leg) && leg > 0.f) s2_.slipLeg = leg;
+    if (std::isfinite(leg) && leg > 0.f) j.s2.slipLeg = leg;
 }
 
-float JointDesign::weldDiameter(const Side& s, float weld, long given) const {
+}  // namespace
+
+float weldDiameter(const Engine& e, const Side& s, float type1, float weld, long given) {
     if (s.cls == 4) return s.cylinderOD;
-    if (s.type == 15.f && s1_.type != 19.f) {
-        weld = std::max(RNDINC(0.25f * s.weldBasis, 1.f, step()), 0.25f * u());
-        if (w_(given) > 0.f) weld = w_(given);
+    if (s.type == 15.f && type1 != 19.f) {
+        weld = std::max(RNDINC(0.25f * s.weldBasis, 1.f, e.run.rc(rc::LengthStep)),
+                        0.25f * lengthFactor(e));
+        if (e.flanges.compWork(given) > 0.f) weld = e.flanges.compWork(given);
     }
     return s.cylinderOD + 2.f * weld;
+}
+
+JointSides welds(Engine& e, JointSides j, bool lap) {
+    const auto& w = e.flanges.compWork;
+    const float step = e.run.rc(rc::LengthStep);
+    const float minimumWeld = 0.354f * lengthFactor(e);
+    Side& s1 = j.s1;
+    Side& s2 = j.s2;
+    s1.slipLeg = RNDINC(s1.weldBasis * 0.7f / 0.707f, 1.f, step);
+    s2.slipLeg = RNDINC(s2.weldBasis * 0.7f / 0.707f, 1.f, step);
+    if (w(cw::Configuration) == 2.f && w(cw::UTubeMarker) == 1.f)
+        s2.slipLeg = RNDINC(s2.weldBasis / 0.707f, 1.f, step);
+    cornerWeld(e, j);
+    const auto backWeld = [&](Side& s, long given, bool side1) {
+        float wld = std::max(s.weldBasis / 0.707f, minimumWeld);
+        if (isType(s.type, {16, 17, 24})) wld = s.slipLeg;
+        if (side1 && s.type == 19.f) wld = 1.5f * s.weldBasis;
+        wld = RNDINC(wld, 1.f, step);
+        if (w(given) > 0.f) wld = w(given);
+        s.backWeld = wld;
+    };
+    backWeld(s1, cw::BackWeld1, true);
+    if (s2.present) backWeld(s2, cw::BackWeld2, false);
+    if (s1.type == 32.f || lap) s1.slipLeg = 0.f;
+    if (s2.type == 32.f || lap) s2.slipLeg = 0.f;
+    auto& out = e.store;
+    out.out(rw::BackWeld1) = s1.backWeld;
+    out.out(rw::BackWeld2) = s2.backWeld;
+    out.out(rw::WeldDiameter1) = weldDiameter(e, s1, s1.type, s1.backWeld, cw::BackWeld1);
+    out.out(rw::WeldDiameter2) =
+        s2.present ? weldDiameter(e, s2, s1.type,
+                                  w(cw::Configuration) == 2.f ? s2.slipLeg : s2.backWeld,
+                                  cw::BackWeld2)
+                   : 0.f;
+    return j;
+}
+
+void JointDesign::welds() {
+    const JointSides j = jointwork::welds(e_, {s1_, s2_}, lapFlag());
+    s1_ = j.s1;
+    s2_ = j.s2;
 }
 
 }  // namespace jointwork

@@ -4,10 +4,13 @@
 // jointgasket.cpp (widths, b, G, ribs and the gasket loads), jointbolting.cpp (bolt
 // material, size, count and allowables), jointsearch.cpp (the search over bolt sizes,
 // circles and gaskets), jointflange.cpp (moments, stresses and thickness of each flange),
-// jointcover.cpp (the backing flange and the bolted flat cover), jointfullface.cpp (a gasket
-// over the whole face), jointmawp.cpp (the rating of a given joint and the pressure its
-// bolts carry) and jointrings.cpp (lap, guide and inner rings). One object is made for each
-// pass of one joint and dropped with it: nothing of one joint reaches the next.
+// jointcover.cpp (the backing flange and the bolted flat cover), jointfullface.cpp (the
+// nearest bolting of a gasket over the whole face), jointmawp.cpp (the rating of a given
+// joint and the pressure its bolts carry) and jointrings.cpp (lap, guide and inner rings).
+// The steps are functions taking a value of their inputs and returning their results
+// (GasketResult, Bolting, BoltLayout, FlangeLoadResult, ...); the working object holds the
+// joint in hand between them. One object is made for each pass of one joint and dropped
+// with it: nothing of one joint reaches the next.
 
 #include <algorithm>
 #include <array>
@@ -123,6 +126,329 @@ struct MaterialHistory {
     Side side[2];
 };
 
+// The bolt size under trial, in the run's units.
+struct Bolt {
+    long index = 0;  // row of the bolt table (0: none selected)
+    float d = 0.f, E = 0.f, R = 0.f, edge = 0.f, root = 0.f, spacing = 0.f;
+};
+
+// The bolt size of table row `index` for a joint whose side 1 is of flange type `type1`:
+// the edge distance the circle is built on is the radial one for the hubbed and
+// welding-neck types, above 1 1/2 in and with wide bolt spacing; the root area alone
+// outside the table.
+Bolt boltOfRow(const Engine& e, long index, float type1);
+
+// The bolting of a joint at one bolt size.
+struct Bolting {
+    float material = 0.f;      // the bolting material at the size
+    float sb = 0.f, sa = 0.f;  // allowables at the joint's bolt temperature and at ambient
+    float yield = 0.f;         // yield stress at ambient
+    // The allowables last looked up, keyed on the material and the temperatures they hold
+    // for.
+    BoltAllowables looked;
+    bool evaluated = false;    // a bolting evaluation of this design came before
+};
+
+// The bolting material for the bolt size and its allowables Sb (design, at the larger side
+// temperature) and Sa (ambient), given or looked up (those of `previous` reused for the
+// same material at the same temperatures); its yield stress, and the yield stress and
+// stress limit in the bolting slot's columns (a nozzle bolting's at the first
+// evaluation only).
+Bolting boltingAtSize(Engine& e, float size, const Bolting& previous);
+
+// What the bolt circle and count estimates of a bolt size read.
+struct BoltLayoutArgs {
+    Bolt bolt;
+    Side s1, s2;
+    Gasket g1;
+    float weld1 = 0.f, weld2 = 0.f;  // diameters over the welds (or hubs) of the sides
+    float D = 0.f;                   // the larger of them
+    float previousArea = 0.f;        // the bolt area of the previous size
+};
+struct BoltLayout {
+    float boltCircle = 0.f;  // the circle of the rules, or the given circle
+    float minCircle = 0.f;   // the circle of the rules
+    long nMin = 4, n = 0, nMax = 0;  // least count, the count to start from, most that fit
+};
+// The bolt circle over the welds by the edge distance (raised for a circle built from the
+// gasket, a given gasket OD and wide spacing; a given circle stands), the count estimate's
+// least count, the count from the previous size's area (or given), and the most bolts the
+// spacing allows.
+BoltLayout layBolts(Engine& e, const BoltLayoutArgs& a);
+
+// The bolt of a given size: its table row's distances and spacing (none where the table
+// gives none), the root area of the size, the diameter as given.
+Bolt givenBolt(const Engine& e, float type1);
+
+// A rating of a flange of given thickness: the pressure at which the bolting carries the
+// operating load of each gasket rated, Ab S / (2 pi b G m + rib term + 0.7854 G^2).
+struct BoltPressureArgs {
+    float Ab = 0.f, S = 0.f;  // bolt area and bolt stress
+    Gasket g1, g2;
+    bool rate1 = false, rate2 = false;  // the gaskets whose flange thickness is given
+};
+struct BoltPressures {
+    float p1 = 0.f, p2 = 0.f;
+};
+BoltPressures boltLimitedPressures(const BoltPressureArgs& a);
+
+// A design with a given flange OD, bolt circle, bolt size and count: the joint is checked
+// against the bolting table's layout rules, which give the bolt's table row and minimum
+// spacing and may move the weld diameters and gasket 2's OD and width; each side's bolt
+// circle must clear its weld or hub diameter by the side's edge value (message 232, for
+// that side).
+struct GivenJointArgs {
+    Side s1, s2;
+    bool hasTwo = false;
+    Bolt bolt;
+    float flangeOD = 0.f, boltCircle = 0.f;
+    long n = 0;
+    float weld1 = 0.f, weld2 = 0.f;  // diameters over the welds (or hubs) of the sides
+    float gasketOD1 = 0.f, gasketWidth1 = 0.f, gasketOD2 = 0.f, gasketWidth2 = 0.f;
+};
+struct GivenJointCheck {
+    Bolt bolt;
+    float weld1 = 0.f, weld2 = 0.f;
+    bool gasket2Moved = false;  // gasket 2 takes the OD and width of the rules
+    float gasketOD2 = 0.f, gasketWidth2 = 0.f;
+};
+GivenJointCheck checkGivenJoint(Engine& e, const GivenJointArgs& a);
+
+// A given bolt circle below the one the rules give (design mode, flange OD not given):
+// message 232, or 863 against the wrench minimum as well with wide bolt spacing.
+void givenCircleMessage(Engine& e, float boltSize, float minCircle, float cylinderOD1);
+
+// Allowable stress of the wall welded to a side: its design value (allowable over its
+// divisor, a divisor of 0 counting as 1), or in an uncorroded rating the given ambient
+// value.
+float wallAllowable(const Engine& e, bool side1);
+float wallDesignAllowable(const Engine& e, bool side1);
+
+// Allowable stress of the wall at ambient temperature (work word 16 or 17), its design
+// value when not given.
+float wallAmbientAllowable(const Engine& e, bool side1);
+
+// What the flange load analysis of one side reads.
+struct FlangeLoadInputs {
+    Side side;
+    Gasket gasket;                    // the side's gasket
+    long flag = 0;                    // 0 side 1, 1 side 2
+    float pressure = 0.f, otherPressure = 0.f;
+    float temperature = 0.f, otherTemperature = 0.f;
+    float weldDiameter = 0.f;         // diameter over the weld or hub at the back
+    float hubLength = 0.f;            // hub length, else the back weld
+    float givenThickness = 0.f;
+    float hp = 0.f, h = 0.f;          // Hp and H of the gasket
+    float seatingLoad = 0.f, operatingLoad = 0.f;  // Wm2 and Wm1 of the gasket
+    float Ab = 0.f, W = 0.f;          // bolt area and flange design bolt load
+    float flangeOD = 0.f, boltCircle = 0.f, boltSize = 0.f;
+    long n = 0;                       // bolt count
+    float sb = 0.f, sa = 0.f;         // bolt allowables
+    float loadOption = 0.f;           // 2: W = Ab Sa
+    float boltPressure = 0.f;         // a rating's pressure the bolting carries
+    float otherArea = 0.f;            // a rating's bolt area the other gasket asks for
+};
+struct FlangeLoadResult {
+    float thickness = 0.f;  // the thickness the analysis worked its stresses at
+    bool rated = false;     // a rating pass: `mawp` holds
+    float mawp = 0.f;       // the flange's maximum allowable pressure at its thickness
+    float required = 0.f;   // the required thickness
+};
+// The flange load analysis of one side (moments, stresses, thickness; in a rating pass
+// the MAWP at the given thickness), with the bolt area, design bolt load and bore words of
+// the record.
+FlangeLoadResult flangeLoad(Engine& e, const FlangeLoadInputs& f);
+
+// Allowable stress of a material at a temperature (0 when not positive).
+float materialAllowable(Engine& e, float material, float temperature);
+
+// What the loose backing flange of a joint reads.
+struct BackingInputs {
+    Side side2;
+    float gasketOD1 = 0.f, flangeOD = 0.f, boltCircle = 0.f;
+    float operatingLoad = 0.f;  // the larger Wm1 of the gaskets
+    GasketLoads gasket1;        // H and Hp of gasket 1
+};
+struct BackingResult {
+    float allowable = 0.f, minimum = 0.f, ringThickness = 0.f;
+    bool rated = false;    // the ring's thickness is given: `pressure` holds
+    float pressure = 0.f;  // the pressure at which gasket 1's operating load reaches the ring's
+};
+// The loose backing flange of the joint (component + 7): the ring designed, or rated
+// for its given thickness, on the side-2 cylinder by the loose-flange rule. A rated
+// ring gives the pressure at which gasket 1's operating load reaches the ring's load,
+// Wm1 / (Hp / P + H / P). A given overall thickness less its deduction (slot 24) is
+// the ring's thickness, with message 707 below the ring minimum.
+BackingResult backingFlange(Engine& e, const BackingInputs& b);
+
+// What the bolted flat cover of a joint reads.
+struct CoverInputs {
+    Gasket gasket1;
+    float operatingLoad = 0.f, W = 0.f;  // Wm1 of gasket 1 and the flange design bolt load
+    float boltCircle = 0.f, boltSize = 0.f, Ab = 0.f;
+    Bolting bolting;
+    float flangeMaterial = 0.f;
+    float lackingGasket = 0.f, lackingAt = 0.f;  // a gasket without m and y given
+};
+// The bolted flat cover of the joint (component - 14; 8 becomes 7), designed for the
+// joint's G, bolt loads and bolting, or rated for its given thickness: the cover
+// analysis's arguments as it answered them.
+FlatCoverArgs coverDesign(Engine& e, const CoverInputs& c);
+
+// The lap-joint stub or ring of a body flange (slot k + 90): the load `load` (the larger
+// Wm1 of the gaskets before the minimum load) and the ring's stress Wm1 / (pi L t), L the
+// lap inside diameter (of side 2 for flange 21 when side 2 has a lap), t the ring's
+// thickness or else the side-1 wall rounded up to the length step; 0 without a lap.
+void lapRingColumns(Engine& e, float load, float lapID1, float lapID2);
+
+// What the lap weld diameters read.
+struct LapWeldInputs {
+    Side s1, s2;
+    bool lap = false;          // side 1 carries a lap ring
+    float gasketWidth1 = 0.f;  // N of gasket 1
+    Bolt bolt;
+};
+// The diameters over the lap welds of the sides that have them (their back weld the
+// slip-on leg), and the weld diameter of a backing flange's side 2.
+struct LapWelds {
+    bool side1 = false, side2 = false, backing = false;
+    float weld1 = 0.f, backWeld1 = 0.f, weld2 = 0.f, backWeld2 = 0.f, backingWeld = 0.f;
+};
+// A lap side, or side 2 behind a loose backing flange, needs room for the nut past the
+// lap ring: the diameter the circle is built on becomes cylinder OD + 2 slip-on legs +
+// 2 gasket widths (at least the least width at the lap welds, else 1/2 in) + 5/8 in +
+// d - 2 edge values, at least the cylinder OD.
+LapWelds lapWeldDiameters(const Engine& e, const LapWeldInputs& a);
+
+// What the guide rings of the gaskets read.
+struct GuideRingInputs {
+    Bolt bolt;
+    Gasket gasket1, gasket2;
+    bool hasTwo = false;
+    float givenBoltCircle = 0.f;  // the circle that stands (0: the rings may move it)
+    float boltCircle = 0.f, boltCircleStep = 0.f;
+};
+// The guide rings of the gaskets with a guide-ring material: ring ODs (into the record's
+// ring data words) and the circle the rings push the bolts out to.
+GuideRingArgs guideRings(Engine& e, const GuideRingInputs& g);
+
+// What the ring moments of the special flange classes read.
+struct RingMomentInputs {
+    int cls = 0;  // the side-1 flange class (7 to 9)
+    float bore = 0.f, boltCircle = 0.f, G = 0.f;
+    float operatingLoad = 0.f, h = 0.f, W = 0.f;  // Wm1 and H of gasket 1, the design bolt load
+};
+// Special flange classes 7 to 9: the moments of the ring, with the bore B of the work
+// record (class 9: the flange bore) and its hub thickness g1, into the record.
+void ringMoments(Engine& e, const RingMomentInputs& r);
+
+// A weld overlay t11 on the flange face (column 11 of the side's flange slot) counts in
+// the bore by the ratio of the overlay's allowable (the cladding stress of the attached
+// cylinder) to the flange's allowable (column 20 of the flange slot + 14), at most 1.
+Side overlayBore(const Engine& e, Side s, bool side1);
+
+// The hub's small end g0 of a clad cylinder counts the cladding by its strength ratio
+// (side 1 the front head cylinder's, side 2 the shell's); a shell band at the flange
+// (its thickness given, or the thickness the tubesheet asks of the shell) is side 2's
+// cylinder, on the shell's inside diameter, less the side's corrosion allowance.
+Side claddedHub(const Engine& e, Side s, bool side1);
+
+// The attached cylinder of a side (its words from `first`): inside and outside diameter,
+// wall, mill under-tolerance, bore, g0 and corrosion, with the overlay (design mode), the
+// cladding and the uncorroded rating's wall.
+Side attachedCylinder(Engine& e, Side s, long first);
+
+// Joint efficiency of a neck: by the radiography class (0.7, 0.85 for class 2, 1.0 from
+// class 3), replaced by the efficiency used for the cylinder the flange closes (the head
+// cylinder's, or the cover's where that cylinder has no material; the shell's for the
+// shell flanges and every side 2).
+float neckEfficiency(const Engine& e, bool shellSide);
+
+// The neck of a side: in design mode the required wall of a cylinder at the bore under
+// the side's pressure (plus the equivalent pressure of the external loads), for side 1
+// of types 41 and 42 and a hubbed side 2 whose slot has a material; then the nominal
+// neck of a body flange, or its given thickness (message 803 below the required). The
+// side comes back with the g0 and weld basis of a given neck.
+Side neck(Engine& e, Side s, bool side1);
+
+// The two sides of a joint.
+struct JointSides {
+    Side s1, s2;
+};
+
+// Slip-on legs and the fillet welds at the back of the flanges of both sides (side 1
+// carrying a lap ring when `lap`), their weld diameters into the record.
+// The corner-joint rule refines the side-2 slip-on leg: in design mode for a joint of
+// pressure arrangement 1 whose side 2 has a g0, when the standard data or the shell
+// joint input ask for it; always at a C front head (tubesheet in the channel), then
+// on the side-1 cylinder with its weld data. tr of the throat c >= min(0.7 ts, 1.4 tr)
+// is the cylinder's required thickness less allowances (its under-tolerance, the word
+// before it, left c at 0 for every plate cylinder).
+// The corner joint the run reports is the one the design of the channel's joint sized
+// (front head or front cover flange): the rating passes, which size it again on their
+// own walls (the uncorroded one in the cold rating), and the joints on other cylinders
+// leave the stored weld as it was.
+JointSides welds(Engine& e, JointSides j, bool lap);
+
+// The diameter over the weld at the back of a flange, which the bolt circle is built
+// on: a type-15 flange has a weld of g0 / 4 (at least 1/4 in, or the given weld), a
+// class-4 flange none. `type1`: side 1's flange type (a type-19 side 1 leaves the rule out).
+float weldDiameter(const Engine& e, const Side& s, float type1, float weld, long given);
+
+// A gasket with an inner guide ring.
+inline bool innerRinged(float material) {
+    return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
+}
+
+// The air temperature the ambient properties are taken at: 70 F (its equivalent in SI and
+// metric runs), 20 C from design code 2.
+float ambientTemperature(const Engine& e);
+
+// What the gasket step of a joint reads besides the engine and the work record: the sides
+// as the set-up left them, whether gasket 2 is the mating side's, side 1's lap ring, and
+// the flange OD and bolt circle the levers of a full-face gasket need (0 before the
+// bolting).
+struct GasketStepArgs {
+    Side s1, s2;
+    bool hasTwo = false;
+    bool lap = false;
+    float flangeOD = 0.f, boltCircle = 0.f;
+};
+
+// The gaskets of a joint as the gasket step leaves them.
+struct GasketResult {
+    Gasket g1, g2;
+    float ribWidth = 0.f;             // width of the pass-partition rib (half of it effective)
+    float loadDiameter[2] = {};       // of the pressure force on a lap side (0: G)
+    float lapID[2] = {};              // lap inside diameter (0: no lap on that side)
+    float lapRingOD[2] = {};          // lap ring outside diameter (0: no lap on that side)
+    float leverFactor[2] = {};        // f = hG / hR of a full-face gasket
+    GasketLoads loads[2];             // H, Hp, Wm1 and Wm2 of each gasket
+    float innerBasis1 = 0.f;          // gasket 1's inside-diameter basis with its inner ring
+    float lacking = 0.f, lackingAt = 0.f;  // a gasket without m and y given, its temperature
+};
+
+// The gaskets first formed: material data, widths, inside and outside diameters, ribs, b,
+// G, the lap sides and the loads at the side pressures; the inner-ring, lap and load words
+// of the record.
+GasketResult formGaskets(Engine& e, const GasketStepArgs& a);
+
+// The gaskets as they now stand (`r`: slid or widened by the search, so with a new inside
+// diameter) formed again: ribs, b, G, the lap sides, the levers of a full-face gasket and
+// the loads at the side pressures plus the equivalent pressure of the external loads.
+GasketResult evaluateGaskets(Engine& e, const GasketStepArgs& a, GasketResult r);
+
+// The gasket words of the record and of the flange calculation array, and the gasket
+// block a rating hands to the flange load analysis.
+void recordGaskets(Engine& e, const GasketResult& r, fj::FlangeCalcArray& x);
+
+// The joint of the front cover flange 17 with the shell flange 21 hands no gasket block
+// to the flange load analysis.
+inline bool gasketBlockCleared(const Engine& e) {
+    return codeOf(e.run.rc(rc::CurrentComponent)) == 17 &&
+           e.flanges.compWork(cw::Slot2) == 21.f;
+}
+
 class JointDesign {
   public:
     JointDesign(Engine& e, MaterialHistory& h) : e_(e), w_(e.flanges.compWork), h_(h) {}
@@ -167,24 +493,13 @@ class JointDesign {
 
     fj::FlangeCalcArray& xfl() { return x_; }
 
-    // A weld overlay t11 on the flange face (column 11 of the side's flange slot) counts in
-    // the bore by the ratio of the overlay's allowable (the cladding stress of the attached
-    // cylinder) to the flange's allowable (column 20 of the flange slot + 14), at most 1.
-    void overlayBore(Side& s, bool side1);
-
-    // The hub's small end g0 of a clad cylinder counts the cladding by its strength ratio
-    // (side 1 the front head cylinder's, side 2 the shell's); a shell band at the flange
-    // (its thickness given, or the thickness the tubesheet asks of the shell) is side 2's
-    // cylinder, on the shell's inside diameter, less the side's corrosion allowance.
-    void claddedHub(Side& s, bool side1);
-
-    void attachedCylinder(Side& s, long first);
-
     void attachedCylinders();
 
-    float ambientTemperature() const;
+    float ambientTemperature() const { return jointwork::ambientTemperature(e_); }
 
-    float allowable(float material, float temperature);
+    float allowable(float material, float temperature) {
+        return materialAllowable(e_, material, temperature);
+    }
 
     // A given flange thickness (with the hub length of a hubbed flange) may lie outside the
     // band of the flange material: the same material listed for that thickness replaces
@@ -200,100 +515,31 @@ class JointDesign {
     // words 4 and 5 of its answer at ambient (side 1 words 301, 302; side 2 307, 308).
     void designCode2Data();
 
-    // Joint efficiency of a neck: by the radiography class (0.7, 0.85 for class 2, 1.0 from
-    // class 3), replaced by the efficiency used for the cylinder the flange closes (the head
-    // cylinder's, or the cover's where that cylinder has no material; the shell's for the
-    // shell flanges and every side 2).
-    float neckEfficiency(bool shellSide) const;
-
-    // The neck of a side: in design mode the required wall of a cylinder at the bore under
-    // the side's pressure (plus the equivalent pressure of the external loads), for side 1
-    // of types 41 and 42 and a hubbed side 2 whose slot has a material; then the nominal
-    // neck of a body flange, or its given thickness (message 803 below the required).
-    void neck(Side& s, bool side1);
-
     bool lapFlag() const;
 
     // Slip-on legs and the fillet welds at the back of the flanges.
     void welds();
 
-    // The corner-joint rule refines the side-2 slip-on leg: in design mode for a joint of
-    // pressure arrangement 1 whose side 2 has a g0, when the standard data or the shell
-    // joint input ask for it; always at a C front head (tubesheet in the channel), then
-    // on the side-1 cylinder with its weld data. tr of the throat c >= min(0.7 ts, 1.4 tr)
-    // is the cylinder's required thickness less allowances (its under-tolerance, the word
-    // before it, left c at 0 for every plate cylinder).
-    // The corner joint the run reports is the one the design of the channel's joint sized
-    // (front head or front cover flange): the rating passes, which size it again on their
-    // own walls (the uncorroded one in the cold rating), and the joints on other cylinders
-    // leave the stored weld as it was.
-    void cornerWeld();
+    // The arguments of the gasket step for the joint as it now stands.
+    GasketStepArgs gasketArgs() const;
 
-    // The diameter over the weld at the back of a flange, which the bolt circle is built
-    // on: a type-15 flange has a weld of g0 / 4 (at least 1/4 in, or the given weld), a
-    // class-4 flange none.
-    float weldDiameter(const Side& s, float weld, long given) const;
-
-    void materialData(Gasket& g, long first, const Gasket* fallback);
-
-    // The gasket of the joint lacks m and y: the flanges and the bolting are left undesigned
-    // (their MAWP rows N/D), and so is a bolted flat cover designed with the joint's loads.
-    void noteGasketLacking(float material, float temperature);
-
-    float diameterStep() const;
-
+    // The gaskets first formed, their loads and record words.
     void gaskets();
 
-    static bool innerRinged(float material) {
-        return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
+    // The loads of the gasket step into the flange calculation array.
+    void takeLoads();
+
+    // The gasket diameter step of the run, else the length step.
+    float diameterStep() const {
+        return rc(rc::GasketDiameterStep) != 0.f ? rc(rc::GasketDiameterStep) : step();
     }
 
-    // An inner guide ring widens the basis of the gasket's inside diameter by two widths.
-    void innerRings(float& basis1, float& basis2, bool hasTwo);
-
-    // The rib of gasket 2 under the longitudinal baffle of a two-pass shell (not at the
-    // shell's rear flange 22): as long as the gasket's inside diameter, as wide as gasket
-    // 1's rib, or the baffle where it has a material, half of that effective.
-    void ribs2();
-
-    // A lap side: the lap ring under the gasket reaches past the lap weld by the gasket
-    // width (at least the run's minimum width at the lap welds, else 1/2 in); the pressure
-    // force acts on the mean of the ring's inside and outside diameters, which is side 2's
-    // reaction diameter too. L is the lap inside diameter.
-    void lapSide(bool side1);
-
-    void ribs();
-
-    void seatingWidth(Gasket& g, long givenWord);
-
-    void reaction(Gasket& g, const Side& s, long givenWord);
-
-    void loads(Gasket& g, float pressure, long externalWord, float external, long pair);
-
-    void record();
-
-    // The joint of the front cover flange 17 with the shell flange 21 hands no gasket block
-    // to the flange load analysis.
-    bool gasketBlockCleared() const { return component() == 17 && w_(cw::Slot2) == 21.f; }
-
-    // The loose backing flange of the joint (component + 7): the ring designed, or rated
-    // for its given thickness, on the side-2 cylinder by the loose-flange rule. A rated
-    // ring gives the pressure at which gasket 1's operating load reaches the ring's load,
-    // Wm1 / (Hp / P + H / P). A given overall thickness less its deduction (slot 24) is
-    // the ring's thickness, with message 707 below the ring minimum.
+    // The loose backing flange and the flat cover of the joint, with the backing ring's
+    // moment sums.
     void backingFlange();
-
-    // The bolted flat cover of the joint (component - 14; 8 becomes 7), designed for the
-    // joint's G, bolt loads and bolting, or rated for its given thickness; then, with a
-    // backing flange, the moment sums about the ring's load circle.
     void flatCover();
 
-    void coverDesign();
-
-    // The lap-joint stub or ring of the flange (slot k + 90), design mode: the larger Wm1 of
-    // the gaskets before the minimum load, and the ring's stress Wm1 / (pi L t), L the lap
-    // inside diameter (of side 2 for flange 21 when side 2 has a lap), t the ring's
-    // thickness or else the side-1 wall rounded up to the length step; 0 without a lap.
+    // The lap ring columns of the joint in hand (design mode, not ended).
     void lapRingColumns();
 
     // The findings on the gaskets as designed: a class-1 gasket at a high pressure (225),
@@ -303,11 +549,6 @@ class JointDesign {
 
     // ---- Bolting and the design search ----
 
-    // The bolt size under trial, in the run's units.
-    struct Bolt {
-        long index = 0;  // row of the bolt table (0: none selected)
-        float d = 0.f, E = 0.f, R = 0.f, edge = 0.f, root = 0.f, spacing = 0.f;
-    };
     // The thinnest pair of flanges found so far.
     struct Best {
         bool exists = false;
@@ -334,24 +575,15 @@ class JointDesign {
     // 1/16 in.
     float slideStep() const;
     float givenCircle() const { return w_(cw::BoltCircle1); }
-    // The pressure of the bolt count estimate: side 1's, the larger of both sides when the
-    // joint kind (work word 5) makes the larger pressure govern.
-    float governingPressure();
-
     // The bolting material for the bolt size and its allowables Sb (design) and Sa
     // (ambient); false when a positive Sb or Sa cannot be had.
     bool boltAllowables(float size);
-
-    // Yield stress of the bolting and the stress limit into the bolting slot's columns.
-    void boltYield(float material);
 
     // The bolt table ran out: message 936 (or 1) with the largest size; the call ends.
     void tableEnd();
 
     // No bolting can be had (a bolt allowable not positive): message 244; the call ends.
     void noBolting();
-
-    Bolt boltOfRow(long index) const;
 
     // The gasket loads of both gaskets at the current diameters and widths, with the
     // equivalent pressure of the external loads; then the required bolt area Am.
@@ -360,15 +592,6 @@ class JointDesign {
     // the gasket words of the record follow, so that the copy made after the side-1 flange
     // load carries the G of the design in hand.
     void evaluateGaskets();
-
-    // A gasket covering the flange face out to the flange OD (input FullFaceGasket = 1) reacts
-    // inside and outside the bolt circle: the lever arms of the face give G, b,
-    // the gasket's inside diameter, its OD and width (the flange OD and the face width, each
-    // when not given) and the factor f = hG / hR that adds its share to Wm2 and Hp. The rating
-    // passes take the same levers as the design: a rating at the ordinary gasket G (the
-    // gasket OD less 2b) would load the flange with a larger end force than it was designed
-    // for and rate it below its design pressure.
-    void fullFaceLevers(Gasket& g, const Side& s, long pair);
 
     // A given minimum flange design bolt load raises the load that governs the bolt area
     // (Wm1 at the design allowable Sb, or Wm2 at the ambient allowable Sa).
@@ -387,10 +610,7 @@ class JointDesign {
     // The estimates of a new bolt size: bolt circle, bolt count and its limits.
     void sizeEstimates();
 
-    // A lap side, or side 2 behind a loose backing flange, needs room for the nut past the
-    // lap ring: the diameter the circle is built on becomes cylinder OD + 2 slip-on legs +
-    // 2 gasket widths (at least the least width at the lap welds, else 1/2 in) + 5/8 in +
-    // d - 2 edge values, at least the cylinder OD; the weld there is the slip-on leg.
+    // The lap weld diameters of the joint in hand into the record.
     void lapWeldDiameters();
 
     static bool guideRinged(float material) {
@@ -420,7 +640,7 @@ class JointDesign {
     void gasketODs();
 
     SearchTraceValues traceValues() const {
-        return {bolt_.d, bc_, g1_.N, g1_.od, g2_.N, g2_.od, largest_};
+        return {bolt_.d, bc_, gk_.g1.N, gk_.g1.od, gk_.g2.N, gk_.g2.od, largest_};
     }
 
     // The bolt-circle loop of one bolt size, from its head or from the gasket inside
@@ -429,24 +649,9 @@ class JointDesign {
 
     float stressFactor() const { return rc(rc::StressFactor) > 0.f ? rc(rc::StressFactor) : 1.f; }
 
-    // The flange load analysis of one side for the current geometry; its required
-    // thickness.
-    float flangeLoad(const Side& s, const Gasket& g, float pressure, float otherPressure,
-                     float temperature, float otherTemperature, float weldDiameter,
-                     float hubLength, float givenThickness, std::int64_t flag, float hp, float h);
-
-    // Modulus of elasticity of a flange material at a temperature, in stress units.
-    float modulus(float material, float temperature);
-
-    // Allowable stress of the wall welded to a side: its design value (allowable over its
-    // divisor, a divisor of 0 counting as 1), or in an uncorroded rating the given ambient
-    // value.
-    float wallAllowable(bool side1) const;
-    float wallDesignAllowable(bool side1) const;
-
-    // Allowable stress of the wall at ambient temperature (work word 16 or 17), its design
-    // value when not given.
-    float wallAmbientAllowable(bool side1) const;
+    // The flange load analysis of side 1 (flag 0) or side 2 (flag 1) for the current
+    // geometry; its required thickness.
+    float flangeLoad(long flag);
 
     // The stress limits the flange analysis holds each side to.
     void stressLimits();
@@ -554,18 +759,8 @@ class JointDesign {
     // operating load of each gasket, Ab Sb / (2 pi b G m + rib term + 0.7854 G^2).
     void boltLimitedPressures();
 
-    // A design with a given flange OD: the joint is checked against the bolting table's
-    // layout rules, which give the bolt's table row and minimum spacing and may move the
-    // weld diameters and gasket 2's OD and width; each side's bolt circle must clear its
-    // weld or hub diameter by the side's edge value (message 232, for that side).
-    void checkGivenJoint();
 
-    // A given bolt circle below the one the rules give (design mode): message 232, or 863
-    // against the wrench minimum as well with wide bolt spacing.
-    void givenCircleMessage();
-
-    // Special flange classes 7 to 9: the moments of the ring, with the bore B of the work
-    // record (class 9: the flange bore) and its hub thickness g1.
+    // The ring moments of a special flange class for the joint in hand.
     void ringMoments();
 
     // The bolting words of the record.
@@ -591,15 +786,10 @@ class JointDesign {
     long n_ = 0, nMin_ = 4, nMax_ = 0, passes_ = 0, retries_ = 0, marginSteps_ = 0;
     long evaluations_ = 0;
     float bc_ = 0.f, minCircle_ = 0.f, flangeOD_ = 0.f, largest_ = 0.f;
-    float sb_ = 0.f, sa_ = 0.f, boltMaterial_ = 0.f, boltYield_ = 0.f;
-    bool firstBoltYield_ = true;  // the call's first bolting evaluation is still to come
-    // The bolting allowables last looked up for this joint, keyed on the material and the
-    // temperatures they hold for.
-    BoltAllowables boltAllowables_;
+    Bolting bolting_;  // the bolting at the size in hand
     float am_ = 0.f, am1_ = 0.f, am2_ = 0.f, ab_ = 0.f, w_load_ = 0.f, t1_ = 0.f, t2_ = 0.f;
     float previousArea_ = 0.f, lastDeficit_ = 0.f, req1_ = 0.f, req2_ = 0.f;
     float flangeLoadOption_ = 0.f, margin_ = 1.f;
-    float hydrostatic2_ = 0.f, contact2_ = 0.f;
     bool ended_ = false, settled_ = false, infeasible_ = false, haveDeficit_ = false;
     bool seatingChecked_ = false, soft277_ = false, widened_ = false, areaFound_ = false;
     bool widenedNote_ = false;  // message 300 posted in this call
@@ -610,16 +800,9 @@ class JointDesign {
     Block<float, 280, "CompWork">& w_;
     MaterialHistory& h_;
     Side s1_, s2_;
-    Gasket g1_, g2_;
-    float lackingGasket_ = 0.f, lackingGasketAt_ = 0.f;  // a gasket without m and y given
+    GasketResult gk_;  // the gaskets of the design in hand
     fj::FlangeCalcArray x_{};
-    float ribWidth_ = 0.f;
-    float loadDiameter1_ = 0.f, loadDiameter2_ = 0.f;  // of the pressure force on a lap side
-    float lapID1_ = 0.f, lapID2_ = 0.f;  // lap inside diameters (0: no lap on that side)
-    float leverFactor1_ = 0.f, leverFactor2_ = 0.f;  // f = hG / hR of a full-face gasket
     float lapRingLoad_ = 0.f;  // the larger Wm1 of the gaskets before the minimum load
-    float innerBasis1_ = 0.f;  // gasket 1's inside-diameter basis with its inner ring
-    float hydrostatic1_ = 0.f, contact1_ = 0.f;  // H and Hp of gasket 1, for the bolting
 };
 
 }  // namespace kalvo::jointwork

@@ -29,6 +29,7 @@
 #include "flanges/jointbolting.h"
 #include "flanges/jointdesign.h"
 #include "flanges/jointtrace.h"
+#include "flanges/jointwork.h"
 #include "materials/prop.h"
 #include "platform/propsource/propsource.h"
 #include "run/filelayer.h"
@@ -601,6 +602,48 @@ TEST(BoltAllowables, HoldOnlyForTheirMaterialAndTemperatures) {
     EXPECT_FALSE(a.holdFor(1160.f, 300.f, 70.f)) << "another material";
     a.sb = 0.f;
     EXPECT_FALSE(a.holdFor(1159.f, 300.f, 70.f)) << "no Sb found: looked up again";
+}
+
+// The gasket step works on the gaskets it is handed and nothing else: the given gasket of
+// the rating above (OD 8.0, N 0.375, sketch 1 column 2: b0 = N / 2 = 0.1875 <= 1/4 in, so
+// b = b0 and G = OD - N), m 2.75, y 3700, at P 300 (Appendix 2: H = 0.7854 G^2 P,
+// Hp = 2 pi b G m P, Wm1 = H + Hp, Wm2 = pi b G y).
+//   G 7.625: H = 0.7854 x 58.140625 x 300 = 13699.09, Hp = 7410.97, Wm1 = 21110.07,
+//            Wm2 = 3.1415927 x 0.1875 x 7.625 x 3700 = 16618.53;
+//   the same gasket slid to OD 8.5, G 8.125: H = 0.7854 x 66.015625 x 300 = 15554.60,
+//            Hp = 2 pi x 0.1875 x 8.125 x 2.75 x 300 = 7896.93, Wm1 = 23451.53,
+//            Wm2 = 3.1415927 x 0.1875 x 8.125 x 3700 = 17708.27;
+// and a second forming after the slid one gives the first values again.
+TEST_F(BoltingRun, GasketStepTakesItsGasketsAndReturnsTheirLoads) {
+    ringFlange(6.625f, 300.f, 25000.f);
+    givenJoint();
+    e().store.out(rw::Pressure1) = 300.f;
+    jointwork::GasketStepArgs a;
+    a.s1.present = true;
+    a.s1.type = 11.f;
+    a.s1.cls = 1;
+    a.s1.cylinderOD = 6.625f;
+    a.s1.cylinderID = 6.125f;
+    a.s1.bore = 6.625f;
+    struct C { float od, G, h, hp, wm1, wm2; };
+    const auto check = [](const jointwork::GasketResult& r, const C& c) {
+        const float rel = 1e-5f;
+        EXPECT_FLOAT_EQ(r.g1.b, 0.1875f);
+        EXPECT_FLOAT_EQ(r.g1.od, c.od);
+        EXPECT_FLOAT_EQ(r.g1.G, c.G);
+        EXPECT_NEAR(r.loads[0].h, c.h, c.h * rel);
+        EXPECT_NEAR(r.loads[0].hp, c.hp, c.hp * rel);
+        EXPECT_NEAR(r.loads[0].wm1, c.wm1, c.wm1 * rel);
+        EXPECT_NEAR(r.loads[0].wm2, c.wm2, c.wm2 * rel);
+    };
+    constexpr C kGiven{8.0f, 7.625f, 13699.09f, 7410.97f, 21110.07f, 16618.53f};
+    constexpr C kSlid{8.5f, 8.125f, 15554.60f, 7896.93f, 23451.53f, 17708.27f};
+    const jointwork::GasketResult given = jointwork::formGaskets(e(), a);
+    check(given, kGiven);
+    jointwork::GasketResult slid = given;
+    slid.g1.od = 8.5f;
+    check(jointwork::evaluateGaskets(e(), a, slid), kSlid);
+    check(jointwork::formGaskets(e(), a), kGiven);
 }
 
 // A given count of 4 below n_min grows while Ab < Am. The ring flange on a 10.75 in
