@@ -34,6 +34,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "input/steps.h"
+#include "materials/missing.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/messages.h"
@@ -118,7 +119,8 @@ class GenSet {
             if (mat > kShortMaterialFirst && mat < kUserMaterialFirst) mat += kDatabankOffset;
             component(s);
             general(mat);
-            if (!(e_.materials.matProp(matprop::MaterialNumber) > 0.f))
+            if (!(e_.materials.matProp(matprop::MaterialNumber) > 0.f) &&
+                !materialToldLacking(e_, mat))
                 PUTMSG(e_, code::msgno::MaterialNoData, msg::Error, 0, 0, 0, mat);
         }
     }
