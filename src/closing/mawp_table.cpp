@@ -182,7 +182,7 @@ class TableBuilder {
 
     void rows() {
         for (long s = 1; s <= slot::kCount; ++s) {
-            if (isSecondEntry(s) || !(m_.M(col::Material, s) > 0.f || notDesigned(e_, s)) ||
+            if (isSecondEntry(s) || !(m_.M(col::Material, s) > 0.f || notDesignedComponent(e_, s)) ||
                 !(sides_(s) > code::value(SideClass::None)) || glandBolting(s))
                 continue;
             // The opening of a nozzle part without a pad follows the part and carries its

@@ -414,6 +414,9 @@ class GenSet {
             PROP(e_, 7, m_.M(col::Material, slot::Tubes), t, 0.f, 0.f);
             at = e_.materials.matProp(1);
         }
+        // The shell's coefficient is the shell's to lack: a shell material without data
+        // leaves the shell undesigned, not the tubes.
+        component(slot::Shell);
         float ts = m_.M(cells::side::ShellSideMeanMetalTemp);
         PROP(e_, 7, m_.M(col::Material, slot::Shell), ts, 0.f, 0.f);
         const float as = e_.materials.matProp(1);

@@ -397,7 +397,11 @@ void CheckShellMaterial(Engine& e) {
     MasterArray& m = e.master;
     LackingValues& l = e.materials.lacking;
     const float shell = m.M(col::Material, slot::Shell);
+    // A job that gives no shell diameter has no shell to tell of (a fixture of the input
+    // steps); one that gives its diameter means a shell.
+    const bool given = e.input.cell(in::ShellOD) > 0.f || e.input.cell(in::ShellID) > 0.f;
     if (!(shell > 0.f)) {
+        if (!given) return;
         noteNotDesigned(e, slot::Shell, code::msgno::ShellMaterialMissing);
     } else if (shell > kShortFirst && (shell < kUserFirst || shell > kUserLast)) {
         const float number = shell > kShortFirst && shell < kUserFirst ? shell + kShortOffset : shell;
@@ -428,7 +432,8 @@ void CheckTubeMaterial(Engine& e) {
                        slot::FrontShellFlange + 1})
             if (m.M(col::Material, s) > 0.f) markNotDesigned(e, s, why);
     const bool bundle = !code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
-    if (bundle && !(m.M(cells::bundle::TubeMaterial) > 0.f)) {
+    const bool tubes = e.input.cell(in::TubeOD) > 0.f || e.input.cell(in::TubeCount) > 0.f;
+    if (bundle && tubes && !(m.M(cells::bundle::TubeMaterial) > 0.f)) {
         noteNotDesigned(e, slot::Tubes, code::msgno::TubeMaterialMissing);
         for (long s : {slot::FrontTubesheet, slot::RearTubesheet})
             if (m.M(col::Material, s) > 0.f) markNotDesigned(e, s, code::msgno::TubeMaterialMissing);
