@@ -531,6 +531,9 @@ inline constexpr std::int64_t InputNotACode = 3162;
 inline constexpr std::int64_t TubeMaterialMissing = 3163;
 inline constexpr std::int64_t ShellMaterialMissing = 3164;
 inline constexpr std::int64_t ShellMaterialNoData = 3165;
+// Warning on the tubes: the tube count of input 1134 (value 1) is more than the layout holds
+// (value 2): the bundle is designed with the tubes that fit.
+inline constexpr std::int64_t GivenTubesDoNotFit = 3166;
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {
