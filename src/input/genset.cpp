@@ -420,12 +420,14 @@ class GenSet {
         float ts = m_.M(cells::side::ShellSideMeanMetalTemp);
         PROP(e_, 7, m_.M(col::Material, slot::Shell), ts, 0.f, 0.f);
         const float as = e_.materials.matProp(1);
+        component(slot::Tubes);
         if (in(in::GoverningCasePick) != 2.f && kindIs(code::ExchangerKind::FixedTubesheets) &&
             m_.M(cells::side::ShellSideMeanMetalTemp) == m_.M(cells::side::TubeSideMeanMetalTemp) &&
             at == as) {
             PUTMSG(e_, code::msgno::EqualExpansion, msg::Warning);
             m_.M(cells::side::ShellSideMeanMetalTemp) += kRaise;
             float raised = m_.M(cells::side::ShellSideMeanMetalTemp);
+            component(slot::Shell);
             PROP(e_, 7, m_.M(col::Material, slot::Shell), raised, 0.f, 0.f);
         }
     }
