@@ -419,7 +419,12 @@ void BundleStep::tubeCount() {
     const float all = b_.tubeCount;
     if (all > 0.f && all < count) {
         component(slot::Tubes);
-        if (toInt(m_.M(cells::side::TubeSidePasses)) >= kMultiPass)
+        // A count the job gives (input 1134) that the layout cannot hold: the tubes that are
+        // not there carry no tubesheet, surface or weight; the bundle takes those that fit.
+        if (in(in::UseLayoutComponent) != 1.f && in(in::TubeCount) > 0.f) {
+            PUTMSG(e_, code::msgno::GivenTubesDoNotFit, msg::Warning, 0, 0, 0, count, all);
+            count = all;
+        } else if (toInt(m_.M(cells::side::TubeSidePasses)) >= kMultiPass)
             PUTMSG(e_, code::msgno::FewerTubesMultiPass, msg::Warning, 0, 0, 0, count, all);
         else if (in(in::UseLayoutComponent) != 1.f)
             PUTMSG(e_, code::msgno::FewerTubes, msg::Warning, 0, 0, 0, count, all);

@@ -62,12 +62,19 @@ bool isSecondEntry(long s) {
     return s >= slot::BoltingSecondEntry && s <= slot::RearTshTubeEntry;
 }
 
-// Whether the component that nozzle n sits on was left undesigned: without the host's wall
-// the opening has no area balance, so neither the neck nor its pad can be rated.
+// The tube-side entry of a tubesheet: a tubesheet left undesigned is N/D on both sides, also
+// when its analysis never ran to give the entry a pressure.
+bool tubesheetEntry(long s) {
+    return s == slot::FrontTshTubeEntry || s == slot::RearTshTubeEntry;
+}
+
+// Whether the component that nozzle n sits on was left undesigned (for a value its material
+// lacks, or by an Error that stopped it, such as a shell without a material): without the
+// host's wall the opening has no area balance, so neither the neck nor its pad can be rated.
 bool hostNotDesigned(const Engine& e, long n) {
     const long neck = slot::NozzleNeck(n);
     const long host = toInt(e.master.M(cells::nozzle::Host, neck));
-    return host != neck && lackingValue(e, host).has_value();
+    return host != neck && notDesignedComponent(e, host);
 }
 
 // Whether the component of slot s (for a second entry: the component it follows) was left
@@ -101,8 +108,13 @@ class TableBuilder {
 
     MawpTable build() {
         for (long s = 1; s <= slot::kCount; ++s) visit(s);
+        // A side with a pressure part left undesigned has no lowest MAWP or MAP: a number
+        // from its other parts would stand for a side not wholly rated.
+        MawpMinima& n = t_.minima;
+        if (n.shellNotDesigned) n.shellMawp = n.shellMap = MawpMinima::kNoMinimum;
+        if (n.tubeNotDesigned) n.tubeMawp = n.tubeMap = MawpMinima::kNoMinimum;
         if (t_.merged) {
-            MawpMinima& n = t_.minima;
+            n.shellNotDesigned = n.tubeNotDesigned = n.shellNotDesigned || n.tubeNotDesigned;
             n.shellMawp = n.tubeMawp = std::min(n.shellMawp, n.tubeMawp);
             n.shellMap = n.tubeMap = std::min(n.shellMap, n.tubeMap);
         }
@@ -122,7 +134,11 @@ class TableBuilder {
 
     void visit(long s) {
         const bool entry = isSecondEntry(s);
-        if (!entry && (sides_(s) == code::value(SideClass::None) || !SlotHasPressurePart(m_, s)))
+        // A part left undesigned counts whether or not it holds a material (a shell whose
+        // material the job leaves out).
+        const bool undesigned = notDesigned(e_, s);
+        if (!entry && (sides_(s) == code::value(SideClass::None) ||
+                       !(SlotHasPressurePart(m_, s) || undesigned)))
             return;
         SideClass c = ResolveSlotSide(m_, sides_, s);
         if ((s == slot::RearCoverSecondEntry || s == slot::RearCoverFlangeSecondEntry) &&
@@ -130,8 +146,12 @@ class TableBuilder {
             c = SideClass::Shell;
             sides_(s) = code::value(c);
         }
-        if (mawp(mawp::Design, s) == 0.f || notDesigned(e_, s)) return;
         MawpMinima& n = t_.minima;
+        if (undesigned && (!entry || tubesheetEntry(s) || mawp(mawp::Design, s) != 0.f)) {
+            if (c == SideClass::Shell || c == SideClass::Both) n.shellNotDesigned = true;
+            if (c == SideClass::Tube || c == SideClass::Both) n.tubeNotDesigned = true;
+        }
+        if (mawp(mawp::Design, s) == 0.f || undesigned) return;
         if (c == SideClass::Shell || c == SideClass::Both) lower(n.shellMawp, n.shellMap, s);
         if (c == SideClass::Tube || c == SideClass::Both) lower(n.tubeMawp, n.tubeMap, s);
     }
@@ -163,7 +183,7 @@ class TableBuilder {
 
     void rows() {
         for (long s = 1; s <= slot::kCount; ++s) {
-            if (isSecondEntry(s) || !(m_.M(col::Material, s) > 0.f) ||
+            if (isSecondEntry(s) || !(m_.M(col::Material, s) > 0.f || notDesignedComponent(e_, s)) ||
                 !(sides_(s) > code::value(SideClass::None)) || glandBolting(s))
                 continue;
             // The opening of a nozzle part without a pad follows the part and carries its
@@ -182,7 +202,8 @@ class TableBuilder {
             if (pad != 0 && padlessOpening(pad))
                 t_.rows.push_back({pad, s, side(pad), notDesigned(e_, pad)});
             for (const SecondEntry& x : kSecondEntries)
-                if (x.follows == s && mawp(mawp::Design, x.entry) > 0.f)
+                if (x.follows == s &&
+                    (mawp(mawp::Design, x.entry) > 0.f || (tubesheetEntry(x.entry) && notDesigned(e_, s))))
                     t_.rows.push_back({x.entry, name, side(x.entry), notDesigned(e_, s)});
         }
     }

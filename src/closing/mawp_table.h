@@ -34,6 +34,9 @@ struct MawpMinima {
     static constexpr float kNoMinimum = 999999.f;
     float shellMawp = kNoMinimum, tubeMawp = kNoMinimum;
     float shellMap = kNoMinimum, tubeMap = kNoMinimum;
+    // A pressure part of the side was left undesigned: the side has no lowest MAWP or MAP
+    // (the minima stay at kNoMinimum and no row is marked), it prints N/D.
+    bool shellNotDesigned = false, tubeNotDesigned = false;
 };
 
 struct MawpTable {

@@ -523,6 +523,17 @@ inline constexpr std::int64_t ConeJunctionNeedsAnalysis = 3102;  // Warning: an 
 inline constexpr std::int64_t DesignPressureRefused = 3160;
 inline constexpr std::int64_t InputNotRead = 3161;
 inline constexpr std::int64_t InputNotACode = 3162;
+// A main material the job leaves out or names without data (Errors on the part, value 1 the
+// material): the tubes without a material (input 1126) leave the tubes and the tubesheets
+// undesigned; the shell without a material, or with one the installation holds no data of
+// (input 451), leaves the shell and the parts that stand on its wall or its material
+// undesigned, without an Error of the shell's material on each of them.
+inline constexpr std::int64_t TubeMaterialMissing = 3163;
+inline constexpr std::int64_t ShellMaterialMissing = 3164;
+inline constexpr std::int64_t ShellMaterialNoData = 3165;
+// Warning on the tubes: the tube count of input 1134 (value 1) is more than the layout holds
+// (value 2): the bundle is designed with the tubes that fit.
+inline constexpr std::int64_t GivenTubesDoNotFit = 3166;
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {

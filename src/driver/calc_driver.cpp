@@ -40,6 +40,7 @@
 #include "driver/seams.h"
 #include "driver/steps.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
 #include "report/pagegateway.h"
@@ -236,6 +237,9 @@ class CalcSection {
 
         // S10, S11.
         if (unitChange > 0) s_.MEAS(e_);
+        // The tubes' material is told on the tubes with its input before any step asks a
+        // value of it (the shell's as the flanges are assigned).
+        CheckTubeMaterial(e_);
         s_.V_PLSET(e_);
         for (long w : {rc::StopFlag, rc::SetUpCleared29, rc::Unit51Lines}) rc(w) = 0.f;
 
@@ -326,7 +330,10 @@ class CalcSection {
 
     Label tubesheets() {  // F1
         s_.V_FLGS(e_);
-        s_.V_TUBSHT(e_, st_.tubesheetFeedback);
+        // Tubesheets left undesigned for want of the tubes' or the shell's material are not
+        // analysed at all: an analysis with the tube or shell properties at 0 would give a
+        // thickness and a rating that stand on nothing.
+        if (!TubesheetsLackMainMaterial(e_)) s_.V_TUBSHT(e_, st_.tubesheetFeedback);
 
         // Floating head whose backing ring follows the rear tubesheet.
         if (kindIs(code::ExchangerKind::FloatingHead) &&

@@ -26,6 +26,7 @@
 #include "driver/phases.h"
 #include "driver/steps.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "materials/notdesigned.h"
 #include "report/linewriters.h"
 #include "report/pagegateway.h"
@@ -231,7 +232,7 @@ class OutputSection {
         section("DetFlanges");
         write(s_.FLDE);
         ReportSectionEnd(e_);
-        if (!noBundle()) {
+        if (!noBundle() && !TubesheetsLackMainMaterial(e_)) {
             section("DetTubesheets");
             write(s_.TSDE);
             ReportSectionEnd(e_);

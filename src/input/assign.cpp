@@ -37,6 +37,7 @@
 #include "input/asgcyl.h"
 #include "input/asgtyp.h"
 #include "input/steps.h"
+#include "materials/missing.h"
 #include "run/kmain.h"
 #include "run/messages.h"
 #include "run/pressure_factor.h"
@@ -476,6 +477,9 @@ void V_ASSIGN(Engine& e) {
         ASGCOV(e, slot::KettleReducer);
     // Body flanges: (flange, bolting, gasket) slot triples.
     for (const auto& t : slot::kBodyFlangeTriples) ASGFLG(e, t.flange, t.bolting, t.gasket);
+    // The shell's material is told on the shell with its input before the flanges ask its
+    // class.
+    CheckShellMaterial(e);
     ASGFLD(e);
     for (const long s : slot::kBackingFlangeSlots) ASGBKF(e, s);
     const bool bundle = a.m.M(cells::general::ExchangerKind) != code::real(code::ExchangerKind::NoBundle);

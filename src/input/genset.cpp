@@ -34,6 +34,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "input/steps.h"
+#include "materials/missing.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/messages.h"
@@ -118,7 +119,8 @@ class GenSet {
             if (mat > kShortMaterialFirst && mat < kUserMaterialFirst) mat += kDatabankOffset;
             component(s);
             general(mat);
-            if (!(e_.materials.matProp(matprop::MaterialNumber) > 0.f))
+            if (!(e_.materials.matProp(matprop::MaterialNumber) > 0.f) &&
+                !materialToldLacking(e_, mat))
                 PUTMSG(e_, code::msgno::MaterialNoData, msg::Error, 0, 0, 0, mat);
         }
     }
@@ -412,15 +414,20 @@ class GenSet {
             PROP(e_, 7, m_.M(col::Material, slot::Tubes), t, 0.f, 0.f);
             at = e_.materials.matProp(1);
         }
+        // The shell's coefficient is the shell's to lack: a shell material without data
+        // leaves the shell undesigned, not the tubes.
+        component(slot::Shell);
         float ts = m_.M(cells::side::ShellSideMeanMetalTemp);
         PROP(e_, 7, m_.M(col::Material, slot::Shell), ts, 0.f, 0.f);
         const float as = e_.materials.matProp(1);
+        component(slot::Tubes);
         if (in(in::GoverningCasePick) != 2.f && kindIs(code::ExchangerKind::FixedTubesheets) &&
             m_.M(cells::side::ShellSideMeanMetalTemp) == m_.M(cells::side::TubeSideMeanMetalTemp) &&
             at == as) {
             PUTMSG(e_, code::msgno::EqualExpansion, msg::Warning);
             m_.M(cells::side::ShellSideMeanMetalTemp) += kRaise;
             float raised = m_.M(cells::side::ShellSideMeanMetalTemp);
+            component(slot::Shell);
             PROP(e_, 7, m_.M(col::Material, slot::Shell), raised, 0.f, 0.f);
         }
     }

@@ -28,6 +28,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "input/steps.h"
+#include "materials/missing.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/messages.h"
@@ -179,7 +180,9 @@ class NzSet {
             (L == kFrontEnd && m_.M(col::TypeCode, slot::FrontHeadCylinder) == 26.f) ||
             (L == kRearEnd && m_.M(col::TypeCode, slot::RearHeadCylinder) == 26.f);
         const float hostMaterial = h >= 1 ? m_.M(col::Material, h) : 0.f;
-        if (!headEnd && !(hostMaterial > 0.f))
+        // A host whose own Error told it has no material (the shell without input 451) is
+        // not blamed on the nozzle again.
+        if (!headEnd && !(hostMaterial > 0.f) && !(h >= 1 && notDesignedComponent(e_, h)))
             PUTMSG(e_, code::msgno::NozzleHostMissing, msg::Error, 0, 0, 0, L);
         flatCovers(neck, L);
         // Pad.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/cells/cylinder.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -226,7 +227,11 @@ void noteLackingValue(Engine& e, std::int64_t code, float material, float temper
     if (entry.property == code && entry.material == material && entry.temperature == temperature)
         return;
     if (entry.property == 0) entry = {material, code, temperature};
-    if (why.empty()) postLacking(e, code, material, temperature);
+    // A material whose lack of data the Error of its own part has told (naming the input)
+    // leaves this component undesigned without an Error of the material on it.
+    const bool told = materialToldLacking(e, material);
+    if (why.empty() && !told) postLacking(e, code, material, temperature);
+    if (told && why.empty()) why = "has no data in the installation (its part's input is told)";
 
     const bool us = e.run.rc(rc::UnitSystemCopy) <= 1.f;
     char t[32];
@@ -370,6 +375,82 @@ void supplyMissingValue(Engine& e, std::int64_t code, float material, float& tem
     }
     mp(1) = value;
     cacheStore(ms.answerCache, material, kind, temperature, mp(1));
+}
+
+bool materialToldLacking(const Engine& e, float material) {
+    if (!(material > 0.f)) return false;
+    const auto& told = e.materials.lacking.told;
+    return std::find(told.begin(), told.end(), material) != told.end();
+}
+
+namespace {
+
+// Material codes (up to 100) name a databank material of the job's material standard (the
+// set-up converts them); numbers 101 to 479 are short for 1101 to 1479; user materials (480
+// to 499) take their values from the user-material file. Only the numbers are looked up.
+constexpr float kShortFirst = 100.f, kUserFirst = 480.f, kUserLast = 499.f;
+constexpr float kShortOffset = 1000.f;
+
+}  // namespace
+
+void CheckShellMaterial(Engine& e) {
+    MasterArray& m = e.master;
+    LackingValues& l = e.materials.lacking;
+    const float shell = m.M(col::Material, slot::Shell);
+    // A job that gives no shell diameter has no shell to tell of (a fixture of the input
+    // steps); one that gives its diameter means a shell.
+    const bool given = e.input.cell(in::ShellOD) > 0.f || e.input.cell(in::ShellID) > 0.f;
+    if (!(shell > 0.f)) {
+        if (!given) return;
+        noteNotDesigned(e, slot::Shell, code::msgno::ShellMaterialMissing);
+    } else if (shell > kShortFirst && (shell < kUserFirst || shell > kUserLast)) {
+        const float number = shell > kShortFirst && shell < kUserFirst ? shell + kShortOffset : shell;
+        // Told before the look-up, so that the look-up posts no Error of its own.
+        l.told[0] = shell;
+        l.told[1] = number;
+        float temperature = 0.f;
+        float& current = e.run.rc(rc::CurrentComponent);
+        const float kept = current;
+        current = static_cast<float>(slot::Shell);
+        PROP(e, propcode::GeneralData, number, temperature, 0.f, 0.f);
+        current = kept;
+        if (e.materials.matProp(matprop::MaterialNumber) > 0.f)
+            l.told[0] = l.told[1] = 0.f;
+        else
+            noteNotDesigned(e, slot::Shell, code::msgno::ShellMaterialNoData, shell);
+    }
+}
+
+void CheckTubeMaterial(Engine& e) {
+    MasterArray& m = e.master;
+    // The parts that stand on the shell's wall or material: the tubesheets (analysed with the
+    // shell, or clamped against its flange) and the body flanges welded to the shell. Only
+    // those the job has (a material) are marked; the shell's Error tells them.
+    if (const std::int64_t why = designStoppedBy(e, slot::Shell);
+        why == code::msgno::ShellMaterialMissing || why == code::msgno::ShellMaterialNoData)
+        for (long s : {slot::FrontTubesheet, slot::RearTubesheet, slot::FrontShellFlange,
+                       slot::FrontShellFlange + 1})
+            if (m.M(col::Material, s) > 0.f) markNotDesigned(e, s, why);
+    const bool bundle = !code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
+    const bool tubes = e.input.cell(in::TubeOD) > 0.f || e.input.cell(in::TubeCount) > 0.f;
+    if (bundle && tubes && !(m.M(cells::bundle::TubeMaterial) > 0.f)) {
+        noteNotDesigned(e, slot::Tubes, code::msgno::TubeMaterialMissing);
+        for (long s : {slot::FrontTubesheet, slot::RearTubesheet})
+            if (m.M(col::Material, s) > 0.f) markNotDesigned(e, s, code::msgno::TubeMaterialMissing);
+    }
+}
+
+bool TubesheetsLackMainMaterial(const Engine& e) {
+    bool any = false;
+    for (long s : {slot::FrontTubesheet, slot::RearTubesheet}) {
+        if (!(e.master.M(col::Material, s) > 0.f)) continue;
+        const std::int64_t why = designStoppedBy(e, s);
+        if (why != code::msgno::TubeMaterialMissing && why != code::msgno::ShellMaterialMissing &&
+            why != code::msgno::ShellMaterialNoData)
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 }  // namespace kalvo

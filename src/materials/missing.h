@@ -86,4 +86,24 @@ std::int64_t designStoppedBy(const Engine& e, long component);
 // by an Error that stopped its design.
 bool notDesignedComponent(const Engine& e, long component);
 
+// Whether the lack of data of `material` was told already by the Error of the part whose
+// input names it (CheckMainMaterials): a later value asked of it by another part leaves that
+// part undesigned without a further Error.
+bool materialToldLacking(const Engine& e, float material);
+
+// The main materials of the job, checked as soon as they are assigned, before any part asks
+// a value of them: the shell without a material (input 451) or with one the installation holds
+// no data of, and the tubes of a unit with a bundle without a material (input 1126). Each is an
+// Error on the part that names the input, and the part is left undesigned (the tubes leave the
+// tubesheets undesigned with them: a tubesheet is never analysed with tube properties of 0).
+// The shell's dependants (tubesheets, shell flanges) are marked with the tubes, once the
+// flanges are assigned.
+void CheckShellMaterial(Engine& e);
+void CheckTubeMaterial(Engine& e);
+
+// Whether every tubesheet of the unit was left undesigned by the tubes' or the shell's
+// missing material (CheckShellMaterial, CheckTubeMaterial): the tubesheet analysis is not run
+// and the report has no tubesheet pages (never an analysis with those properties at 0).
+bool TubesheetsLackMainMaterial(const Engine& e);
+
 }  // namespace kalvo

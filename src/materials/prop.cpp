@@ -298,7 +298,7 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
             graphite(mp, code, u);
         } else {
             // Material in no databank.
-            if (lastStatus == matstat::NoMaterial) {
+            if (lastStatus == matstat::NoMaterial && !materialToldLacking(e, material)) {
                 TraceScope tag(run.trace, "PROP");
                 PUTMSG(e, kMsgNoDatabank, msg::Error, 0, 0, 0, material);
             }

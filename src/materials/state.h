@@ -140,6 +140,10 @@ struct LackingValues {
     // value (the number of that Error; 0: none), by slot: left undesigned as well.
     std::array<std::int64_t, MasterArray::kSlots + 1> stoppedBy{};
     std::array<float, MasterArray::kSlots + 1> stoppedValue{};  // value 1 of that Error
+    // Materials whose lack of data an Error on their own part has told, naming its input
+    // (the shell's material without data): the parts that ask a value of them later are left
+    // undesigned without an Error of their own (0: free).
+    std::array<float, 4> told{};
 };
 
 // User-entered materials (numbers 480 to 499, V_PROPDM): one record of the user-material

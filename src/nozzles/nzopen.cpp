@@ -28,6 +28,7 @@
 #include "materials/prop.h"
 #include "nozzles/nzstix.h"
 #include "nozzles/spacing.h"
+#include "materials/missing.h"
 #include "run/compstore.h"
 #include "run/mawp.h"
 
@@ -327,6 +328,12 @@ void Opening::run() {
 void NZOPEN(Engine& e, long part, long pad, long side, const PartRecord& host, PartRecord& neck,
             ReinforceFn reinforce) {
     if (slot::NozzleOfPart(part) == 0 || !slot::isNozzlePad(pad)) return;
+    // A host left undesigned (its own Error says why) has no wall to balance the opening in:
+    // the opening is not checked, and its rows print N/D with the host's.
+    if (part >= slot::NozzleNeck(1) && part <= slot::NozzleNeck(slot::kNozzles)) {
+        const long h = toInt(e.master.M(cells::nozzle::Host, part));
+        if (h != part && notDesignedComponent(e, h)) return;
+    }
     if (side != slot::ShellSide && side != slot::TubeSide) side = slot::ShellSide;
     Opening(e, part, pad, side, host, neck, reinforce != nullptr ? reinforce : REIN).run();
 }

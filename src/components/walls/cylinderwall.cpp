@@ -25,6 +25,7 @@
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "materials/matnotes.h"
+#include "materials/missing.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -255,7 +256,10 @@ bool materialAndGeometry(Call& k) {
         if (w.cls == code::kPipeGroupB && (k.shellOrHead() || w.nozzle)) w.S85 = w.S / kWeldFactor;
         if (w.S == 0.f) {
             // No allowable stress: nothing is designed; the results show why.
-            if (w.material != 0.f) PUTMSG(e, 233, msg::Warning, 0, 0, 0, w.material);
+            // A material already told to have no data (its part's Error names the input)
+            // is not told again here.
+            if (w.material != 0.f && !materialToldLacking(e, w.material))
+                PUTMSG(e, 233, msg::Warning, 0, 0, 0, w.material, k.givenS);
             return false;
         }
         if (MATNOT(e, w.material, 0.f, k.T).flag == 1.f) w.Sg = w.S / kWeldFactor;
