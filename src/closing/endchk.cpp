@@ -9,7 +9,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
+#include "closing/slotside.h"
 #include "closing/steps.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
@@ -25,6 +27,7 @@
 #include "core/rc_words.h"
 #include "core/records/boltup.h"
 #include "core/records/expjoint.h"
+#include "core/records/flangejoint.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -228,6 +231,63 @@ void tubesheetsWithoutMawp(Engine& e) {
             post(e, s, mn::TubesheetMawpNotFormed, msg::Warning);
 }
 
+// The parts whose MAWP row would print N/A without a word of why. A body flange whose wall
+// (the cylinder it sits on, or the cover of a joint without one) is not designed has nothing
+// to be designed on, and the bolting of a joint with a flange not designed has no joint to
+// rate: each is noted as not designed by an Error of its own (rows N/D). The outer plates of
+// double tubesheets, the jackets of nozzles and an expansion joint are designed for their
+// side's design pressure and form no MAWP of their own: a Warning says so beside their N/A.
+// The packing gland bolting of a rear head P has no row.
+void partsWithoutMawp(Engine& e) {
+    namespace fj = flangejoint;
+    const MasterArray& m = e.master;
+    SlotSides sides = SlotSideTable(SideTableUser::MawpTable);
+    const float rear = m.M(cells::cylinder::RearHeadType);
+    const bool gland = rear >= code::detreport::kRearHeadPFirst && rear <= code::detreport::kRearHeadPLast;
+    const auto unrated = [&](long s) {
+        return present(m, s) && ResolveSlotSide(m, sides, s) != code::SideClass::None &&
+               !(e.mawp.at(mawp::Design, s) > 0.f) && !notDesignedComponent(e, s) &&
+               !(gland && s == slot::ShellCoverBolting);
+    };
+    // Under EN 13445 the inside floating head's flange, backing ring and bolting are sized
+    // and not rated.
+    if (code::is(m.M(cells::general::DesignCodeSpec), code::DesignCode::En13445))
+        for (const long s : {slot::RearCoverFlange, slot::FloatHeadBackingRing, slot::FloatHeadBolting})
+            if (unrated(s)) {
+                post(e, s, mn::FloatingHeadNotRatedEn, msg::Warning);
+                markNotDesigned(e, s, mn::FloatingHeadNotRatedEn);
+            }
+    for (const fj::BodyFlange& f : fj::kBodyFlanges) {
+        const long wall = present(m, f.cylinder) ? f.cylinder : f.cover;
+        if (unrated(f.component) && wall > 0 && notDesignedComponent(e, wall))
+            noteNotDesigned(e, f.component, mn::FlangeWallNotDesigned);
+    }
+    // A flange not designed leaves its bolting no joint to rate.
+    const auto flangeUnrated = [&](long f) { return present(m, f) && notDesignedComponent(e, f); };
+    for (const fj::BodyFlange& f : fj::kBodyFlanges)
+        if (flangeUnrated(f.component) && unrated(f.bolting))
+            noteNotDesigned(e, f.bolting, mn::BoltingFlangeNotDesigned);
+    // A standard nozzle flange that no class of its standard covers, none given, has no
+    // rating to be checked against; nor then has its bolting.
+    for (long n = 1; n <= slot::kNozzles; ++n) {
+        const long f = slot::NozzleFlange(n), b = slot::NozzleBolting(n);
+        if (unrated(f) && m.M(cells::nozzle::FlangeStandard, f) > 0.f &&
+            !(m.M(cells::nozzle::FlangeRating, f) > 0.f))
+            noteNotDesigned(e, f, mn::NozzleFlangeNoClass);
+        if (flangeUnrated(f) && unrated(b))
+            noteNotDesigned(e, b, mn::BoltingFlangeNotDesigned);
+    }
+    // A tubesheet joined to a shell or channel that is not designed.
+    for (const auto& [tubesheet, channel] : {std::pair{slot::FrontTubesheet, slot::FrontHeadCylinder},
+                                             std::pair{slot::RearTubesheet, slot::RearHeadCylinder}})
+        if (unrated(tubesheet) &&
+            (notDesignedComponent(e, slot::Shell) || notDesignedComponent(e, channel)))
+            noteNotDesigned(e, tubesheet, mn::TubesheetWallNotDesigned);
+    for (const long s : {slot::FrontSecondPlate, slot::RearSecondPlate, slot::FirstJacket,
+                         slot::SecondJacket, slot::ExpansionJoint})
+        if (unrated(s)) post(e, s, mn::NoMawpFormed, msg::Warning);
+}
+
 void ENDCHK(Engine& e) {
     cylinderWalls(e);
     floatingHeadFit(e);
@@ -240,6 +300,7 @@ void ENDCHK(Engine& e) {
         BELCHK(e);
     specifiedMdmt(e);
     tubesheetsWithoutMawp(e);
+    partsWithoutMawp(e);
 }
 
 void USRCHK(Engine& e) {

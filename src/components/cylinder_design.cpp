@@ -34,6 +34,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "extpress/epcal.h"
 #include "extpress/rings.h"
 #include "materials/prop.h"
@@ -735,6 +736,7 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         if (m.M(col::Material, s) > 0.f && !(k.wv10 > 0.f) && !(k.wv11 > 0.f)) {
             const float given = m.M(col::ID, s) != 0.f ? m.M(col::ID, s) : m.M(col::OD, s);
             PUTMSG(e, code::msgno::NoDiameter, msg::Error, 0, 0, 0, given);
+            markNotDesigned(e, s, code::msgno::NoDiameter);
             return;
         }
         internalPressure(k);

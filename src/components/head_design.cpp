@@ -33,6 +33,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "extpress/div2records.h"
 #include "extpress/epcal.h"
 #include "run/compstore.h"
@@ -457,6 +458,7 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     if (designed && e.master.M(col::Material, c) > 0.f && !(insideD > 0.f) && !(outsideD > 0.f)) {
         const float given = insideD != 0.f ? insideD : outsideD;
         PUTMSG(e, code::msgno::NoDiameter, msg::Error, 0, 0, 0, given);
+        markNotDesigned(e, c, code::msgno::NoDiameter);
         return;
     }
     if (designed) {

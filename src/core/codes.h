@@ -534,6 +534,24 @@ inline constexpr std::int64_t ShellMaterialNoData = 3165;
 // Warning on the tubes: the tube count of input 1134 (value 1) is more than the layout holds
 // (value 2): the bundle is designed with the tubes that fit.
 inline constexpr std::int64_t GivenTubesDoNotFit = 3166;
+// Parts whose MAWP row would print nothing else than N/A (3170 to 3179): a bolting whose
+// flange is not designed and a flange whose wall (the cylinder it sits on, or the cover where
+// the joint has no cylinder) is not designed are not designed either (Errors, their rows print
+// N/D); an expansion joint, the outer plate of a double tubesheet and a nozzle's jacket are
+// designed for their side's design pressure and form no MAWP of their own (Warning).
+inline constexpr std::int64_t BoltingFlangeNotDesigned = 3170;
+inline constexpr std::int64_t FlangeWallNotDesigned = 3171;
+inline constexpr std::int64_t NoMawpFormed = 3172;
+inline constexpr std::int64_t NozzleFlangeNoClass = 3174;  // Error: a standard nozzle flange
+                                                           //   with no class (none covers its
+                                                           //   side, none given) is not rated
+inline constexpr std::int64_t TubesheetWallNotDesigned = 3175;  // Error: the shell or channel a
+                                                                //   tubesheet is joined to is
+                                                                //   not designed
+inline constexpr std::int64_t FloatingHeadNotRatedEn = 3173;  // Warning: under EN 13445 the
+                                                              //   floating-head flange, its
+                                                              //   backing ring and bolting are
+                                                              //   not rated (rows N/D)
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {

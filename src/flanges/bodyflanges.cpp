@@ -34,6 +34,7 @@
 #include "core/trace.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "flanges/bodyflange_common.h"
 #include "flanges/jointdesign.h"
 #include "flanges/steps.h"
@@ -885,8 +886,11 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
     if (!(w(cw::BoltMaterial) > 0.f)) post(e, code::msgno::JointNoBoltMaterial, msg::Warning);
     if (!(w(cw::GasketMaterial1) > 0.f)) post(e, code::msgno::JointNoGasketMaterial, msg::Warning);
     const long attached = field(t, fj::AttachedCylinder);
-    if (exists(e, k) && !exists(e, attached) && (headCylinder == 0 || !exists(e, headCylinder)))
+    // A flange on no wall has nothing to be designed on: its rows print N/D.
+    if (exists(e, k) && !exists(e, attached) && (headCylinder == 0 || !exists(e, headCylinder))) {
         post(e, code::msgno::FlangeOnNoWall, msg::Error);
+        markNotDesigned(e, k, code::msgno::FlangeOnNoWall);
+    }
     // Given overall thicknesses less the recess depth and the overlay; the cover thickness.
     auto givenThickness = [&](long flange, long word) {
         const float overall = m.M(fl::GivenThickness, flange + fj::kSideOffset);

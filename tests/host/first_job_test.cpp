@@ -58,7 +58,11 @@ const std::vector<Mistake>& mistakes() {
          "input 202 9\n"
          "not-a-design\n"
          "stdout-has Warning 3162, the unit: the value 9 of input 202 is not one of its codes\n"
-         "log-count 1 Input 202 is 9, not a code of its table\n"},
+         "log-count 1 Input 202 is 9, not a code of its table\n"
+         "silent-na Front tubesheet | open road: input 202 = 9 is no rear head, and the parts "
+         "it leaves undesigned have no message of their own\n"
+         "silent-na Rear tubesheet | the same road\n"
+         "silent-na Rear cover | the same road\n"},
     };
     return m;
 }

@@ -75,16 +75,21 @@
 //                            being named fails
 //   not-a-design             the case checks how a run handles its input (hostile, missing
 //                            or contradictory data), not a design: no MAWP invariants
+//   silent-na NAME | REASON  the row NAME of the MAWP table prints "N/A" with no Error or
+//                            Warning of that component in the run, for the REASON given
+//                            (required): the whole-report check below leaves it out, and
+//                            the case fails when the row does not print "N/A"
 //
 // Every other case whose run designs its components (its results carry the MAWP summary of
 // the sides, MAWPSumShl and MAWPSumTube) is held to two invariants over the MAWP table of its
 // report: every row prints a MAWP (never the missing-pressure text "N/A"), and no MAWP lies
 // below the design pressure of the row's side (within the rounding of the printed value).
 //
-// With KALVO_JOB_NA_CHECK set in the environment, every case, a design or not and whatever
-// rows it names above, is also held to the MAWP table as a whole: a row prints "N/A" only
-// where an Error or a Warning of that component stands in the run (its message summary on the
-// standard output). The roads that still print a silent N/A keep it out of the default run.
+// Every case, a design or not and whatever rows it names above, is also held to the MAWP
+// table as a whole: a row prints "N/A" only where an Error or a Warning of that component
+// stands in the run (its message summary on the standard output), or where the case names
+// the row with silent-na and says why. The results file carries the same pressures (its
+// list of every slot's MAWP) without the rows' names: the table is where they are read.
 //
 // Every case is also held to the whole report: no NaN or Inf printed, no value cut by its
 // field, no label that only holds a field's place, no line of the interactive screen
@@ -147,6 +152,7 @@ struct Expectations {
     std::vector<Check> checks;
     std::vector<std::string> mawpGiven;  // MAWP table rows the invariants leave out
     std::vector<std::string> notDesigned;  // rows that must print N/D (not designed)
+    std::vector<std::string> silentNa;     // rows that print N/A without a message (silent-na)
     bool design = true;                  // false: the MAWP invariants do not apply
 };
 
@@ -240,6 +246,12 @@ Expectations readExpectations(const fs::path& dir, const fs::path& work) {
             x.mawpGiven.push_back(arg);
         } else if (verb == "mawp-not-designed") {
             x.notDesigned.push_back(arg);
+        } else if (verb == "silent-na") {
+            const auto bar = arg.find(" | ");
+            const bool reason = bar != std::string::npos &&
+                                arg.find_first_not_of(' ', bar + 3) != std::string::npos;
+            EXPECT_TRUE(reason) << "silent-na names a row and says why: " << l;
+            x.silentNa.push_back(arg.substr(0, bar));
         } else if (verb == "not-a-design") {
             x.design = false;
         } else {
@@ -568,7 +580,8 @@ void checkMawpInvariants(const Expectations& x, const std::vector<MawpRow>& tabl
 // names each message's component). The summary names the nozzle parts by the nozzle's letter
 // (A for the first nozzle), the report by its mark (S1): the marks are taken in the order of
 // the nozzles in the results file's component list.
-void checkNoSilentNotAvailable(const std::vector<MawpRow>& table, const std::string& out,
+void checkNoSilentNotAvailable(const Expectations& x, const std::vector<MawpRow>& table,
+                               const std::string& out,
                                const std::vector<std::string>& resultLines) {
     std::vector<std::string> marks;  // the nozzles' marks, first nozzle first
     auto it = std::find_if(resultLines.begin(), resultLines.end(), [](const std::string& l) {
@@ -588,8 +601,13 @@ void checkNoSilentNotAvailable(const std::vector<MawpRow>& table, const std::str
         return name.substr(0, sp + 1) + static_cast<char>('A' + (m - marks.begin()));
     };
     const auto outLines = lines(out);
+    for (const std::string& n : x.silentNa)
+        EXPECT_TRUE(std::any_of(table.begin(), table.end(),
+                                [&](const MawpRow& row) { return row.name == n && row.mawp == "N/A"; }))
+            << "silent-na names " << n << ", and no row of that name prints N/A";
     for (const MawpRow& row : table) {
         if (row.mawp != "N/A") continue;
+        if (std::find(x.silentNa.begin(), x.silentNa.end(), row.name) != x.silentNa.end()) continue;
         const std::string named = ", " + summaryName(row.name) + ": ";
         const bool told = std::any_of(outLines.begin(), outLines.end(), [&](const std::string& l) {
             return (l.rfind("  Error ", 0) == 0 || l.rfind("  Warning ", 0) == 0) &&
@@ -862,8 +880,7 @@ TEST(Job, ProducesWhatItsCaseExpects) {
     if (!richText && mawpRows(stem, table)) {
         SCOPED_TRACE("MAWP invariants of a run that designs its components");
         checkMawpInvariants(x, table, resultLines);
-        if (const char* na = std::getenv("KALVO_JOB_NA_CHECK"); na && *na)
-            checkNoSilentNotAvailable(table, r.out, resultLines);
+        checkNoSilentNotAvailable(x, table, r.out, resultLines);
     }
     checkReport(work.path(), log, resultLines);
 
