@@ -593,7 +593,11 @@ void checkNoSilentNotAvailable(const Expectations& x, const std::vector<MawpRow>
         std::string first, mark, more;
         if (in >> first >> mark && !(in >> more) && first == "Nozzle") marks.push_back(mark);
     }
-    const auto summaryName = [&](const std::string& name) {
+    // A nozzle row may name its check after a comma ("Nozzle S1, neck"): the summary names
+    // the part alone.
+    const auto summaryName = [&](const std::string& row) {
+        const std::string name =
+            row.rfind("Nozzle ", 0) == 0 ? row.substr(0, row.find(',')) : row;
         const auto sp = name.rfind(' ');
         if (name.rfind("Nozzle ", 0) != 0 || sp == std::string::npos) return name;
         const auto m = std::find(marks.begin(), marks.end(), name.substr(sp + 1));
