@@ -301,6 +301,13 @@ class PressurePages {
             .design(design, radiography());
     }
 
+    // The thickness the cylinder formula names, "+ CAI+CAO+Tol": the wall's required thickness
+    // holds the allowances and, of plate, the extra allowance the Tol line prints; of pipe the
+    // Tol line prints the mill under-tolerance, which the required thickness leaves out.
+    float formulaThickness() const {
+        return word(w::CylFormulaThk) + word(w::CylUnderTolerance);
+    }
+
     void cylinder(std::int64_t page, std::int64_t count) {
         const bool onDe = word(w::Basis) == 1.0f;
         pageHead(kCylinderDesign)
@@ -313,7 +320,7 @@ class PressurePages {
             .length(w::Tolerance)
             .text("W00L43", formula(asme() ? (onDe ? AsmeCylinderDe : AsmeCylinderDi)
                                            : (onDe ? CylinderDe : CylinderDi)))
-            .length(w::CylFormulaThk)
+            .value(kThk, formulaThickness(), kLength)
             .clause("W00L10", onDe ? "C2.1.4.3" : "C2.1.4.1")
             .length(w::Nominal)
             .pages(page, count)

@@ -26,7 +26,10 @@ inline constexpr long Basis = 47;            // 1: the formulas on De; any other
 inline constexpr long OutsideCorrosion = 48;  // outside corrosion allowance CAO
 
 // Cylinder record.
-inline constexpr long CylFormulaThk = 16;   // thickness by the formula
+inline constexpr long CylFormulaThk = 16;   // thickness by the formula with CAI (and the extra
+                                           //   allowance of plate), without the mill
+                                           //   under-tolerance of pipe
+inline constexpr long CylUnderTolerance = 21;  // mill under-tolerance of pipe (0 for plate)
 inline constexpr long CylPressure = 17;     // design pressure P
 inline constexpr long CylTemperature = 18;  // design temperature
 inline constexpr long CylFactor2 = 26;      // safety factor of the second strength value
