@@ -143,11 +143,10 @@ Crushing crushingCheck(float boltLoad, float y, float G, float N, float ribLengt
 
 namespace jointwork {
 
+// The joint's ambient temperature is the body flanges' own: 70 F, or 20 C under the other
+// design codes (68 F in a US job).
 float ambientTemperature(const Engine& e) {
-    float t = 70.f;
-    if (e.run.rc(rc::UnitSystem) >= 2.f) t = TMPCNV(t, 0.f);
-    if (e.run.rc(rc::DesignCodeCopy) >= 2.f) t = 20.f;
-    return t;
+    return bodyflange::ambientTemperature(e);
 }
 
 namespace {

@@ -591,6 +591,42 @@ TEST_F(BoltingRun, EachJointTakesTheBoltAllowablesOfItsTemperature) {
     e().platform.setPropertySource(nullptr);
 }
 
+// A bolting (1159) whose allowable is asked below 100 F only at the joint's ambient
+// temperature: it keeps the temperature asked and answers 25000 psi.
+struct AmbientRecorder final : PropertySource {
+    FakeMaterialLibrary lib;
+    float ambientAsked = -999.f;
+    void prop(std::int64_t code, float material, float& temperature, float thickness,
+              float second, std::span<float, 30> words, std::span<char, 80> text) override {
+        lib.prop(code, material, temperature, thickness, second, words, text);
+        if (code != propcode::Allowable || material != 1159.f) return;
+        words[0] = 25000.f;
+        if (temperature < 100.f) ambientAsked = temperature;
+    }
+};
+
+// The joint's bolts are rated cold at 70 F under ASME VIII-1; under the other design codes
+// at 20 C, which a US job asks as 20 x 1.8 + 32 = 68 F (not 20 F).
+TEST_F(BoltingRun, BoltsAreRatedColdAtTheAmbientOfTheDesignCode) {
+    struct C { float designCode; bool millimetres; float ambient; };
+    constexpr C kCases[] = {{1.f, false, 70.f}, {2.f, false, 68.f}, {4.f, false, 68.f},
+                            {4.f, true, 20.f}};
+    for (const C& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "design code " << c.designCode << (c.millimetres ? " SI" : " US"));
+        AmbientRecorder source;
+        source.lib = materials();
+        ringFlange(6.625f, 300.f, 0.f);  // bolt allowables not given: looked up
+        if (c.millimetres) rc(rc::UnitSystem) = 2.f;
+        rc(rc::DesignCodeCopy) = c.designCode;
+        givenJoint();
+        e().platform.setPropertySource(&source);
+        V_SPCFL(e());
+        e().platform.setPropertySource(nullptr);
+        EXPECT_NEAR(source.ambientAsked, c.ambient, 1e-3f);
+        EXPECT_FLOAT_EQ(out(18), 25000.f) << "Sa at ambient";
+    }
+}
+
 // The bolt allowables of one joint hold only for the material and temperatures they were
 // looked up at.
 TEST(BoltAllowables, HoldOnlyForTheirMaterialAndTemperatures) {
