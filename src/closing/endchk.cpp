@@ -58,6 +58,9 @@ bool posted(const Engine& e, long component, std::int64_t number) {
     return false;
 }
 
+// Error: the flange this one is bolted to in its joint is not designed (rows N/D).
+constexpr std::int64_t kMateFlangeNotDesigned = 3179;
+
 bool present(const MasterArray& m, long s) {
     return m.M(col::Material, s) > 0.f;
 }
@@ -289,6 +292,13 @@ void partsWithoutMawp(Engine& e) {
     for (const fj::BodyFlange& f : fj::kBodyFlanges)
         if (flangeUnrated(f.component) && unrated(f.bolting))
             noteNotDesigned(e, f.bolting, mn::BoltingFlangeNotDesigned);
+    // Nor does it leave the flange bolted to it (its mate in the joint) a joint to be
+    // designed in.
+    for (const fj::BodyFlange& f : fj::kBodyFlanges)
+        for (const fj::BodyFlange& mate : fj::kBodyFlanges)
+            if (mate.component != f.component && mate.bolting == f.bolting &&
+                flangeUnrated(mate.component) && unrated(f.component))
+                noteNotDesigned(e, f.component, kMateFlangeNotDesigned);
     // Nor does it leave a bolted flat cover on it a joint to take its moment from.
     for (const fj::BodyFlange& f : fj::kBodyFlanges)
         if (f.cover > 0 && flangeUnrated(f.component) && unrated(f.cover))
