@@ -50,6 +50,17 @@ void post(Engine& e, long component, std::int64_t number, std::int64_t kind, flo
     PUTMSG(e, number, kind, 0, 0, 0, v1, v2);
 }
 
+// Whether message `number` was posted on component slot `component` in this run.
+bool posted(const Engine& e, long component, std::int64_t number) {
+    const MessageState& m = e.messages;
+    for (std::size_t i = 0; i < m.used; ++i)
+        if (m.component[i] == component && m.number[i] == number) return true;
+    return false;
+}
+
+// Error: the flange this one is bolted to in its joint is not designed (rows N/D).
+constexpr std::int64_t kMateFlangeNotDesigned = 3179;
+
 bool present(const MasterArray& m, long s) {
     return m.M(col::Material, s) > 0.f;
 }
@@ -257,6 +268,20 @@ void partsWithoutMawp(Engine& e) {
                 post(e, s, mn::FloatingHeadNotRatedEn, msg::Warning);
                 markNotDesigned(e, s, mn::FloatingHeadNotRatedEn);
             }
+    // The parts of a floating head (rear head S or T) are designed together: one of them
+    // stopped (the cover without a material, the flange or the backing ring above its
+    // allowable-stress table) leaves the others undesigned, each with an Error of its own.
+    const long rearHead = toInt(e.input.cell(in::RearHeadType));
+    if (rearHead == code::value(code::RearHead::S) || rearHead == code::value(code::RearHead::T)) {
+        constexpr std::array<long, 4> kHead = {slot::RearCover, slot::RearCoverFlange,
+                                               slot::FloatHeadBackingRing, slot::FloatHeadBolting};
+        const auto stopped = [&](long s) {
+            return notDesignedComponent(e, s) || posted(e, s, mn::CoverWithoutMaterial);
+        };
+        if (std::any_of(kHead.begin(), kHead.end(), stopped))
+            for (const long s : kHead)
+                if (unrated(s) && !stopped(s)) noteNotDesigned(e, s, mn::FloatingHeadPartStopped);
+    }
     for (const fj::BodyFlange& f : fj::kBodyFlanges) {
         const long wall = present(m, f.cylinder) ? f.cylinder : f.cover;
         if (unrated(f.component) && wall > 0 && notDesignedComponent(e, wall))
@@ -267,16 +292,36 @@ void partsWithoutMawp(Engine& e) {
     for (const fj::BodyFlange& f : fj::kBodyFlanges)
         if (flangeUnrated(f.component) && unrated(f.bolting))
             noteNotDesigned(e, f.bolting, mn::BoltingFlangeNotDesigned);
+    // Nor does it leave the flange bolted to it (its mate in the joint) a joint to be
+    // designed in.
+    for (const fj::BodyFlange& f : fj::kBodyFlanges)
+        for (const fj::BodyFlange& mate : fj::kBodyFlanges)
+            if (mate.component != f.component && mate.bolting == f.bolting &&
+                flangeUnrated(mate.component) && unrated(f.component))
+                noteNotDesigned(e, f.component, kMateFlangeNotDesigned);
+    // Nor does it leave a bolted flat cover on it a joint to take its moment from.
+    for (const fj::BodyFlange& f : fj::kBodyFlanges)
+        if (f.cover > 0 && flangeUnrated(f.component) && unrated(f.cover))
+            noteNotDesigned(e, f.cover, mn::CoverFlangeNotDesigned);
     // A standard nozzle flange that no class of its standard covers, none given, has no
-    // rating to be checked against; nor then has its bolting.
+    // rating to be checked against; nor then has its bolting, nor the bolting of a nozzle
+    // flange left without a rating by a message of its own (a hub below 0, a host without a
+    // material).
     for (long n = 1; n <= slot::kNozzles; ++n) {
         const long f = slot::NozzleFlange(n), b = slot::NozzleBolting(n);
         if (unrated(f) && m.M(cells::nozzle::FlangeStandard, f) > 0.f &&
             !(m.M(cells::nozzle::FlangeRating, f) > 0.f))
             noteNotDesigned(e, f, mn::NozzleFlangeNoClass);
-        if (flangeUnrated(f) && unrated(b))
+        if ((flangeUnrated(f) || unrated(f)) && unrated(b))
             noteNotDesigned(e, b, mn::BoltingFlangeNotDesigned);
     }
+    // A tubesheet whose tubes the input check refused (a wall of half their outside diameter
+    // or more, a pitch not above it) has no bundle to be designed for.
+    for (const std::int64_t tubeError : {mn::TubeWallTooThick, mn::PitchTooSmall})
+        if (posted(e, slot::Tubes, tubeError))
+            for (const long s : {slot::FrontTubesheet, slot::RearTubesheet})
+                if (unrated(s))
+                    noteNotDesigned(e, s, mn::TubesheetTubesRefused, static_cast<float>(tubeError));
     // A tubesheet joined to a shell or channel that is not designed.
     for (const auto& [tubesheet, channel] : {std::pair{slot::FrontTubesheet, slot::FrontHeadCylinder},
                                              std::pair{slot::RearTubesheet, slot::RearHeadCylinder}})

@@ -552,6 +552,16 @@ inline constexpr std::int64_t FloatingHeadNotRatedEn = 3173;  // Warning: under 
                                                               //   floating-head flange, its
                                                               //   backing ring and bolting are
                                                               //   not rated (rows N/D)
+inline constexpr std::int64_t TubesheetTubesRefused = 3176;  // Error: the tubes' Error 141 or
+                                                             //   155 (value 1) leaves the
+                                                             //   tubesheet no bundle (rows N/D)
+inline constexpr std::int64_t FloatingHeadPartStopped = 3177;  // Error: another part of the
+                                                               //   floating head is stopped
+                                                               //   (cover without a material,
+                                                               //   flange or ring not designed)
+inline constexpr std::int64_t CoverFlangeNotDesigned = 3178;  // Error: the flange a bolted
+                                                              //   cover sits on is not
+                                                              //   designed (rows N/D)
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {

@@ -87,7 +87,7 @@ void cacheStore(PropAnswerCache& c, float material, float kind, float temperatur
 }
 
 // Code 5 above the highest temperature of the allowable-stress table: 0, message 757
-// once per material. True when the handling ends here. At or below the table's end a
+// on the component that asks (once per component). True when the handling ends here. At or below the table's end a
 // missing allowable is missing like any other value: the handling goes on (a design never
 // takes an allowable of 0 without a message).
 bool aboveTable(Engine& e, float material, float temperature) {
@@ -96,12 +96,8 @@ bool aboveTable(Engine& e, float material, float temperature) {
     const float over = std::fabs(temperature) - std::fabs(tmax);
     if (temperature > tmax && tmax > 0.f && over > 0.00015f) {
         mp(1) = 0.f;
-        auto& list = e.materials.overTemp;
-        const std::int64_t m = toInt(material);
-        if (std::find(list.begin(), list.end(), m) == list.end()) {
-            PUTMSG(e, kMsgAboveTable, msg::Error, 0, 0, 0, temperature, tmax);
-            if (auto f = std::find(list.begin(), list.end(), 0); f != list.end()) *f = m;
-        }
+        // Each part that asks is told on itself (posted once per part).
+        PUTMSG(e, kMsgAboveTable, msg::Error, 0, 0, 0, temperature, tmax);
         char why[96];
         std::snprintf(why, sizeof why, "lies above the material's allowable-stress table (it ends at %g)",
                       static_cast<double>(tmax));

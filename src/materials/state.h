@@ -216,8 +216,6 @@ struct MaterialsState {
 
     AllowCache allowCache;        // allowable stresses of the run
     PropAnswerCache answerCache;  // supplied missing values of the run
-    std::array<std::int64_t, 20> overTemp{};  // materials told of a temperature above their
-                                              //   allowable-stress table (message 757)
     LackingValues lacking;  // values no design was given: the components left undesigned
     // Yield strengths that the shell-buckling material step derived, by component slot.
     Block<float, 200, "BucklingYield"> bucklingYield{};

@@ -560,7 +560,6 @@ const CleanCase kBlocks[] = {
          m.allowCache.value[0][0] = 80.f;
          m.answerCache.entry[0] = {1005.f, 4.f, 300.f, 15000.f};
          m.answerCache.pointer = 5;
-         m.overTemp[0] = 1005;
          m.lacking.bySlot[1] = {1159.f, 5, 250.f};
          m.lacking.count = 3;
          m.bucklingYield(1) = 32000.f;
@@ -575,7 +574,6 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(m.answerCache.entry[0].material, 0.f);
          EXPECT_EQ(m.answerCache.entry[0].value, 0.f);
          EXPECT_EQ(m.answerCache.pointer, 0);
-         EXPECT_EQ(m.overTemp[0], 0);
          EXPECT_EQ(m.lacking.bySlot[1].property, 0);
          EXPECT_EQ(m.lacking.bySlot[1].material, 0.f);
          EXPECT_EQ(m.lacking.count, 0);
