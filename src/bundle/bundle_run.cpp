@@ -422,8 +422,10 @@ void BundleStep::tubeCount() {
     // inches): no tube is there to design, to seat in a tubesheet, or to count in the
     // surface and the weight.
     const bool given = in(in::TubeOD) > 0.f || in(in::TubeCount) > 0.f;
-    // A shell left undesigned (its own Error) gives the layout no bore: not the tubes' fault.
-    if (!(all > 0.f) && given && in(in::UseLayoutComponent) != 1.f &&
+    // A shell the job does not give, or leaves undesigned (its own Error), gives the layout no
+    // bore: not the tubes' fault.
+    const bool shell = in(in::ShellOD) > 0.f || in(in::ShellID) > 0.f;
+    if (!(all > 0.f) && given && shell && in(in::UseLayoutComponent) != 1.f &&
         kind() != code::real(code::ExchangerKind::NoBundle) &&
         !notDesignedComponent(e_, slot::Shell)) {
         noteNotDesigned(e_, slot::Tubes, code::msgno::NoTubeInLayout, m_.M(bdl::TubeOD));
