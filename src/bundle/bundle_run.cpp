@@ -43,6 +43,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "run/messages.h"
@@ -417,7 +418,21 @@ void BundleStep::tubeCount() {
         count = in(in::UseLayoutComponent) == 1.f ? in(in::ComponentTubeCount)
                                                   : layoutTubeCount(b_, e_.bundle.tubeGrid);
     const float all = b_.tubeCount;
-    if (all > 0.f && all < count) {
+    // Tubes given whose diameter leaves the layout empty (a diameter in mm in a job in
+    // inches): no tube is there to design, to seat in a tubesheet, or to count in the
+    // surface and the weight.
+    const bool given = in(in::TubeOD) > 0.f || in(in::TubeCount) > 0.f;
+    // A shell the job does not give, or leaves undesigned (its own Error), gives the layout no
+    // bore: not the tubes' fault.
+    const bool shell = in(in::ShellOD) > 0.f || in(in::ShellID) > 0.f;
+    if (!(all > 0.f) && given && shell && in(in::UseLayoutComponent) != 1.f &&
+        kind() != code::real(code::ExchangerKind::NoBundle) &&
+        !notDesignedComponent(e_, slot::Shell)) {
+        noteNotDesigned(e_, slot::Tubes, code::msgno::NoTubeInLayout, m_.M(bdl::TubeOD));
+        for (long s : {slot::FrontTubesheet, slot::RearTubesheet})
+            if (m_.M(col::Material, s) > 0.f) markNotDesigned(e_, s, code::msgno::NoTubeInLayout);
+        count = 0.f;
+    } else if (all > 0.f && all < count) {
         component(slot::Tubes);
         // A count the job gives (input 1134) that the layout cannot hold: the tubes that are
         // not there carry no tubesheet, surface or weight; the bundle takes those that fit.

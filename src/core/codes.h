@@ -534,6 +534,10 @@ inline constexpr std::int64_t ShellMaterialNoData = 3165;
 // Warning on the tubes: the tube count of input 1134 (value 1) is more than the layout holds
 // (value 2): the bundle is designed with the tubes that fit.
 inline constexpr std::int64_t GivenTubesDoNotFit = 3166;
+// Error on the tubes: the tube outside diameter of input 1128 (value 1) leaves no tube in the
+// layout of the shell (a diameter in mm in a job in inches): the tubes and the tubesheets are
+// not designed, and the bundle counts no tube.
+inline constexpr std::int64_t NoTubeInLayout = 3167;
 // Parts whose MAWP row would print nothing else than N/A (3170 to 3179): a bolting whose
 // flange is not designed and a flange whose wall (the cylinder it sits on, or the cover where
 // the joint has no cylinder) is not designed are not designed either (Errors, their rows print

@@ -103,7 +103,12 @@ void ribThickness(Engine& e) {
     const float passes = m.M(sd::TubePasses, slot::TubeSide);
     if (!(passes > 1.f)) return;
     const float u = lengthFactor(e);
-    const float ratio = m.M(col::ID, slot::Shell) / u + 0.5f;
+    // The shell's bore, or, where the shell is left undesigned (its own Error) and its bore
+    // is no wall-based number, the channel's that holds the ribs.
+    const bool channel =
+        notDesignedComponent(e, slot::Shell) && m.M(col::ID, slot::FrontCylinder) > 0.f;
+    const long bore = channel ? slot::FrontCylinder : slot::Shell;
+    const float ratio = m.M(col::ID, bore) / u + 0.5f;
     const long n = std::isfinite(ratio) && ratio > 0.f && ratio < 1.e6f ? static_cast<long>(ratio) : 0;
     const float rib = (n > 23 ? 0.375f : 0.25f) * u;
     auto set = [&](MasterCell target, MasterCell given) {
