@@ -769,19 +769,23 @@ TEST_F(Heads, AsmeFormedHeadRulesWhereEachGoverns) {
          "r 0.147273 D: 0.892471 + c); MAWP 35000 x 1.125 / (66 - 2 x 1.125 x 1.275) = 623.70 "
          "(equivalent end 783.7); MAP 35000 x 1.25 / (66 - 2.5 x 1.275) = 696.52 (equivalent "
          "end 893.7)"},
-        {"UG-32(e) of a designed head", 3.f, 0.f, 48.f, 0.f, 800.f, 0.f, 1.895582f, 0.f,
-         846.95f, 901.24f, 0.02f, Ug32e, Ug32e, 1.479306f, 52.125f,
-         "at the 2 in the passes end on: radii on the outside diameter 48 + 4 = 52, R = 52 "
-         "(100 %), r = max(6 % of 52, 3 t) = 6; L = R + c = 52.125, r + c = 6.125, M = (3 + "
-         "sqrt(52.125 / 6.125)) / 4 = 1.479306: 800 x 52.125 x 1.479306 / (35000 - 160) = "
-         "1.770582 + c (the equivalent end 1.357399 + c); MAWP 35000 x 1.875 / (52.125 x "
-         "1.479306 + 0.375) = 846.95 (equivalent end 1206.0); MAP on R 52, r 6, M = (3 + "
-         "sqrt(52 / 6)) / 4 = 1.485980: 35000 x 2 / (77.27096 + 0.4) = 901.24 (equivalent end "
-         "1312.8)"},
-        {"UG-32(e) of a head given 1.5 in", 3.f, 0.f, 48.f, 0.f, 500.f, 1.5f, 0.f, 1.5f, 593.31f,
-         644.39f, 0.02f, None, Ug32e, 0.f, 0.f,
+        {"UG-32(e) of a designed head", 3.f, 0.f, 48.f, 0.f, 800.f, 0.f, 1.903918f, 1.9375f,
+         815.03f, 868.97f, 0.02f, Ug32e, Ug32e, 1.489843f, 52.f,
+         "the knuckle is at least 3 t, so each thickness has its own radii; at 1.9375: on the "
+         "outside diameter 48 + 3.875 = 51.875, R = 51.875 (100 %), r = max(6 % of 51.875, "
+         "3 t) = 5.8125; L = R + c = 52, r + c = 5.9375, M = (3 + sqrt(52 / 5.9375)) / 4 = "
+         "1.489843: 800 x 52 x 1.489843 / (35000 - 160) = 1.778918 + c; MAWP 35000 x 1.8125 / "
+         "(52 x 1.489843 + 0.3625) = 815.03, at least 800, while 1.875 (L 51.875, r + c 5.75, "
+         "M 1.500905) carries 35000 x 1.75 / (77.85945 + 0.35) = 783.15 only: 1.9375 is the "
+         "least, not the 2 that the UG-32(e) thickness on a thinner trial's radii rounds up "
+         "to; MAP on R 51.875, r 5.8125, M = (3 + sqrt(8.924731)) / 4 = 1.496857: 35000 x "
+         "1.9375 / (77.65046 + 0.3875) = 868.97"},
+        {"UG-32(e) of a head given 1.5 in", 3.f, 0.f, 48.f, 0.f, 500.f, 1.5f, 1.283143f, 1.5f,
+         593.31f, 644.39f, 0.02f, Ug32e, Ug32e, 1.581191f, 51.125f,
          "R = 48 + 3 = 51, r = max(3.06, 3 x 1.5) = 4.5; corroded L 51.125, r 4.625, M = (3 + "
-         "sqrt(11.05405)) / 4 = 1.581191: 35000 x 1.375 / (80.83840 + 0.275) = 593.31 "
+         "sqrt(11.05405)) / 4 = 1.581191; the rule of a given head is the one that asks most "
+         "on its radii, UG-32(e): 500 x 51.125 x 1.581191 / (35000 - 100) = 1.158143 + c, not "
+         "the knuckle check at the given thickness; 35000 x 1.375 / (80.83840 + 0.275) = 593.31 "
          "(equivalent end 766.8); new L 51, r 4.5, M = 1.591625: 35000 x 1.5 / (81.17289 + 0.3) "
          "= 644.39 (equivalent end 859.0)"},
     };

@@ -648,6 +648,9 @@ void torisphericalPasses(Call& k) {
                 w.E = JNTE(e, toInt(w.material), w.L, k.type, k.seamFlag, k.givenE, k.comp, t).e;
             E = pass <= 2 ? 1.f : (k.givenE > 0.f ? k.givenE : w.E);
             if (pass <= 2 && !k.ruvoz()) w.E = 1.f;
+            // From the third pass on the head is rated with the efficiency it is designed
+            // with, a given one too (not the 1 of the first two passes).
+            if (pass >= 3) w.E = E;
             // The pressure the trial carries, on the crown and knuckle radii with c.
             float Rc = w.R + w.c, rc = w.r + w.c, Pt = k.P;
             float Di = w.Di;
@@ -953,6 +956,59 @@ float asmeRulesPressure(Call& k, bool corroded, long& rule) {
          headrule::EquivalentEnd);
     if (!elliptical) take(knuckleCheckPressure(k, S, corroded), headrule::KnuckleCheck);
     return best;
+}
+
+// The least thickness on the length step at which the crown, knuckle and chart check
+// carries P on the radii the head has (hot and corroded, as the maximum allowable pressure
+// takes it); the head's own thickness when none below it does.
+float knuckleCheckThickness(Call& k) {
+    CoverWork& w = k.w;
+    const float keep = w.t, step = k.step();
+    float found = keep;
+    for (int n = 1; n <= kTrialStop; ++n) {
+        const float t = step * static_cast<float>(n);
+        if (t > keep - kCloseEnough) break;
+        w.t = t;
+        if (knuckleCheckPressure(k, w.S, true) >= k.P) {
+            found = t;
+            break;
+        }
+    }
+    w.t = keep;
+    return found;
+}
+
+// An ASME torispherical head. Its knuckle is at least three thicknesses, so a thicker head
+// has a larger knuckle, a smaller M and carries more: the passes, which take the UG-32(e)
+// thickness on the radii of a thinner trial, can ask more than the next standard thickness
+// down needs. A designed head is the least standard thickness (not below the minimum one)
+// whose rules carry P, rated as its maximum allowable pressure is; then, designed or given,
+// the thicknesses its rules ask are those on its own radii, so that the page names the rule
+// that governs it.
+void settleTorisphericalHead(Call& k) {
+    CoverWork& w = k.w;
+    if (!k.asme() || !k.is(Shape::Torispherical) || !(w.t > 0.f) || w.pipe) return;
+    if (!(k.givenT > 0.f)) {
+        long rule = 0;
+        for (int n = 0; n < kTrialStop; ++n) {
+            const float keep = w.t;
+            const float lower = ROUG(k.e, keep - 0.01f * k.step(), -1.f, w.material);
+            if (!(lower < keep - kCloseEnough) || lower < w.tmin - kCloseEnough) break;
+            w.t = lower;
+            trialRadii(k, lower);
+            if (!(asmeRulesPressure(k, true, rule) >= k.P)) {
+                w.t = keep;
+                break;
+            }
+        }
+    }
+    trialRadii(k, w.t);
+    const float E = k.givenE > 0.f ? k.givenE : w.E;
+    EndOutputs out;
+    w.tEnd = endThickness(k, E, k.type, w.Do, w.Di, out);
+    w.treq = std::max(w.tEnd, ug32Thickness(k, E)) + k.claddingShare();
+    keepEndOutputs(k, out);
+    w.tCheck = knuckleCheckThickness(k);
 }
 
 // An ellipsoidal or torispherical end under the EN and RUVOZ rules carries the pressure of
@@ -1489,6 +1545,7 @@ void V_VCOVX(Engine& e, const HeadWallArgs& a) {
         if (actualThickness(k) == Next::Restart) continue;
         break;
     }
+    settleTorisphericalHead(k);
     pressures(k);
     thicknessRule(k);
     record(k);
