@@ -30,27 +30,35 @@ using Lines = std::vector<std::string>;
 
 // ---- saddles
 
-// An SI run (word 95 = 2), horizontal, with key 47: stresses of 100 and -120 psi against
-// an allowable of 150 give 0.6895 and -0.8274 (x 0.006895) and the allowable as stored,
-// with a blank flag; the ring compression's allowable is negated for a negative stress.
-TEST(SaddleSummary, SiStressesAndTheNegatedAllowable) {
+// The Division 1 (Zick) lists read the stresses of the saddle record as its page prints them,
+// in the run's units (an SI run, word 95 = 2, converts nothing): the bending at the saddle
+// and at midspan the larger of the pressure stress less and plus the bending (words 45/47,
+// 46/48 and 41/43, 42/44) against S (35); the ring compression (55, 56) against S, negated for
+// a negative stress.
+TEST(SaddleSummary, ZickStressesInTheRunsUnitsAndTheNegatedAllowable) {
     ExportBench b;
     b.e.run.rc(rc::UnitSystem) = 2.f;
     b.e.run.rc(rc::UnitSystemCopy) = 2.f;
     b.M(8, 123) = 1.f;
-    b.store(47, {{23, 100.f}, {24, -120.f}, {32, 150.f}, {17, 100.f}, {18, -120.f}, {29, 150.f}});
+    b.store(47, {{45, 22.5f}, {47, 22.75f}, {46, 33.f}, {48, 12.5f}, {35, 137.5f},
+                 {41, 13.25f}, {43, 32.5f}, {42, 16.5f}, {44, 29.25f},
+                 {55, -11.5f}, {56, -15.f}});
     RESSAD(b.e);
-    EXPECT_EQ(b.list("SadStressBendSad"), (Lines{real(0.6895), real(-0.8274), real(150)}));
-    EXPECT_EQ(b.list("SadStressRingComp"), (Lines{real(0.6895), real(-0.8274), real(-150)}));
+    EXPECT_EQ(b.list("SadStressBendSad"), (Lines{real(22.75), real(33), real(137.5)}));
+    EXPECT_EQ(b.list("SadStressBendMid"), (Lines{real(32.5), real(29.25), real(137.5)}));
+    EXPECT_EQ(b.list("SadStressRingComp"), (Lines{real(-11.5), real(-15), real(-137.5)}));
 }
 
-// The horn stress flags on absolute values and negates a positive allowable when a stress
-// is negative; other lists flag on signed values.
+// The horn stress (53, 54 against 1.25 S, word 37) flags on absolute values and negates a
+// positive allowable when a stress is negative; other lists flag on signed values. The
+// shell's tangential shear is that of K2 (59, 60) at a saddle whose A/Rm (21, 22) is above
+// 0.5, that of K3 (61, 62) where the end stiffens the shell, against 0.8 S (36).
 TEST(SaddleSummary, FlagsAndTheHornStress) {
     ExportBench b;
     b.e.run.rc(rc::UnitSystem) = 1.f;
     b.M(8, 123) = 1.f;
-    b.store(47, {{13, -160.f}, {14, 10.f}, {28, 150.f}, {7, -160.f}, {8, 10.f}, {27, 150.f}});
+    b.store(47, {{53, -160.f}, {54, 10.f}, {37, 150.f}, {21, 0.75f}, {22, 0.5f},
+                 {59, -160.f}, {61, 99.f}, {60, 98.f}, {62, 10.f}, {36, 150.f}});
     RESSAD(b.e);
     EXPECT_EQ(b.list("SadStressCircumHorn"), (Lines{real(-160), real(10), real(-150, '*')}));
     EXPECT_EQ(b.list("SadStressTanShear"), (Lines{real(-160), real(10), real(150)}));

@@ -9,6 +9,7 @@
 
 #include "core/master.h"
 #include "core/records/lug.h"
+#include "core/records/support.h"
 
 namespace kalvo::summary {
 
@@ -32,8 +33,6 @@ inline constexpr CellKey kBoltSpacing{"SupBoltHoleCCDistOut", {4, 121}};
 inline constexpr long RecordWearPlate = 73;  // wear-plate thickness of the saddle record
 inline constexpr float kInchesPerFoot = 12.f;  // moments of US runs: foot-pounds to inch-pounds
 inline constexpr long kMomentsInFeetUpTo = 1;  // RunControl word 11 at most 1
-// Record stresses of RESSAD in the run's stress unit: psi, MPa (0.006895), kgf/mm2.
-inline constexpr std::array<float, 3> kStressFactors = {1.f, 0.006895f, 7.0307e-4f};
 inline constexpr long kDivision2 = 2;
 inline constexpr float kOtherShearLocation = 2.f;  // input 1195
 
@@ -47,12 +46,23 @@ struct Source {
     long word;
     long other;  // 0, or a second word whose larger value with `word` is taken
 };
+// A word of the saddle record (the Zick analysis of a Division 1 run): `word` itself; the
+// larger of `word` and `other` (a stress less and plus its bending); or, by the saddle's A/Rm,
+// `word` where the end does not stiffen the shell (A/Rm > 0.5) and `other` where it does.
+enum class Pick { One, Larger, ByRatio };
+struct RecordWord {
+    long word;
+    long other = 0;
+    Pick pick = Pick::One;
+};
+inline constexpr float kStiffenedRatio = 0.5f;  // A/Rm at most this: the end stiffens the shell
+namespace z = suprec::zick;
 struct StressList {
     std::string_view key;
     Flag flag;
     Negate negate;
-    std::array<long, 3> words;   // record words: two stresses, the allowable
-    std::array<Source, 3> div2;  // the sources with the Division 2 results
+    std::array<RecordWord, 3> words;  // record words: two stresses, the allowable
+    std::array<Source, 3> div2;       // the sources with the Division 2 results
 };
 // RESSAC: nine lists from the record.
 struct PlainList {
@@ -76,49 +86,55 @@ inline constexpr std::array<StressList, 8> kLists = {{
     {"SadStressBendSad",
      Flag::Signed,
      Negate::No,
-     {23, 24, 32},
+     {{{z::SaddleLessBending(1), z::SaddlePlusBending(1), Pick::Larger},
+       {z::SaddleLessBending(2), z::SaddlePlusBending(2), Pick::Larger},
+       {z::ShellAllowable}}},
      {{{true, 26, 28}, {true, 27, 29}, {false, 32, 0}}}},
     {"SadStressBendMid",
      Flag::Signed,
      Negate::No,
-     {25, 26, 32},
+     {{{z::MidspanLessBending(1), z::MidspanPlusBending(1), Pick::Larger},
+       {z::MidspanLessBending(2), z::MidspanPlusBending(2), Pick::Larger},
+       {z::ShellAllowable}}},
      {{{true, 14, 16}, {true, 15, 17}, {false, 32, 0}}}},
     {"SadStressTanShear",
      Flag::Signed,
      Negate::No,
-     {7, 8, 27},
+     {{{z::ShellShearFar(1), z::ShellShearNear(1), Pick::ByRatio},
+       {z::ShellShearFar(2), z::ShellShearNear(2), Pick::ByRatio},
+       {z::ShellAllowable08}}},
      {{{true, 111, 0}, {true, 112, 0}, {true, 125, 0}}}},
     {"SadStressTanShearSh",
      Flag::Signed,
      Negate::No,
-     {11, 12, 27},
+     {{{z::ShellShearWithoutK2(1)}, {z::ShellShearWithoutK2(2)}, {z::ShellAllowable08}}},
      {{{true, 34, 0}, {true, 35, 0}, {true, 125, 0}}}},
     {"SadStressCircumHorn",
      Flag::Absolute,
      Negate::WhenPositiveAllowable,
-     {13, 14, 28},
+     {{{z::HornStress(1)}, {z::HornStress(2)}, {z::ShellAllowable125}}},
      {{{true, 51, 0}, {true, 52, 0}, {true, 141, 0}}}},
     {"SadStressRingComp",
      Flag::Signed,
      Negate::Always,
-     {17, 18, 29},
+     {{{z::RingCompressionWithPlate(1)}, {z::RingCompressionWithPlate(2)}, {z::ShellAllowable}}},
      {{{true, 45, 0}, {true, 46, 0}, {true, 1, 0}}}},
     {"SadStressTanShearHd",
      Flag::Signed,
      Negate::No,
-     {9, 10, 27},
+     {{{z::HeadShear(1)}, {z::HeadShear(2)}, {z::HeadAllowable08}}},
      {{{true, 114, 0}, {true, 115, 0}, {true, 126, 0}}}},
     {"SadStressHeadSt",
      Flag::Signed,
      Negate::No,
-     {30, 31, 50},
+     {{{z::HeadStress(1)}, {z::HeadStress(2)}, {z::HeadAllowable125}}},
      {{{true, 116, 0}, {true, 117, 0}, {true, 120, 0}}}},
 }};
 inline constexpr std::size_t kShellShearList = 3;  // index of "SadStressTanShearSh"
 inline constexpr StressList kShellShearOther{"SadStressTanShearSh",
                                              Flag::Signed,
                                              Negate::No,
-                                             {113, 114, 27},
+                                             {{{z::ShellShearWithoutK2(1)}, {z::ShellShearWithoutK2(2)}, {z::ShellAllowable08}}},
                                              {{{true, 32, 0}, {true, 33, 0}, {true, 125, 0}}}};
 inline constexpr long kDiv2Words = 141;  // the highest word of SaddleDiv2Results read
 }  // namespace sad

@@ -59,6 +59,19 @@ void supportLists(Engine& e, bool boltSpacing) {
     if (boltSpacing) one(e, sad::kBoltSpacing.key, e.master.M(sad::kBoltSpacing.cell));
 }
 
+// A stress of the Zick record at saddle k (1 or 2), or its allowable.
+float recordValue(const CompRecord& rec, const sad::RecordWord& w, long k) {
+    switch (w.pick) {
+    case sad::Pick::Larger:
+        return std::max(rec(w.word), rec(w.other));
+    case sad::Pick::ByRatio:
+        return rec(sad::z::ARatio(k)) > sad::kStiffenedRatio ? rec(w.word) : rec(w.other);
+    case sad::Pick::One:
+        break;
+    }
+    return rec(w.word);
+}
+
 void horizontalLists(Engine& e, float wearPlate) {
     one(e, "SadShlAngContOut", e.master.M(cells::supports::SaddleAngle));
     one(e, "SupWearPltThkOut", wearPlate);
@@ -109,10 +122,6 @@ void RESSAD(Engine& e) {
     if (o == Orientation::Horizontal) {
         one(e, sad::kBoltSpacing.key, e.master.M(sad::kBoltSpacing.cell));
         horizontalLists(e, e.master.M(cells::supports::SaddleWearPlate));
-        const long unitSystem = toInt(e.run.rc(rc::UnitSystem));
-        const float factor = unitSystem >= 1 && unitSystem <= 3
-                                 ? sad::kStressFactors[static_cast<std::size_t>(unitSystem - 1)]
-                                 : 1.f;
         const auto div2Value = [&](const sad::Source& s) {
             if (!s.div2) return rec(s.word);
             return s.other > 0 ? std::max(div2(s.word), div2(s.other)) : div2(s.word);
@@ -127,7 +136,10 @@ void RESSAD(Engine& e) {
             if (K == sad::kDivision2) {
                 for (std::size_t k = 0; k < v.size(); ++k) v[k] = div2Value(l.div2[k]);
             } else {
-                v = {rec(l.words[0]) * factor, rec(l.words[1]) * factor, rec(l.words[2])};
+                // The Zick record holds its stresses and allowables in the run's units, as
+                // its page prints them.
+                for (std::size_t k = 0; k < v.size(); ++k)
+                    v[k] = recordValue(rec, l.words[k], std::min<long>(static_cast<long>(k) + 1, 2));
             }
             const auto flags = saddleFlags(v[0], v[1], v[2], l.flag == sad::Flag::Absolute);
             const bool negative = v[0] < 0.f || v[1] < 0.f;
