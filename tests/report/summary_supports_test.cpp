@@ -66,14 +66,15 @@ TEST(SaddleSummary, FlagsAndTheHornStress) {
 
 // Division flag 2: the elements come from the Division 2 results, unconverted; the
 // bending at the saddle takes the larger of words 26 and 28 and of 27 and 29, with the
-// record's allowable.
+// allowable S F of the longitudinal stresses (word 81), not a word of the Zick record.
 TEST(SaddleSummary, DivisionTwoResults) {
     ExportBench b;
     b.e.run.rc(rc::UnitSystem) = 2.f;
     b.M(8, 123) = 1.f;
     b.in(in::SaddleDivision2) = 2.f;
-    b.store(47, {{32, 140.f}});
+    b.store(47, {{32, 0.05f}});
     auto& d = b.e.supports.saddleDiv2;
+    d(81) = 140.f;
     d(26) = 10.f, d(28) = 12.f, d(27) = 9.f, d(29) = 3.f;
     d(45) = -5.f, d(46) = 4.f, d(1) = 100.f;
     RESSAD(b.e);

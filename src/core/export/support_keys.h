@@ -9,6 +9,7 @@
 
 #include "core/master.h"
 #include "core/records/lug.h"
+#include "core/records/saddle_div2.h"
 #include "core/records/support.h"
 
 namespace kalvo::summary {
@@ -89,14 +90,14 @@ inline constexpr std::array<StressList, 8> kLists = {{
      {{{z::SaddleLessBending(1), z::SaddlePlusBending(1), Pick::Larger},
        {z::SaddleLessBending(2), z::SaddlePlusBending(2), Pick::Larger},
        {z::ShellAllowable}}},
-     {{{true, 26, 28}, {true, 27, 29}, {false, 32, 0}}}},
+     {{{true, 26, 28}, {true, 27, 29}, {true, sdv2::LongitudinalAllowable, 0}}}},
     {"SadStressBendMid",
      Flag::Signed,
      Negate::No,
      {{{z::MidspanLessBending(1), z::MidspanPlusBending(1), Pick::Larger},
        {z::MidspanLessBending(2), z::MidspanPlusBending(2), Pick::Larger},
        {z::ShellAllowable}}},
-     {{{true, 14, 16}, {true, 15, 17}, {false, 32, 0}}}},
+     {{{true, 14, 16}, {true, 15, 17}, {true, sdv2::LongitudinalAllowable, 0}}}},
     {"SadStressTanShear",
      Flag::Signed,
      Negate::No,
