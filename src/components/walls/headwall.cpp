@@ -960,14 +960,15 @@ float asmeRulesPressure(Call& k, bool corroded, long& rule) {
 
 // The least thickness on the length step at which the crown, knuckle and chart check
 // carries P on the radii the head has (hot and corroded, as the maximum allowable pressure
-// takes it); the head's own thickness when none below it does.
+// takes it), a given head's too when it is thinner; the head's own thickness when no
+// thickness up to the crown radius does.
 float knuckleCheckThickness(Call& k) {
     CoverWork& w = k.w;
     const float keep = w.t, step = k.step();
     float found = keep;
     for (int n = 1; n <= kTrialStop; ++n) {
         const float t = step * static_cast<float>(n);
-        if (t > keep - kCloseEnough) break;
+        if (t > std::max(keep, w.R) + kCloseEnough) break;
         w.t = t;
         if (knuckleCheckPressure(k, w.S, true) >= k.P) {
             found = t;
