@@ -95,6 +95,7 @@ TEST(PageTexts, EveryPageEndsAtItsLastLineOfText) {
         std::vector<const Row*> written;
         for (const Row& r : p.rows) {
             if (r.flag == 'X' || (r.flag == '*' && blank(r.text))) break;
+            if (r.flag == 'x') continue;  // a row left out is never written
             written.push_back(&r);
         }
         ASSERT_FALSE(written.empty());

@@ -53,6 +53,13 @@ class FixedDiv2FirstPages : public test::FixedDiv2Fixture {
     }
     using FixedDiv2Fixture::load;
     float& load(long j, long c) { return load(j, 1, 1, c, 1); }
+    // A fresh run in which case g alone needs a thickness (and so governs), with option 156.
+    void governedBy(long g, float option156) {
+        newRun();
+        for (long c = 1; c <= 13; ++c) load(ld::RequiredBending, c) = 0.f;
+        e().input.cells(in::AllCasesDesignSet) = option156;
+        load(ld::RequiredBending, g) = 2.f;
+    }
     void configuration(float c) { word(rec::ConfigurationStored) = word(rec::Configuration) = c; }
     // Every page of this group that was sent has as many field markers as fields.
     void expectMyPagesFit() {
@@ -81,12 +88,9 @@ TEST_F(FixedDiv2FirstPages, TubesheetTemperatureAndItsNote) {
     };
     const Row rows[] = {{5, 1.f, 240.f, true}, {3, 1.f, 300.f, false}, {5, 2.f, 300.f, false}};
     for (const Row& row : rows) {
-        newRun();
-        for (long c = 1; c <= 13; ++c) load(ld::RequiredBending, c) = 0.f;
-        e().input.cells(in::AllCasesDesignSet) = row.option156;
+        governedBy(row.governing, row.option156);
         word(rec::OperatingTshTemp) = 240.f;
         word(rec::TshDesignTemp) = 300.f;
-        load(ld::RequiredBending, row.governing) = 2.f;
         report();
         const Fields f = log_.page("V_RL0001");
         ASSERT_EQ(f.size(), 36u) << "case " << row.governing;
@@ -96,6 +100,36 @@ TEST_F(FixedDiv2FirstPages, TubesheetTemperatureAndItsNote) {
         expectMyPagesFit();
     }
     EXPECT_FALSE(note().empty());
+}
+
+// Shell, tubes and channel print the temperatures their properties were taken at: the design
+// temperatures (words 140, 142, 141) for a governing case of the design property set (1 to
+// 4) or with option 156 = 2, else the metal temperatures of the operating cases (words 154,
+// 155, 298); they printed the design temperatures beside properties at the metal ones.
+TEST_F(FixedDiv2FirstPages, ShellTubeAndChannelTemperaturesOfTheGoverningSet) {
+    constexpr std::size_t kShellTemp = 15, kTubeTemp = 24, kChannelTemp = 34;
+    struct Row {
+        long governing;
+        float option156, shell, tube, channel;
+    };
+    const Row rows[] = {{5, 1.f, 350.f, 150.f, 160.f},
+                        {4, 1.f, 300.f, 310.f, 250.f},
+                        {5, 2.f, 300.f, 310.f, 250.f}};
+    for (const Row& row : rows) {
+        governedBy(row.governing, row.option156);
+        word(rec::ShellDesignTemp) = 300.f;
+        word(rec::TubeDesignTemp) = 310.f;
+        word(rec::ChannelDesignTemp) = 250.f;
+        word(rec::ShellMetalTemp) = 350.f;
+        word(rec::TubeMetalTemp) = 150.f;
+        word(rec::ChannelOperatingTemp) = 160.f;
+        report();
+        const Fields f = log_.page("V_RL0001");
+        ASSERT_EQ(f.size(), 36u) << "case " << row.governing;
+        EXPECT_FLOAT_EQ(number(f[kShellTemp]), row.shell) << "case " << row.governing;
+        EXPECT_FLOAT_EQ(number(f[kTubeTemp]), row.tube) << "case " << row.governing;
+        EXPECT_FLOAT_EQ(number(f[kChannelTemp]), row.channel) << "case " << row.governing;
+    }
 }
 
 // Expansion coefficients are held divided by 1e6: 6.5e-6 prints 6.5.

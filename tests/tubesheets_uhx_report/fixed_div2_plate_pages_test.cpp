@@ -246,6 +246,21 @@ TEST_F(FixedDiv2PlatePages, GammaOfTheDesignCasesIsZero) {
     }
 }
 
+// V_RL0017 prints the largest-magnitude gamma of the operating cases of the reported set
+// (set 1, side 1 here: -0.3 of cases 5 to 8), not a design case's value, not the other set's
+// larger one, and not the master cell, which keeps the largest of any tubesheet and set.
+TEST_F(FixedDiv2PlatePages, GammaOfTheReportedSet) {
+    const float setOne[] = {-0.2f, 0.25f, -0.3f, 0.1f};
+    for (long c = 5; c <= 8; ++c) load(uhxfix::load::FinalGamma, 1, 1, c, 1) = setOne[c - 5];
+    load(uhxfix::load::FinalGamma, 1, 1, 2, 1) = 5.f;
+    load(uhxfix::load::FinalGamma, 1, 1, 5, 2) = -0.9f;
+    e().master.M(cells::side::LargestDiffExpansion) = -0.9f;
+    report();
+    const Fields g = page("V_RL0017");
+    ASSERT_EQ(g.size(), 9u);
+    EXPECT_EQ(g[8].substr(0, 5), "-0.3 ");
+}
+
 // The pressures on V_RL0022, V_RL0023 and V_RL0024 are those of the case whose record is
 // printed (Ps 150, Pt -30), not the governing case's kept pair (a case named by input 295).
 TEST_F(FixedDiv2PlatePages, GoverningPressuresOnThePressurePages) {

@@ -3,6 +3,7 @@
 #include "tubesheets/uhx/report/case_values.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/records/uhxfix.h"
@@ -54,6 +55,16 @@ float caseValue(Engine& e, const FixTshLoadCom& block, FixLoadArray a, long k, l
     const bool arrayOk = indexInRange(e, a.name, "array", a.j, 1, uhxfix::load::kArrays);
     if (!fixedIndices(e, a.name, k, side, loadCase, set) || !arrayOk) return 0.f;
     return block(uhxfix::load::element(a.j, set, loadCase, side, k));
+}
+
+float largestOperatingGamma(Engine& e, long k, long side, long set) {
+    constexpr long kFirstOperatingCase = 5;
+    float largest = 0.f;
+    for (long c = kFirstOperatingCase; c <= kFixedCases; ++c) {
+        const float g = caseValue(e, e.uhx.fixed.load, fixcase::CaseGamma, k, side, c, set);
+        if (std::abs(g) > std::abs(largest)) largest = g;
+    }
+    return largest;
 }
 
 std::span<const float> caseArray(const FixTshLoadCom& block, FixLoadArray a) {

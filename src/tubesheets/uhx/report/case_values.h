@@ -33,6 +33,11 @@ float caseValue(Engine& e, const FixTshLoadCom& block, FixLoadArray a, long k, l
                 long loadCase, long set);
 float caseValue(Engine& e, const FixTshCaseCom& block, FixResultArray a, long k, long side,
                 long loadCase, long set);
+// gamma, the axial differential thermal expansion of largest magnitude (signed; the first of
+// equal magnitudes) over the operating load cases 5 to 13 of pass k, tubesheet side and load
+// set: the value the expansion pages print beside the L and temperatures of the set they
+// report. 0 when no operating case has one.
+float largestOperatingGamma(Engine& e, long k, long side, long set);
 // The whole array (208 values, pass fastest, then side, load case and load set) of a case
 // array of the fixed analysis; empty for a report field that no array holds.
 std::span<const float> caseArray(const FixTshLoadCom& block, FixLoadArray a);

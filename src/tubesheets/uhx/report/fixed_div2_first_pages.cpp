@@ -45,6 +45,7 @@ constexpr std::string_view kTemp = "E00A1100", kStressValue = "E00A0200", kModul
 constexpr float kPerMillion = 1.0e6f;       // expansion coefficients are held divided by 1e6
 constexpr float kNoJoint = 1.0e20f;         // KJ of a unit without an expansion joint
 constexpr float kLastDesignTempCase = 3.f;  // cases up to this print the design temperature
+constexpr float kLastDesignSetCase = 4.f;   // cases up to this take the design property set
 constexpr float kAllCasesDesign = 2.f;
 constexpr int kTemperatureNote = 33;     // V_VVOD: the operating tubesheet temperature used
 constexpr int kSetTitles[] = {61, 62};   // V_VVOS: load set 1, 2
@@ -156,8 +157,14 @@ class FirstPages {
             l_.text("W00L46", VocabLine("V_VVOD", e_.report.vocab.setD.c, kTemperatureNote));
         else
             l_.blank();
+        // Shell, tubes and channel: the temperatures at which the properties beside them were
+        // taken, the design ones for the cases of the design property set, else the metal
+        // temperatures of the operating cases (the design ones stood beside properties taken
+        // at the metal temperatures).
+        const bool operatingSet = w(rec::GoverningCase) > kLastDesignSetCase &&
+                                  in(in::AllCasesDesignSet) != kAllCasesDesign;
         material(r_.materialNames[2]);
-        temp(w(140));
+        temp(operatingSet ? w(rec::ShellMetalTemp) : w(rec::ShellDesignTemp));
         temp(w(73));
         l_.value(kStressValue, w(191), kStress);
         perMillion(220);
@@ -166,7 +173,7 @@ class FirstPages {
         l_.value(kRatio, w(40));
         perMillion(51);
         material(r_.materialNames[1]);
-        temp(w(142));
+        temp(operatingSet ? w(rec::TubeMetalTemp) : w(rec::TubeDesignTemp));
         temp(w(155));
         l_.value(kStressValue, w(7), kStress);
         l_.value(kStressValue, w(236), kStress);
@@ -176,7 +183,7 @@ class FirstPages {
         perMillion(49);
         l_.value(kStressValue, w(115), kStress);
         material(r_.materialNames[3]);
-        temp(w(141));
+        temp(operatingSet ? w(rec::ChannelOperatingTemp) : w(rec::ChannelDesignTemp));
         temp(w(74));
         l_.show(r_.pageCode, key);
     }

@@ -17,6 +17,7 @@
 #include "core/records/uhxreport.h"
 #include "engine.h"
 #include "report/vocab.h"
+#include "tubesheets/uhx/report/case_values.h"
 #include "tubesheets/uhx/report/fixed_div2_page_writer.h"
 #include "tubesheets/uhx/report/fixed_div2_pages.h"
 #include "tubesheets/uhx/report/page_kit.h"
@@ -75,7 +76,12 @@ class PlatePages : public Div2PageWriter<PlatePages> {
     }
 
   private:
-    float gamma() const { return e_.master.M(cells::side::LargestDiffExpansion); }
+    // The largest gamma of the operating cases of the reported set (the master array's
+    // value, the largest of any tubesheet and set so far, only where the set has none).
+    float gamma() const {
+        const float g = largestOperatingGamma(e_, r_.variant, r_.side, r_.loadSet);
+        return g != 0.f ? g : e_.master.M(cells::side::LargestDiffExpansion);
+    }
 
     ValueLine& coefficients(std::initializer_list<long> words) {
         for (const long n : words) l_.value(kCoefficient, w(n));

@@ -34,6 +34,7 @@
 #include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/state.h"
+#include "tubesheets/uhx/report/case_values.h"
 #include "tubesheets/uhx/report/fixed_pages.h"
 #include "tubesheets/uhx/report/state.h"
 #include "tubesheets/uhx/report/views.h"
@@ -331,8 +332,15 @@ class AnalysisPages {
 
     void expansionPage() {
         const bool kettleUnit = v_.kettleUnit == 1;
-        const float gamma = v_.casePickOption == kOn ? w(rec::LargestDiffExpansion)
-                                                     : m_.M(cells::side::LargestDiffExpansion);
+        // The largest gamma of the operating cases of the set this page reports, which its
+        // L and temperatures give; the master array keeps the largest of any tubesheet and
+        // set analysed so far (a second load set printed the first set's gamma), so it
+        // stands only where the set's case list holds none.
+        float gamma = largestOperatingGamma(e_, v_.caseColumn, v_.side,
+                                            e_.uhxReport.fixed.loadSet);
+        if (gamma == 0.f)
+            gamma = v_.casePickOption == kOn ? w(rec::LargestDiffExpansion)
+                                             : m_.M(cells::side::LargestDiffExpansion);
         auto l = p_.line();
         l.text("W00L41", formula(kettleUnit ? kGammaKettle1 : kGamma1));
         l.value(kDim, gamma, kLength);
