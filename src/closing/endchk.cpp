@@ -299,10 +299,23 @@ void partsWithoutMawp(Engine& e) {
             if (mate.component != f.component && mate.bolting == f.bolting &&
                 flangeUnrated(mate.component) && unrated(f.component))
                 noteNotDesigned(e, f.component, kMateFlangeNotDesigned);
-    // Nor does it leave a bolted flat cover on it a joint to take its moment from.
+    // Nor does it leave a bolted flat cover on it a joint to take its moment from. A bolted
+    // flat cover rated all the same (its plate step ran without the joint) carries the
+    // pressure term alone, without the gasket moment: that rating is not the cover's.
+    const auto boltedFlat = [&](long s) {
+        return present(m, s) && m.M(col::TypeCode, s) == code::detreport::kCoverType1;
+    };
     for (const fj::BodyFlange& f : fj::kBodyFlanges)
-        if (f.cover > 0 && flangeUnrated(f.component) && unrated(f.cover))
+        if (f.cover > 0 && flangeUnrated(f.component) &&
+            (unrated(f.cover) || (boltedFlat(f.cover) && !notDesignedComponent(e, f.cover))))
             noteNotDesigned(e, f.cover, mn::CoverFlangeNotDesigned);
+    // A bolted flat cover whose head has no flange at all (a unit without a tube bundle
+    // makes the front cover flange only when input 601 asks for it, the rear one on 751).
+    for (const fj::BodyFlange& f : fj::kBodyFlanges)
+        if ((f.firstInput == in::FlangeBlock19 - 1 || f.firstInput == in::FlangeBlock20 - 1) &&
+            boltedFlat(f.cover) && !present(m, f.component) && unrated(f.cover))
+            noteNotDesigned(e, f.cover, mn::BoltedCoverWithoutFlange,
+                            static_cast<float>(f.firstInput + 1));
     // A standard nozzle flange that no class of its standard covers, none given, has no
     // rating to be checked against; nor then has its bolting, nor the bolting of a nozzle
     // flange left without a rating by a message of its own (a hub below 0, a host without a

@@ -33,6 +33,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
 
@@ -428,6 +429,8 @@ float MDMPRR(Engine& e, long s) {
             }
         }
     }
+    // A part left undesigned has no MAWP of its own to reduce its MDMT by.
+    if (notDesignedComponent(e, s)) taken = false;
     const bool formed = taken && used.mawp > 0.f && used.pressure > 0.f;
     if (formed) result = used.ratio();
     MdmtRatios& k = e.closing.mdmtRatios;

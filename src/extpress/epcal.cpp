@@ -619,7 +619,6 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
     // every round converts from the arguments again.
     bool adjusted = false;
     long rings = 0;
-    float firstPa = 0.f, firstL = 0.f;
     for (int round = 0; round < 2; ++round) {
         w.convert = a.units > 1.f;
         w.noteFlag = toInt(MATNOT(e, a.material, 0.f, a.T).flag);
@@ -965,15 +964,12 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
             if (rings > 0 && !(block(epw::RingCount) > 0.f))
                 block(epw::RingCount) = static_cast<float>(rings);
         }
-        if (round == 0) {
-            firstPa = block(epw::ElasticPlasticPa);
-            firstL = block(epw::DesignLength);
-        }
+        // The block keeps the round that designs the shell: with rings, its design length
+        // is the spacing between them and its A, B and Pa are those of that length (the
+        // page's Pa = 4 B / (3 Do/t) then follows from the B it prints, and the rings are
+        // sized for that spacing). The first round, over the whole length, only tells that
+        // rings are needed.
         if (rerun) continue;
-        if (w.comp == kShell && block(epw::RingCount) > 0.f) {
-            block(epw::ElasticPlasticPa) = firstPa;
-            block(epw::DesignLength) = firstL;
-        }
 
         // The Division 2 check: under the Division 2 flag, or for the shell from the 2011
         // edition on while no Division 2 allowable of the shell is stored.

@@ -895,6 +895,10 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
     if (exists(e, k) && !exists(e, attached) && (headCylinder == 0 || !exists(e, headCylinder))) {
         post(e, code::msgno::FlangeOnNoWall, msg::Error);
         markNotDesigned(e, k, code::msgno::FlangeOnNoWall);
+        // A bolted flat cover of this joint takes its gasket moment from the joint: with no
+        // joint its plate would carry the pressure term alone, a rating that is not its own.
+        if (cover > 0 && m.M(col::TypeCode, cover) == code::detreport::kCoverType1)
+            noteNotDesigned(e, cover, code::msgno::CoverFlangeNotDesigned);
     }
     // Given overall thicknesses less the recess depth and the overlay; the cover thickness.
     auto givenThickness = [&](long flange, long word) {

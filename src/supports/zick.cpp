@@ -180,7 +180,15 @@ class SaddleStresses {
         w(z::ShellAllowable125) = kHornRatio * s_;
         if (!(yield > 0.f)) yield = property(propcode::Yield, shellMaterial);
         const float modulus = property(propcode::Modulus, shellMaterial) * kModulusUnit;
-        const float sh = property(propcode::Allowable, ends_[0][headrec::MaterialUsed - 1]);
+        // Sh: the heads' allowable, the smaller of the two ends that have one (an end left
+        // undesigned has no material in its record and adds none).
+        float sh = 0.f;
+        for (const ZickRecord& end : ends_) {
+            const float material = end[headrec::MaterialUsed - 1];
+            if (!(material > 0.f)) continue;
+            const float s = property(propcode::Allowable, material);
+            if (s > 0.f && (!(sh > 0.f) || s < sh)) sh = s;
+        }
         w(z::HeadAllowable) = sh;
         w(z::HeadAllowable08) = kShearRatio * sh;
         w(z::HeadAllowable125) = kHornRatio * sh;
@@ -341,9 +349,13 @@ class SaddleStresses {
         for (long n = z::MidspanLessBending(1); n <= z::SaddlePlusBending(2); ++n)
             if (w(n) < 0.f && std::fabs(w(n)) > w(z::AllowCompressive)) fails = true;
         above(z::ShellShearWithoutK2(1), z::ShellShearNear(2), w(z::ShellAllowable08));
-        for (long k = 1; k <= 2; ++k)
-            if (w(z::HeadShear(k)) > w(z::HeadAllowable08)) fails = true;
-        above(z::HeadStress(1), z::HeadStress(2), w(z::HeadAllowable125));
+        // Without an allowable of the heads (neither end designed) their stresses are not
+        // checked: they do not fail against 0.
+        if (w(z::HeadAllowable) > 0.f) {
+            for (long k = 1; k <= 2; ++k)
+                if (w(z::HeadShear(k)) > w(z::HeadAllowable08)) fails = true;
+            above(z::HeadStress(1), z::HeadStress(2), w(z::HeadAllowable125));
+        }
         above(z::RingCompression(1), z::RingCompression(2), w(z::ShellAllowable));
         above(z::RingCompressionWithPlate(1), z::RingCompressionWithPlate(2), w(z::ShellAllowable));
         above(z::HornStress(1), z::HornStress(2), w(z::ShellAllowable125));

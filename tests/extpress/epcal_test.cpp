@@ -332,7 +332,10 @@ TEST_F(Epcal, RingCountOfTheShell) {
         V_EPCAL(b.e, a, k);
         EXPECT_FLOAT_EQ(k(epw::RingCount), c.rings);
         EXPECT_NEAR(a.L0, c.designLength, 1e-2f);
-        EXPECT_NEAR(k(epw::DesignLength), 119.259f, 1e-3f);
+        // With rings the block holds the round between them (its length, its Pa: here
+        // the given B makes Pa = 4 B / (3 Do/t) the same at any length); without, the
+        // length given.
+        EXPECT_NEAR(k(epw::DesignLength), c.rings > 0.f ? c.designLength : 119.259f, 1e-2f);
         EXPECT_NEAR(k(epw::ElasticPlasticPa), 15.0625f, 1e-3f);
     }
     // Ring option 2: no count.
