@@ -138,6 +138,11 @@ class PlSet {
         materialCodes();
     }
 
+    float indexEntry(long code, long form) {
+        if (code < 1 || code > kRows || form < 1 || form > kRowEntries || !readIndex()) return 0.f;
+        return entry(code, form);
+    }
+
   private:
     Engine& e_;
     MasterArray& m_;
@@ -569,6 +574,10 @@ void DEFMAT(std::int64_t s, std::int64_t& material, float materialSet) {
             material = g.materials[static_cast<std::size_t>(set - 1)];
             return;
         }
+}
+
+float MaterialIndexEntry(Engine& e, long code, long entry) {
+    return PlSet(e).indexEntry(code, entry);
 }
 
 void V_PLSET(Engine& e) {
