@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <utility>
@@ -35,8 +36,8 @@ using Cells = std::vector<Cell>;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kTol = 1e-4f;
 
-// The warnings these steps post; a row names those it expects, every other must be absent.
-constexpr long kWarnings[] = {704, 678, 368, 874, 130};
+// The messages these steps post; a row names those it expects, every other must be absent.
+constexpr long kWarnings[] = {704, 678, 368, 874, 130, 3184};
 
 // A run tree with a property source of two tube materials: 1403 of class 1 (carbon steel),
 // 1408 of class 3 (austenitic), and 1109 of class 1.
@@ -73,8 +74,9 @@ struct Fixture {
             EXPECT_NEAR(e.input.cell(id), v, kTol) << "input " << id;
         for (const long n : kWarnings) {
             const bool want = std::find(posted.begin(), posted.end(), n) != posted.end();
-            const bool got =
-                messages.find("Message,Warning; " + std::to_string(n) + ";") != std::string::npos;
+            char number[16];  // the message number field of any kind, as the line prints it
+            std::snprintf(number, sizeof number, ";%4ld;", n);
+            const bool got = messages.find(number) != std::string::npos;
             EXPECT_EQ(got, want) << "message " << n << " in:\n" << messages;
         }
     }
@@ -476,6 +478,11 @@ TEST(Asgexj, TypesMaterialsAndJacket) {
         {{{ExpJointOption, 2}, {ExpJointType, 8}, {DesignCode, 2}}, {kCode2, {125, 4, 1}},
          {{117, 1, 93}, {117, 2, 6}}, {{ExpJointType, 3}}, {130},
          "code 2, fixed tubesheets, T 8: T 3; default 2215 has no type index here: 6, message 130"},
+        {{{ExpJointOption, 2}, {ExpJointType, 8}, {DesignCode, 2}},
+         {kCode2, {125, 4, 1}, {122, 12, 2}}, {{117, 1, 93}, {117, 2, 2215}}, {{ExpJointType, 3}},
+         {3184},
+         "material standard 2, whose index (N_MTLCDP) is not here: no joint material of code 6, "
+         "Error 3184 and the joint keeps 2215"},
         {{{ExpJointType2, 6}}, {kAsme}, {{117, 1, -1}}, {{ExpJointOption, 1}, {ExpJointType, 0}},
          {}, "input 284 = 6: no joint"},
         {{{ExpJointType2, 2}}, {kAsme}, {{117, 1, 92}}, {{ExpJointOption, 2}, {ExpJointType, 2}},
@@ -531,6 +538,10 @@ TEST(Asgexj, TypesMaterialsAndJacket) {
             else preset.push_back(p);
         }
         f.set(c.inputs, preset);
+        // The material index of standard 1 (N_MTLDEF): code 6, entry 14 (the joint) is 1240.
+        test::RecordWriter(10000, 1)
+            .real(1, 5 * 25 + 14, 1240.f)
+            .write(std::filesystem::path(f.tree.inst) / "DAT" / "PDA" / "N_MTLDEF.PDA");
         const std::string messages = f.run(ASGEXJ);
         f.expect(c.wants, c.inputsAfter, messages, c.messages);
     }
