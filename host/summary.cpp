@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -158,8 +158,8 @@ std::string shownMaterial(double v, const MessageTexts& t) {
 // The installation's material databanks: the file pairs DAT/PDA/<bank>I.PDA (16-bit material
 // numbers, entry i naming property record i) and <bank>P.PDA (records of 1220 bytes, the
 // 80-character name from byte 240). A number is held by one bank at most.
-constexpr std::array<const char*, 8> kBanks = {"N_ASME",  "N_CODAP", "N_ADM",   "N_ENLIB",
-                                               "N_JIS",   "NAS2290", "N_Brelv", "N_PRIV"};
+constexpr std::array<const char*, 8> kBanks = {"N_ASME", "N_CODAP", "N_ADM",   "N_ENLIB",
+                                               "N_JIS",  "NAS2290", "N_Brelv", "N_PRIV"};
 constexpr std::size_t kRecordBytes = 1220, kNameAt = 240, kNameBytes = 80;
 
 std::string plural(std::size_t n, const char* word) {

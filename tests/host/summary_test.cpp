@@ -130,23 +130,28 @@ TEST(MessageSummary, AMaterialIsNamedAndANumberShownAsTheReportShowsIt) {
         const char* text;
         const char* why;
     } cases[] = {
-        {{"Error", 108, 0, 1190, 0}, "material 1190, which no databank of this installation holds",
+        {{"Error", 108, 0, 1190, 0},
+         "material 1190, which no databank of this installation holds",
          "a number no databank holds: the number alone"},
         {{"Note", 643, 38, 1403, 24000},
          "the Material SA-179 seamless cold-drawn tube (1403) entered was replaced by the "
          "material P265GH plate (24000)",
          "both values materials, found in index entries 1 and 3 of the bank"},
-        {{"Note", 643, 38, 6, 0}, "the Material 6 entered was replaced by the material 0",
+        {{"Note", 643, 38, 6, 0},
+         "the Material 6 entered was replaced by the material 0",
          "a material code and no material: the numbers"},
         {{"Warning", 134, 38, 117074.125, 0.0566722},
          "a stress, 117074, is above its allowable 0.0566722",
          "six significant digits, never fewer than the whole part; the zeros after the point "
          "of a value below 1 not counted"},
         {{"Warning", 134, 38, 1041108.7, 0},
-         "a stress, 1041109, is above its allowable 0", "a value of seven whole digits in whole"},
+         "a stress, 1041109, is above its allowable 0",
+         "a value of seven whole digits in whole"},
         {{"Warning", 134, 38, -4151.8486, 11.6875},
-         "a stress, -4151.85, is above its allowable 11.6875", "decimals up to six digits"},
-        {{"Warning", 134, 38, 1e30, 1e-20}, "a stress, 1e+30, is above its allowable 1e-20",
+         "a stress, -4151.85, is above its allowable 11.6875",
+         "decimals up to six digits"},
+        {{"Warning", 134, 38, 1e30, 1e-20},
+         "a stress, 1e+30, is above its allowable 1e-20",
          "values beyond a report's columns keep the exponent form"},
     };
     for (const Case& c : cases) {
