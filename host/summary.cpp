@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,12 +30,11 @@ std::string trimmed(std::string s) {
     return s.substr(i);
 }
 
-// The lines of a regular file (none for anything else: a FIFO or a device planted among the
+// The bytes of a regular file ("" for anything else: a FIFO or a device planted among the
 // installation's files is not read, which would wait on it for ever).
-std::vector<std::string> linesOf(const fs::path& p) {
-    std::vector<std::string> lines;
+std::string fileBytes(const fs::path& p) {
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return lines;
+    if (fd < 0) return "";
     struct stat st {};
     std::string text;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
@@ -44,7 +46,13 @@ std::vector<std::string> linesOf(const fs::path& p) {
         }
     }
     ::close(fd);
-    std::istringstream in(text);
+    return text;
+}
+
+// The lines of a regular file (none for anything else).
+std::vector<std::string> linesOf(const fs::path& p) {
+    std::vector<std::string> lines;
+    std::istringstream in(fileBytes(p));
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
@@ -92,11 +100,67 @@ fs::path languageFile(const fs::path& install, const std::string& name, const st
 // characters.
 constexpr std::size_t kComponentNamesFrom = 426, kComponentNamesTo = 635, kNameWidth = 24;
 
+// A value as the report prints a number whose trailing zeros drop: six significant digits at
+// most and never fewer than the whole part (117074.125 prints 117074, 1041108.7 prints
+// 1041109), the zeros after the point of a value below 1 not counted (0.0566722), at most
+// seven decimals. Values too large or too small for that (1e+30, 1e-20) and values that are
+// not numbers keep the exponent form.
 std::string shown(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
+    constexpr int kSignificant = 6, kMostDecimals = 7;
+    char buf[64];
+    const double a = std::fabs(v);
+    if (!std::isfinite(v) || a >= 1e12 || (a != 0.0 && a < 1e-7)) {
+        std::snprintf(buf, sizeof buf, "%g", v);
+        return buf;
+    }
+    int keep = kMostDecimals;
+    for (;;) {
+        std::snprintf(buf, sizeof buf, "%.*f", keep, a);
+        const std::string_view text(buf);
+        const std::size_t point = text.find('.');
+        const std::string_view whole = text.substr(0, point);
+        int fit = 0;
+        if (whole != "0") {
+            fit = kSignificant - static_cast<int>(whole.size());
+        } else {
+            int zeros = 0;  // zeros after the point before the first significant digit
+            for (std::size_t i = point + 1; i < text.size() && text[i] == '0'; ++i) ++zeros;
+            fit = kSignificant + zeros;
+        }
+        fit = std::clamp(fit, 0, kMostDecimals);
+        if (fit >= keep) break;
+        keep = fit;
+    }
+    std::string out = buf;
+    if (out.find('.') != std::string::npos) {
+        while (out.back() == '0') out.pop_back();
+        if (out.back() == '.') out.pop_back();
+    }
+    if (std::signbit(v) && out != "0") out.insert(out.begin(), '-');
+    return out;
 }
+
+// A whole number of a material (a databank's numbers are 16-bit entries), 0 when `v` is none.
+long materialNumber(double v) {
+    if (!(v >= 1.0 && v <= 32767.0) || v != std::floor(v)) return 0;
+    return static_cast<long>(v);
+}
+
+// A value placed in a text right after the word "material": the material's name with its
+// number, or the number alone where no databank of the installation holds it.
+std::string shownMaterial(double v, const MessageTexts& t) {
+    const long number = materialNumber(v);
+    if (number == 0) return shown(v);
+    const std::string name = materialName(t.install, number);
+    return name.empty() ? std::to_string(number) : name + " (" + std::to_string(number) + ")";
+}
+
+// The installation's material databanks: the file pairs DAT/PDA/<bank>I.PDA (16-bit material
+// numbers, entry i naming property record i) and <bank>P.PDA (records of 1220 bytes, the
+// 80-character name from byte 240). A number is held by one bank at most.
+constexpr std::array<const char*, 8> kBanks = {"N_ASME", "N_CODAP", "N_ADM",   "N_ENLIB",
+                                               "N_JIS",  "NAS2290", "N_Brelv", "N_PRIV"};
+constexpr std::size_t kRecordBytes = 1220, kNameAt = 240, kNameBytes = 80;
 
 std::string plural(std::size_t n, const char* word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
@@ -127,6 +191,7 @@ std::vector<RunMessage> readRunMessages(const fs::path& results) {
 
 MessageTexts loadMessageTexts(const fs::path& install) {
     MessageTexts t;
+    t.install = install;
     const std::string code = languageCode(settingsLanguage(install));
     std::error_code ec;
     const fs::path catalogue = languageFile(install, "MESSAGES", code);
@@ -147,6 +212,27 @@ MessageTexts loadMessageTexts(const fs::path& install) {
     return t;
 }
 
+std::string materialName(const fs::path& install, long number) {
+    if (number < 1 || number > 32767) return "";
+    const fs::path pda = install / "DAT" / "PDA";
+    for (const char* bank : kBanks) {
+        const std::string index = fileBytes(pda / (std::string(bank) + "I.PDA"));
+        for (std::size_t i = 0; i + 1 < index.size(); i += 2) {
+            const auto lo = static_cast<unsigned char>(index[i]);
+            const auto hi = static_cast<unsigned char>(index[i + 1]);
+            if (static_cast<std::int16_t>(lo | (hi << 8)) != number) continue;
+            const std::string records = fileBytes(pda / (std::string(bank) + "P.PDA"));
+            const std::size_t at = (i / 2) * kRecordBytes + kNameAt;
+            if (records.size() < at + kNameBytes) return "";
+            std::string name = trimmed(records.substr(at, kNameBytes));
+            for (char& c : name)
+                if (!std::isprint(static_cast<unsigned char>(c))) c = ' ';
+            return trimmed(name);
+        }
+    }
+    return "";
+}
+
 std::string messageLine(const RunMessage& m, const MessageTexts& t) {
     std::string component = "the unit";
     if (const auto c = t.components.find(m.component); c != t.components.end())
@@ -158,7 +244,13 @@ std::string messageLine(const RunMessage& m, const MessageTexts& t) {
         for (std::size_t i = 0; i < it->second.size(); ++i) {
             const std::string_view rest = std::string_view(it->second).substr(i);
             if (rest.substr(0, 3) == "{1}" || rest.substr(0, 3) == "{2}") {
-                text += shown(rest[1] == '1' ? m.value1 : m.value2);
+                const double v = rest[1] == '1' ? m.value1 : m.value2;
+                constexpr std::string_view kMaterial = "material ";
+                const bool material =
+                    text.size() >= kMaterial.size() &&
+                    ::strcasecmp(text.substr(text.size() - kMaterial.size()).c_str(),
+                                 kMaterial.data()) == 0;
+                text += material ? shownMaterial(v, t) : shown(v);
                 i += 2;
             } else {
                 text += it->second[i];

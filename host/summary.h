@@ -27,15 +27,24 @@ struct MessageTexts {
     std::map<long, std::string> texts;       // message number -> text ("{1}", "{2}" the values)
     std::map<long, std::string> components;  // component slot -> name
     bool catalogue = false;                  // a catalogue was found
+    std::filesystem::path install;           // where the material databanks are read
 };
+
+// The name of material `number` as its databank record holds it (the installation's
+// DAT/PDA/<bank>I.PDA index and <bank>P.PDA property records), trailing blanks cut; "" when no
+// databank of the installation holds the number.
+std::string materialName(const std::filesystem::path& install, long number);
 
 // The texts of the installation in the language of its settings file (VMORSCRN.INI,
 // [Setting] Language), or in English where that language has none: DAT/LAN/MESSAGES.<LANG>
 // and the component names of DAT/LAN/V_VVOS.<LANG>.
 MessageTexts loadMessageTexts(const std::filesystem::path& install);
 
-// A message as the summary shows it: "Error 108, lifting lug: material 1103 has no data in the
-// installation".
+// A message as the summary shows it: "Warning 643, Tubes: the material SA-179 seamless
+// cold-drawn tube (1403) entered for this component ...". A value that the text puts right
+// after the word "material" is a material number: it is shown as the databank's name of the
+// material with its number in brackets, or as the number alone where no databank holds it.
+// Other values are shown with at most six significant digits, as the report shows them.
 std::string messageLine(const RunMessage& m, const MessageTexts& t);
 
 // The summary: a line of counts, then every message, the Errors first, then the Warnings,

@@ -611,7 +611,9 @@ inline constexpr std::int64_t BaffleCutRange = 368;       // Warning: a triple-s
 inline constexpr std::int64_t FinTubeOutsideBands = 874;  // Warning: a finned tube diameter
                                                           //   outside the catalogue's bands
 inline constexpr std::int64_t ExpJointMaterial = 130;     // Warning: the joint material of a
-                                                          //   type 93/193 replaced by 6
+                                                          //   type 93/193 replaced by code 6
+inline constexpr std::int64_t ExpJointNoStainless = 3184;  // Error: code 6 names no joint
+                                                           //   material in the job's index
 }  // namespace kalvo::code::msgno
 
 // ---- Floating-head covers ----

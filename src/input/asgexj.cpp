@@ -17,6 +17,8 @@
 #include "engine.h"
 #include "input/assign.h"
 #include "input/cellcopy.h"
+#include "input/plset.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "materials/state.h"
 #include "run/messages.h"
@@ -119,8 +121,21 @@ void ASGEXJ(Engine& e) {
                 typeIndex = e.materials.matProp(matprop::TypeIndex);
             }
             if (typeIndex <= kLastCarbonIndex) {
-                if (material != 1.f) PUTMSG(e, code::msgno::ExpJointMaterial, msg::Warning);
-                material = kMaterialSix;
+                // Code 6 is the joint material of the material index of the job's standard;
+                // where that index holds none, the set-up would leave the joint without a
+                // material and its design would take the shell's plate: the joint keeps its
+                // own material and is not designed.
+                const float replacement =
+                    MaterialIndexEntry(e, toInt(kMaterialSix), kMaterialIndexJointEntry);
+                if (replacement > 0.f) {
+                    if (material != 1.f)
+                        PUTMSG(e, code::msgno::ExpJointMaterial, msg::Warning, 0, 0, 0, material,
+                               replacement);
+                    material = kMaterialSix;
+                } else {
+                    noteNotDesigned(e, slot::ExpansionJoint, code::msgno::ExpJointNoStainless,
+                                    material);
+                }
             }
             current = kept;
         }

@@ -71,7 +71,7 @@ constexpr long kEntryPlate = 3;               // plate: cylinders' cladding and 
 constexpr long kEntryCoverPlate = 4;          // cover plate: covers' cladding
 constexpr long kEntryForging = 12;            // nozzle necks of types 48, 56, 57
 constexpr long kEntryBolting = 13;            // support bolting of inputs 1197 and 1211
-constexpr long kEntryJoint = 14;              // expansion joint's second and third material
+constexpr long kEntryJoint = kMaterialIndexJointEntry;  // the joint; its second and third material
 constexpr long kTubesheetForgingOffset = 10;  // tubesheet's second form
 constexpr long kHubbedFlangeOffset = 6;       // flanges of type 40 or more: forging
 
@@ -136,6 +136,11 @@ class PlSet {
         typeCodesAndGeometry();
         if (!readIndex()) return;
         materialCodes();
+    }
+
+    float indexEntry(long code, long form) {
+        if (code < 1 || code > kRows || form < 1 || form > kRowEntries || !readIndex()) return 0.f;
+        return entry(code, form);
     }
 
   private:
@@ -569,6 +574,10 @@ void DEFMAT(std::int64_t s, std::int64_t& material, float materialSet) {
             material = g.materials[static_cast<std::size_t>(set - 1)];
             return;
         }
+}
+
+float MaterialIndexEntry(Engine& e, long code, long entry) {
+    return PlSet(e).indexEntry(code, entry);
 }
 
 void V_PLSET(Engine& e) {

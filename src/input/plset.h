@@ -19,4 +19,12 @@ void DEFMAT(std::int64_t slot, std::int64_t& material, float materialSet);
 // 200).
 long MaterialFormColumn(long slot);
 
+// Product-form entry 14 of a material index row: the expansion joint.
+inline constexpr long kMaterialIndexJointEntry = 14;
+
+// The material that short material code `code` (1 to 100) stands for in product-form entry
+// `entry` (1 to 25) of the material index of the job's material standard (master cell
+// (122, 12)); 0 where the index holds none or cannot be read.
+float MaterialIndexEntry(Engine& e, long code, long entry);
+
 }  // namespace kalvo

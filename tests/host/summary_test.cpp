@@ -89,6 +89,80 @@ TEST(MessageSummary, ALineNamesTheKindNumberComponentAndTextWithItsValues) {
     }
 }
 
+// A bank of two materials in the installation's DAT/PDA: the index names material 1403 in
+// entry 1 and 24000 in entry 3 (entry 2 unused), the property file holds their records of
+// 1220 bytes with the 80-character name from byte 240.
+void writeBank(const fs::path& root) {
+    const fs::path pda = root / "DAT" / "PDA";
+    fs::create_directories(pda);
+    std::string index(4000, '\0');
+    auto put16 = [&](std::size_t entry, int v) {
+        index[2 * (entry - 1)] = static_cast<char>(v & 0xFF);
+        index[2 * (entry - 1) + 1] = static_cast<char>((v >> 8) & 0xFF);
+    };
+    put16(1, 1403);
+    put16(3, 24000);
+    std::string records(3 * 1220, '\0');
+    auto name = [&](std::size_t record, std::string text) {
+        text.resize(80, ' ');
+        records.replace((record - 1) * 1220 + 240, 80, text);
+    };
+    name(1, "SA-179 seamless cold-drawn tube");
+    name(3, "P265GH plate");
+    test::writeFile(pda / "N_ASMEI.PDA", index);
+    test::writeFile(pda / "N_ASMEP.PDA", records);
+}
+
+// A value that the text places right after the word "material" is a material number: the
+// line names the material as its databank record does, with the number; any other value is
+// shown as the report shows a number, six significant digits at most.
+TEST(MessageSummary, AMaterialIsNamedAndANumberShownAsTheReportShowsIt) {
+    TempDir dir;
+    writeInstall(dir.path(), false);
+    writeBank(dir.path());
+    test::writeFile(dir.path() / "DAT" / "LAN" / "MESSAGES.ENG",
+                    "108|material {1}, which no databank of this installation holds\n"
+                    "643|the Material {1} entered was replaced by the material {2}\n"
+                    "134|a stress, {1}, is above its allowable {2}\n");
+    const MessageTexts t = host::loadMessageTexts(dir.path());
+    struct Case {
+        RunMessage m;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {{"Error", 108, 0, 1190, 0},
+         "material 1190, which no databank of this installation holds",
+         "a number no databank holds: the number alone"},
+        {{"Note", 643, 38, 1403, 24000},
+         "the Material SA-179 seamless cold-drawn tube (1403) entered was replaced by the "
+         "material P265GH plate (24000)",
+         "both values materials, found in index entries 1 and 3 of the bank"},
+        {{"Note", 643, 38, 6, 0},
+         "the Material 6 entered was replaced by the material 0",
+         "a material code and no material: the numbers"},
+        {{"Warning", 134, 38, 117074.125, 0.0566722},
+         "a stress, 117074, is above its allowable 0.0566722",
+         "six significant digits, never fewer than the whole part; the zeros after the point "
+         "of a value below 1 not counted"},
+        {{"Warning", 134, 38, 1041108.7, 0},
+         "a stress, 1041109, is above its allowable 0",
+         "a value of seven whole digits in whole"},
+        {{"Warning", 134, 38, -4151.8486, 11.6875},
+         "a stress, -4151.85, is above its allowable 11.6875",
+         "decimals up to six digits"},
+        {{"Warning", 134, 38, 1e30, 1e-20},
+         "a stress, 1e+30, is above its allowable 1e-20",
+         "values beyond a report's columns keep the exponent form"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string line = host::messageLine(c.m, t);
+        EXPECT_EQ(line.substr(line.find(": ") + 2), c.text);
+    }
+    EXPECT_EQ(host::materialName(dir.path(), 24000), "P265GH plate");
+    EXPECT_EQ(host::materialName(dir.path(), 0), "") << "entry 2 is unused, not material 0";
+}
+
 // Every message is listed, grouped by kind in the order Errors, Warnings, Limits,
 // Suggestions, Notes, and within a kind in the order the run posted them.
 TEST(MessageSummary, CountsAndListsEveryKindErrorsFirst) {
