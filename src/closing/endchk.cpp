@@ -282,10 +282,17 @@ void partsWithoutMawp(Engine& e) {
             for (const long s : kHead)
                 if (unrated(s) && !stopped(s)) noteNotDesigned(e, s, mn::FloatingHeadPartStopped);
     }
+    // A flange with a material on a cylinder (and cover) without one has no wall at all: the
+    // joint step names the flange it designs in hand, this names any other (the shell's rear
+    // flange of a unit without a shell, whose joint is worked from the other flange or not
+    // at all).
     for (const fj::BodyFlange& f : fj::kBodyFlanges) {
         const long wall = present(m, f.cylinder) ? f.cylinder : f.cover;
-        if (unrated(f.component) && wall > 0 && notDesignedComponent(e, wall))
+        if (!unrated(f.component)) continue;
+        if (wall > 0 && notDesignedComponent(e, wall))
             noteNotDesigned(e, f.component, mn::FlangeWallNotDesigned);
+        else if (wall == 0 || !present(m, wall))
+            noteNotDesigned(e, f.component, mn::FlangeOnNoWall);
     }
     // A flange not designed leaves its bolting no joint to rate.
     const auto flangeUnrated = [&](long f) { return present(m, f) && notDesignedComponent(e, f); };
