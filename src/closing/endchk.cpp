@@ -33,6 +33,7 @@
 #include "engine.h"
 #include "materials/missing.h"
 #include "run/compstore.h"
+#include "run/inputcheck.h"
 #include "run/messages.h"
 #include "run/results.h"
 
@@ -60,6 +61,9 @@ bool posted(const Engine& e, long component, std::int64_t number) {
 
 // Error: the flange this one is bolted to in its joint is not designed (rows N/D).
 constexpr std::int64_t kMateFlangeNotDesigned = 3179;
+// Error: the rear head type (value 2) of input 202 (value 1) is none of its codes, and the
+// part is left without a rating (rows N/D).
+constexpr std::int64_t kRearHeadNotACode = 3193;
 
 bool present(const MasterArray& m, long s) {
     return m.M(col::Material, s) > 0.f;
@@ -338,6 +342,16 @@ void partsWithoutMawp(Engine& e) {
     for (const long s : {slot::FrontSecondPlate, slot::RearSecondPlate, slot::FirstJacket,
                          slot::SecondJacket, slot::ExpansionJoint})
         if (unrated(s)) post(e, s, mn::NoMawpFormed, msg::Warning);
+    // A rear head type that is none of its codes gives the unit no rear head to shape its
+    // tubesheets and rear closure by: each part it left without a rating is not designed
+    // (the second rows of a part, such as a tubesheet's tube side, follow the part).
+    const float rearGiven = e.input.cell(in::RearHeadType);
+    if (inputRecordNote(in::RearHeadType, rearGiven).has_value())
+        for (long s = 1; s <= MasterArray::kSlots; ++s)
+            if (unrated(s) && !posted(e, s, mn::NoMawpFormed) &&
+                !(s >= slot::BoltingSecondEntry && s <= slot::RearTshTubeEntry))
+                noteNotDesigned(e, s, kRearHeadNotACode, static_cast<float>(in::RearHeadType),
+                                rearGiven);
 }
 
 void ENDCHK(Engine& e) {
