@@ -566,9 +566,9 @@ inline constexpr std::int64_t FloatingHeadPartStopped = 3177;  // Error: another
 inline constexpr std::int64_t CoverFlangeNotDesigned = 3178;  // Error: the flange a bolted
                                                               //   cover sits on is not
                                                               //   designed (rows N/D)
-// Error on a cylinder or nozzle neck: its given wall (value 1) is no more than its corrosion
-// allowance and mill tolerance (value 2): no wall is left once corroded, no MAWP is formed and
-// the part is not designed (rows N/D).
+// Error on a cylinder, head or nozzle neck: its given wall (value 1) is no more than its
+// corrosion allowance and mill tolerance (value 2): no wall is left once corroded, no MAWP is
+// formed and the part is not designed (rows N/D).
 inline constexpr std::int64_t WallAllCorrosion = 3192;
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
