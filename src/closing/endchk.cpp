@@ -33,6 +33,7 @@
 #include "engine.h"
 #include "materials/missing.h"
 #include "run/compstore.h"
+#include "run/inputcheck.h"
 #include "run/messages.h"
 #include "run/results.h"
 
@@ -60,6 +61,9 @@ bool posted(const Engine& e, long component, std::int64_t number) {
 
 // Error: the flange this one is bolted to in its joint is not designed (rows N/D).
 constexpr std::int64_t kMateFlangeNotDesigned = 3179;
+// Error: the rear head type (value 2) of input 202 (value 1) is none of its codes, and the
+// part is left without a rating (rows N/D).
+constexpr std::int64_t kRearHeadNotACode = 3193;
 
 bool present(const MasterArray& m, long s) {
     return m.M(col::Material, s) > 0.f;
@@ -282,10 +286,17 @@ void partsWithoutMawp(Engine& e) {
             for (const long s : kHead)
                 if (unrated(s) && !stopped(s)) noteNotDesigned(e, s, mn::FloatingHeadPartStopped);
     }
+    // A flange with a material on a cylinder (and cover) without one has no wall at all: the
+    // joint step names the flange it designs in hand, this names any other (the shell's rear
+    // flange of a unit without a shell, whose joint is worked from the other flange or not
+    // at all).
     for (const fj::BodyFlange& f : fj::kBodyFlanges) {
         const long wall = present(m, f.cylinder) ? f.cylinder : f.cover;
-        if (unrated(f.component) && wall > 0 && notDesignedComponent(e, wall))
+        if (!unrated(f.component)) continue;
+        if (wall > 0 && notDesignedComponent(e, wall))
             noteNotDesigned(e, f.component, mn::FlangeWallNotDesigned);
+        else if (wall == 0 || !present(m, wall))
+            noteNotDesigned(e, f.component, mn::FlangeOnNoWall);
     }
     // A flange not designed leaves its bolting no joint to rate.
     const auto flangeUnrated = [&](long f) { return present(m, f) && notDesignedComponent(e, f); };
@@ -344,6 +355,16 @@ void partsWithoutMawp(Engine& e) {
     for (const long s : {slot::FrontSecondPlate, slot::RearSecondPlate, slot::FirstJacket,
                          slot::SecondJacket, slot::ExpansionJoint})
         if (unrated(s)) post(e, s, mn::NoMawpFormed, msg::Warning);
+    // A rear head type that is none of its codes gives the unit no rear head to shape its
+    // tubesheets and rear closure by: each part it left without a rating is not designed
+    // (the second rows of a part, such as a tubesheet's tube side, follow the part).
+    const float rearGiven = e.input.cell(in::RearHeadType);
+    if (inputRecordNote(in::RearHeadType, rearGiven).has_value())
+        for (long s = 1; s <= MasterArray::kSlots; ++s)
+            if (unrated(s) && !posted(e, s, mn::NoMawpFormed) &&
+                !(s >= slot::BoltingSecondEntry && s <= slot::RearTshTubeEntry))
+                noteNotDesigned(e, s, kRearHeadNotACode, static_cast<float>(in::RearHeadType),
+                                rearGiven);
 }
 
 void ENDCHK(Engine& e) {

@@ -25,6 +25,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "report/pageline.h"
 #include "report/vocab.h"
@@ -126,6 +127,8 @@ class FormingStrainPage : public BasicPageLine<FormingStrainPage> {
     }
 
     void component(long s) {
+        // A part left undesigned (its own Error) has no formed shape to measure.
+        if (notDesignedComponent(engine(), s)) return;
         const float t = m_.M(col::Thickness, s);
         const float r = radius(s, t);
         const float e = strain(s);

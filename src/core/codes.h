@@ -568,6 +568,10 @@ inline constexpr std::int64_t BoltedCoverWithoutFlange = 3104;  // Error: a bolt
 inline constexpr std::int64_t CoverFlangeNotDesigned = 3178;  // Error: the flange a bolted
                                                               //   cover sits on is not
                                                               //   designed (rows N/D)
+// Error on a cylinder, head or nozzle neck: its given wall (value 1) is no more than its
+// corrosion allowance and mill tolerance (value 2): no wall is left once corroded, no MAWP is
+// formed and the part is not designed (rows N/D).
+inline constexpr std::int64_t WallAllCorrosion = 3192;
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {

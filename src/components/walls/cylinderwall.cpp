@@ -702,6 +702,12 @@ void pressuresAndRecord(Call& k) {
         am = w.u;
     if (k.tubes()) am = k.e.master.M(cells::bundle::TubeUnderTolerance);
     const float tMc = tM - w.c - am;
+    // A given wall that the corrosion allowance and the mill tolerance take whole keeps no
+    // wall to carry a pressure: no MAWP is formed, and the part is not designed (its own
+    // Error, rows N/D) rather than left to a row that reads as merely unrated.
+    const bool given = k.givenT > 0.f || (w.nozzle && k.in(in::NozzleNeckThk(k.nozzleNumber())) > 0.f);
+    if (given && tM > 0.f && !(tMc > 0.f) && (s < slot::FirstNoPressureSlot || s > slot::ExpansionJoint))
+        noteNotDesigned(e, s, code::msgno::WallAllCorrosion, tM, w.c + am);
     // Maximum allowable pressure hot and corroded, and cold and new.
     if (s < slot::FirstNoPressureSlot || s > slot::ExpansionJoint) {
         const float cyl = code::real(code::Shape::Cylinder);

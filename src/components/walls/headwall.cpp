@@ -1157,6 +1157,10 @@ void pressures(Call& k) {
         }
     }
     MAWP(e, static_cast<float>(k.comp), k.T, w.S, w.mawp, w.Tc, w.Sc, w.map);
+    // A given head that its corrosion allowance takes whole keeps no wall to carry a
+    // pressure: not designed, by its own Error (rows N/D), as a cylinder's wall.
+    if (k.givenT > 0.f && w.t > 0.f && !(w.t - w.c > 0.f))
+        noteNotDesigned(e, k.comp, code::msgno::WallAllCorrosion, w.t, w.c);
     if (k.insideD > 0.f) w.Do = k.insideD + 2.f * w.t;
     // A flat cover has no bore of its own: an ASME one keeps the corroded d it was designed on.
     if (k.asmeFlatCover())
