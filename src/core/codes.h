@@ -566,6 +566,10 @@ inline constexpr std::int64_t FloatingHeadPartStopped = 3177;  // Error: another
 inline constexpr std::int64_t CoverFlangeNotDesigned = 3178;  // Error: the flange a bolted
                                                               //   cover sits on is not
                                                               //   designed (rows N/D)
+// Warnings of the volumes step on the first undesigned pressure part bounding a side: that
+// side's volume, surface and fluid weights, and the full and operating weights, print N/D.
+inline constexpr std::int64_t ShellSideVolumeNotFormed = 3180;
+inline constexpr std::int64_t TubeSideVolumeNotFormed = 3181;
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {
