@@ -505,10 +505,8 @@ class Volumes {
         WriteResultReal(e_, "WeightInsEx", overall_.second);
         WriteResultReal(e_, "WeightInsEx_TS", tube_.second);
         list2("ArWtInsEx", shell_.second, tube_.second);
-        // An operating weight that leaves out a side not formed is no result (one the input
-        // gives is).
-        const bool given = in(in::FullWeight) > 0.f || in(in::GivenOperatingWeight) > 0.f;
-        if (given || (shellStop_ == 0 && tubeStop_ == 0))
+        // An operating weight that leaves out a side not formed is no result.
+        if (OperatingWeightFormed(e_))
             WriteResultReal(e_, "WeightOper", cell(cells::side::OperatingWeight));
     }
 

@@ -5,6 +5,7 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/unit_type.h"
 #include "core/codes.h"
+#include "core/input_ids.h"
 #include "core/master.h"
 #include "core/slots.h"
 #include "engine.h"
@@ -24,6 +25,12 @@ constexpr std::array<long, 5> kTubeSide = {slot::FrontCylinder, slot::RearCylind
                                            slot::FrontCover, slot::RearCover, slot::Tubes};
 // Rear head codes of a floating head inside the shell.
 constexpr float kInsideFloatFirst = 50.f, kInsideFloatLast = 69.f;
+
+bool bothSidesFormed(const Engine& e) {
+    return SideVolumeStoppedBy(e, slot::ShellSide) == 0 &&
+           SideVolumeStoppedBy(e, slot::TubeSide) == 0;
+}
+bool given(const Engine& e, long id) { return e.input.cell(id) > 0.f; }
 
 template <std::size_t N>
 long firstNotDesigned(const Engine& e, const std::array<long, N>& parts) {
@@ -45,6 +52,15 @@ long SideVolumeStoppedBy(const Engine& e, long side) {
         for (const long s : {slot::RearCylinder, slot::RearCover})
             if (notDesignedComponent(e, s)) return s;
     return 0;
+}
+
+bool FullWeightFormed(const Engine& e) {
+    return bothSidesFormed(e) || given(e, in::FullWeight) ||
+           (given(e, in::FullWeightPart1) && given(e, in::FullWeightPart2));
+}
+
+bool OperatingWeightFormed(const Engine& e) {
+    return bothSidesFormed(e) || given(e, in::FullWeight) || given(e, in::GivenOperatingWeight);
 }
 
 }  // namespace kalvo

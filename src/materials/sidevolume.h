@@ -16,4 +16,10 @@ struct Engine;
 // a tube bundle has all its parts on the shell side, and its tube side is always formed.
 long SideVolumeStoppedBy(const Engine& e, long side);
 
+// Whether the unit's full (test) weight, and its operating weight, are formed: both sides'
+// volumes are, or the input gives the weight (the full weight or its two parts; the full or
+// the operating weight). A weight that leaves out a side's water prints N/D and is no result.
+bool FullWeightFormed(const Engine& e);
+bool OperatingWeightFormed(const Engine& e);
+
 }  // namespace kalvo

@@ -304,15 +304,11 @@ class Section {
             .valueOrDash(positive(cells::general::BundleWeight), "E00A0000",
                      cell(cells::general::BundleWeight) / g, kMass)
             .value("E00A0000", cell(cells::general::EmptyWeight) / g, kMass);
-        const bool formed = shellFormed && tubeFormed;
-        const auto given = [this](long id) { return e_.input.cell(id) > 0.f; };
-        const bool fullGiven = given(in::FullWeight) ||
-                               (given(in::FullWeightPart1) && given(in::FullWeightPart2));
-        if (formed || fullGiven)
+        if (FullWeightFormed(e_))
             page_.value("E00A0000", cell(cells::general::FullWeight) / g, kMass);
         else
             notDesigned();
-        if (formed || given(in::FullWeight) || given(in::GivenOperatingWeight))
+        if (OperatingWeightFormed(e_))
             page_.valueOrDash(positive(cells::side::OperatingWeight), "E00A0000",
                               cell(cells::side::OperatingWeight) / g, kMass);
         else
