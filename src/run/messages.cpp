@@ -26,6 +26,31 @@ bool holds(const MessageState& m, std::int64_t c, std::int64_t number) {
     return std::find(m.holdNumbers.begin(), m.holdNumbers.end(), number) != m.holdNumbers.end();
 }
 
+// Remembers the pair of component `c` and `number`, and writes the message line the first
+// time the pair comes.
+void record(Engine& e, std::int64_t c, std::int64_t number, std::int64_t kind, float value1,
+            float value2) {
+    MessageState& m = e.messages;
+    bool found = false;
+    for (std::size_t i = 0; i < m.used; ++i) {
+        if (m.component[i] == c && m.number[i] == number) {
+            found = true;
+            break;
+        }
+    }
+    if (!found && m.used < MessageState::kPairs) {
+        m.component[m.used] = c;
+        m.number[m.used] = number;
+        ++m.used;
+    }
+    if (number <= 0 || found) return;
+
+    // Kinds Warning..Note are 1..5 on the message line; any other kind writes nothing.
+    if (kind < msg::Warning || kind > msg::Note) return;
+    WriteResultMessage(e, narrow(number), static_cast<std::int32_t>(kind + 1), value1, 0, value2, 0,
+                       narrow(c));
+}
+
 }  // namespace
 
 void HoldMessages(Engine& e, long component, std::span<const std::int64_t> numbers) {
@@ -45,12 +70,8 @@ void ReleaseHeldMessages(Engine& e, bool post) {
     m.holdComponent = 0;
     m.heldCount = 0;
     if (!post || component == 0) return;
-    float& current = e.run.rc(rc::CurrentComponent);
-    const float kept = current;
-    current = static_cast<float>(component);
     for (std::size_t i = 0; i < count; ++i)
-        PUTMSG(e, held[i].number, held[i].kind, 0, 0, 0, held[i].value1, held[i].value2);
-    current = kept;
+        record(e, component, held[i].number, held[i].kind, held[i].value1, held[i].value2);
 }
 
 void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t, std::int64_t,
@@ -63,25 +84,7 @@ void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t, std
         if (m.heldCount < m.held.size()) m.held[m.heldCount++] = {number, kind, value1, value2};
         return;
     }
-
-    bool found = false;
-    for (std::size_t i = 0; i < m.used; ++i) {
-        if (m.component[i] == c && m.number[i] == number) {
-            found = true;
-            break;
-        }
-    }
-    if (!found && m.used < MessageState::kPairs) {
-        m.component[m.used] = c;
-        m.number[m.used] = number;
-        ++m.used;
-    }
-    if (number <= 0 || found) return;
-
-    // Kinds Warning..Note are 1..5 on the message line; any other kind writes nothing.
-    if (kind < msg::Warning || kind > msg::Note) return;
-    WriteResultMessage(e, narrow(number), static_cast<std::int32_t>(kind + 1), value1, 0, value2, 0,
-                       narrow(c));
+    record(e, c, number, kind, value1, value2);
 }
 
 void PostEach(Engine& e, std::int64_t number, std::int64_t kind, long component, float value1,
