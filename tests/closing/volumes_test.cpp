@@ -313,6 +313,7 @@ struct StoppedCase {
     long part;
     float shellSide, tubeSide, full;
     std::vector<std::int64_t> warnings;  // on the part: 3180 shell side, 3181 tube side
+    float rearHead = 0.f;
 };
 const StoppedCase kStopped[] = {
     {"the shell: 1000 + 502.655 x 62.4 / 1728", 1, -1.f, 502.655f, 1018.151f, {3180}},
@@ -320,6 +321,10 @@ const StoppedCase kStopped[] = {
      1018.151f, {3180}},
     {"the front cover: 1000 + 40762.17 x 62.4 / 1728", 5, 40762.17f, -1.f, 2471.967f, {3181}},
     {"the tubes bound both sides: the empty weight alone", 38, -1.f, -1.f, 1000.f, {3180, 3181}},
+    {"the rear cover of a floating head inside the shell (rear head 55) bounds both sides", 6,
+     -1.f, -1.f, 1000.f, {3180, 3181}, 55.f},
+    {"the same cover of a rear head outside the shell (rear head 45): the tube side alone", 6,
+     40762.17f, -1.f, 2471.967f, {3181}, 45.f},
 };
 
 TEST(Volumes, SideBoundedByAnUndesignedPart) {
@@ -331,6 +336,7 @@ TEST(Volumes, SideBoundedByAnUndesignedPart) {
         b.M(3, 38) = 1.f, b.M(4, 38) = 0.1f, b.M(5, 38) = 10.f, b.M(7, 38) = 100.f;
         b.M(30, 124) = kWater, b.M(30, 125) = kWater, b.M(30, 128) = kWater;
         b.M(5, 123) = 1000.f;
+        b.M(1, 3) = c.rearHead;
         markNotDesigned(b.e(), c.part, 3164);
         b.volumes();
         for (const auto& [k, v] : {std::pair{"VolSS", c.shellSide}, std::pair{"VolTS", c.tubeSide}}) {
