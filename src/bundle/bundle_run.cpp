@@ -520,6 +520,9 @@ void BundleStep::run() {
     std::int64_t status = 0;
     DSKIO(e_, compstore::Write, compstore::FromOut, rec39::Records, rec39::Key, status);
     tubeCount();
+    // The tube checks held since the tube step are posted now that the layout holds tubes;
+    // tubes it stopped (no tube fits) get none of them.
+    ReleaseHeldMessages(e_, !notDesignedComponent(e_, slot::Tubes));
     cutsBack();
     weir();
     outerLimitCheck();

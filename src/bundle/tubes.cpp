@@ -38,6 +38,11 @@ namespace kalvo {
 namespace {
 
 constexpr std::int64_t kStatusLevel = 1;
+// The tube wall checks that wait for the layout: the wall below the required one, the
+// external-pressure rating and wall, the wall needed before bending a U-tube.
+constexpr std::array<std::int64_t, 4> kHeldTubeChecks = {
+    code::msgno::BelowRequired, code::msgno::TubeExternal, code::msgno::BelowExternal,
+    code::msgno::UBendWallThin};
 
 // Standard tube sizes: outside diameter, hole standard fit, hole close fit.
 struct HoleRow {
@@ -387,6 +392,10 @@ void TJWELD(Engine& e, TubeWeld& w) {
 
 void TUBES(Engine& e) {
     TraceScope scope(e.run.trace, "TUBES");
+    // The checks of the tube wall are held until the bundle step has laid out the tubes: a
+    // tube whose diameter leaves no tube in the layout is stopped there, and a check of a
+    // tube that is not there is no message of the run.
+    HoldMessages(e, slot::Tubes, kHeldTubeChecks);
     auto& m = e.master;
     const auto& ic = e.input;
     const float od = m.M(cells::bundle::TubeOD);

@@ -28,6 +28,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "report/pageline.h"
 #include "report/reportfile.h"
@@ -193,9 +194,9 @@ class HydrotestReport {
     }
 
     // The tubes' maximum allowable pressure (stress unit) against the shell-side test
-    // pressure (pressure unit) taken into the stress unit.
+    // pressure (pressure unit) taken into the stress unit; tubes left undesigned have none.
     void tubeCheck() {
-        if (noBundle_) return;
+        if (noBundle_ || notDesignedComponent(e_, slot::Tubes)) return;
         const float tubesMax = m_.M(cells::rearjoint::TubeMaxPressCopy);
         const float test = w(testrec::ShellTestPressure) /
                            PressureUnitFactor(m_.M(cells::general::UnitSystem));

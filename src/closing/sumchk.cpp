@@ -28,6 +28,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "materials/bolting.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/messages.h"
 
@@ -272,8 +273,10 @@ class Summary {
         check(mn::SaddleThirdStress, e_.closing.summary.saddleThird, sc.bendingAllowable);
     }
 
-    // Step 6: the tube wall against the pitch and the diameter ratio of the tube.
+    // Step 6: the tube wall against the pitch and the diameter ratio of the tube. Tubes left
+    // undesigned (their Error says why) are not checked.
     void tubeGeometry() {
+        if (notDesignedComponent(e_, slot::Tubes)) return;
         const long type = toInt(m_.M(cells::bundle::TubeJointType));
         if (joint(tshjoint::ThermalFactor) < 0.f && within(type, sc::kJointFirstA, sc::kJointLastA)) {
             const float current = rcw(e_, rc::CurrentComponent);

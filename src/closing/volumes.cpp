@@ -36,6 +36,8 @@
 #include "core/weighing.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/sidevolume.h"
+#include "run/messages.h"
 #include "run/numeric.h"
 #include "run/results.h"
 
@@ -125,6 +127,7 @@ class Volumes {
             vTube_ = aTube_ = 0.f;
         }
         floatingHead();
+        leaveOutUndesignedSides();
         fluids();
         insulation();
         tubeAreas();
@@ -263,6 +266,34 @@ class Volumes {
             vh = kPi / 6.f * Hc * (3.f * Rc * Rc + Hc * Hc);
         vTotal_ -= vh + vc;
         vShell_ -= vh + vc;
+    }
+
+    // A side bounded by a part left undesigned has no volume and no outer surface: its sums
+    // are dropped (never a negative or inflated volume from a wall of thickness 0), and so
+    // is the whole unit's outer surface. The full and operating weights keep only the sides
+    // that are formed, for the steps that need a weight; their rows print N/D. A Warning on
+    // the part names the side.
+    void leaveOutUndesignedSides() {
+        shellStop_ = SideVolumeStoppedBy(e_, slot::ShellSide);
+        tubeStop_ = SideVolumeStoppedBy(e_, slot::TubeSide);
+        if (shellStop_ == 0 && tubeStop_ == 0) return;
+        if (shellStop_ != 0) {
+            vShell_ = aShell_ = 0.f;
+            warn(shellStop_, code::msgno::ShellSideVolumeNotFormed);
+        }
+        if (tubeStop_ != 0) {
+            vTube_ = aTube_ = 0.f;
+            warn(tubeStop_, code::msgno::TubeSideVolumeNotFormed);
+        }
+        vTotal_ = vShell_ + vTube_;
+        aTotal_ = 0.f;
+    }
+    void warn(long component, std::int64_t message) {
+        float& current = e_.run.rc(rc::CurrentComponent);
+        const float kept = current;
+        current = static_cast<float>(component);
+        PUTMSG(e_, message, msg::Warning);
+        current = kept;
     }
 
     // The full weight, the fluids and the operating weight. A given full weight is taken from
@@ -474,7 +505,9 @@ class Volumes {
         WriteResultReal(e_, "WeightInsEx", overall_.second);
         WriteResultReal(e_, "WeightInsEx_TS", tube_.second);
         list2("ArWtInsEx", shell_.second, tube_.second);
-        WriteResultReal(e_, "WeightOper", cell(cells::side::OperatingWeight));
+        // An operating weight that leaves out a side not formed is no result.
+        if (OperatingWeightFormed(e_))
+            WriteResultReal(e_, "WeightOper", cell(cells::side::OperatingWeight));
     }
 
     Engine& e_;
@@ -485,6 +518,7 @@ class Volumes {
     float aTotal_ = 0.f, aShell_ = 0.f, aTube_ = 0.f;
     Insulation overall_, shell_, tube_;
     long shellType_ = 0, tubeType_ = 0;
+    long shellStop_ = 0, tubeStop_ = 0;  // the undesigned part that stops a side's volume
 };
 
 }  // namespace

@@ -572,6 +572,10 @@ inline constexpr std::int64_t CoverFlangeNotDesigned = 3178;  // Error: the flan
 // corrosion allowance and mill tolerance (value 2): no wall is left once corroded, no MAWP is
 // formed and the part is not designed (rows N/D).
 inline constexpr std::int64_t WallAllCorrosion = 3192;
+// Warnings of the volumes step on the first undesigned pressure part bounding a side: that
+// side's volume, surface and fluid weights, and the full and operating weights, print N/D.
+inline constexpr std::int64_t ShellSideVolumeNotFormed = 3180;
+inline constexpr std::int64_t TubeSideVolumeNotFormed = 3181;
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {

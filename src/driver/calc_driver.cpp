@@ -557,6 +557,8 @@ class CalcSection {
 
     // ---- after the loop
     Label afterLoop() {  // C1
+        // Tube checks held by a pass that did not reach the bundle step (bundle/tubes.cpp).
+        ReleaseHeldMessages(e_, !notDesignedComponent(e_, slot::Tubes));
         s_.BAFHOL(e_);
         s_.V_MSCDIM(e_);
         s_.V_MASS2(e_);

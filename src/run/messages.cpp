@@ -1,5 +1,6 @@
 #include "run/messages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/rc_words.h"
@@ -19,13 +20,17 @@ std::int32_t narrow(std::int64_t v) {
     return static_cast<std::int32_t>(v);
 }
 
-}  // namespace
+// Whether message `number` of component `c` is held back.
+bool holds(const MessageState& m, std::int64_t c, std::int64_t number) {
+    if (m.holdComponent == 0 || c != m.holdComponent || number <= 0) return false;
+    return std::find(m.holdNumbers.begin(), m.holdNumbers.end(), number) != m.holdNumbers.end();
+}
 
-void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t, std::int64_t,
-            std::int64_t, float value1, float value2, float, float) {
+// Remembers the pair of component `c` and `number`, and writes the message line the first
+// time the pair comes.
+void record(Engine& e, std::int64_t c, std::int64_t number, std::int64_t kind, float value1,
+            float value2) {
     MessageState& m = e.messages;
-    const std::int64_t c = toInt(e.run.rc(rc::CurrentComponent));
-
     bool found = false;
     for (std::size_t i = 0; i < m.used; ++i) {
         if (m.component[i] == c && m.number[i] == number) {
@@ -44,6 +49,42 @@ void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t, std
     if (kind < msg::Warning || kind > msg::Note) return;
     WriteResultMessage(e, narrow(number), static_cast<std::int32_t>(kind + 1), value1, 0, value2, 0,
                        narrow(c));
+}
+
+}  // namespace
+
+void HoldMessages(Engine& e, long component, std::span<const std::int64_t> numbers) {
+    ReleaseHeldMessages(e, true);
+    MessageState& m = e.messages;
+    m.holdNumbers.fill(0);
+    std::copy_n(numbers.begin(), std::min(numbers.size(), m.holdNumbers.size()),
+                m.holdNumbers.begin());
+    m.holdComponent = component;
+}
+
+void ReleaseHeldMessages(Engine& e, bool post) {
+    MessageState& m = e.messages;
+    const std::int64_t component = m.holdComponent;
+    const auto held = m.held;
+    const std::size_t count = m.heldCount;
+    m.holdComponent = 0;
+    m.heldCount = 0;
+    if (!post || component == 0) return;
+    for (std::size_t i = 0; i < count; ++i)
+        record(e, component, held[i].number, held[i].kind, held[i].value1, held[i].value2);
+}
+
+void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t, std::int64_t,
+            std::int64_t, float value1, float value2, float, float) {
+    MessageState& m = e.messages;
+    const std::int64_t c = toInt(e.run.rc(rc::CurrentComponent));
+    if (holds(m, c, number)) {
+        for (std::size_t i = 0; i < m.heldCount; ++i)
+            if (m.held[i].number == number) return;
+        if (m.heldCount < m.held.size()) m.held[m.heldCount++] = {number, kind, value1, value2};
+        return;
+    }
+    record(e, c, number, kind, value1, value2);
 }
 
 void PostEach(Engine& e, std::int64_t number, std::int64_t kind, long component, float value1,

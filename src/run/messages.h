@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace kalvo {
 
@@ -25,5 +26,15 @@ void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t int1
 // current component (run control word 10) is left as it was.
 void PostEach(Engine& e, std::int64_t number, std::int64_t kind, long component, float value1,
               float value2);
+
+// Holds back messages `numbers` (at most MessageState::kHeldNumbers) of `component` from here
+// on: checks of a part that a later step may stop (the tubes' wall checks before the bundle
+// step finds whether any tube fits) post nothing until ReleaseHeldMessages. A hold in force
+// is released (posted) first.
+void HoldMessages(Engine& e, long component, std::span<const std::int64_t> numbers);
+
+// Ends the hold: the messages held are posted on their component (each once, in the order
+// held) when `post`, else dropped; nothing when nothing is held.
+void ReleaseHeldMessages(Engine& e, bool post);
 
 }  // namespace kalvo

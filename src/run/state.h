@@ -207,6 +207,16 @@ struct MessageState {
     std::array<std::int64_t, kPairs> component{};
     std::array<std::int64_t, kPairs> number{};
     std::size_t used = 0;  // entries 1..used are taken
+    // Messages held back (HoldMessages): the component and numbers held, and what was held.
+    struct Held {
+        std::int64_t number = 0, kind = 0;
+        float value1 = 0.f, value2 = 0.f;
+    };
+    static constexpr std::size_t kHeldNumbers = 8;
+    std::int64_t holdComponent = 0;  // 0: nothing is held
+    std::array<std::int64_t, kHeldNumbers> holdNumbers{};
+    std::array<Held, kHeldNumbers> held{};
+    std::size_t heldCount = 0;
 };
 
 // MawpStore: six arrays of one entry per component slot 1 to 200; at(array, slot).

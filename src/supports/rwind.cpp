@@ -21,6 +21,8 @@
 #include "core/records/windseismic.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/notdesigned.h"
+#include "materials/sidevolume.h"
 #include "report/pagegateway.h"
 #include "report/reportfile.h"
 #include "report/vocab.h"
@@ -224,31 +226,48 @@ class Section {
         page_.text("W00L20", name);
     }
 
+    // The weights page. A side bounded by an undesigned part (materials/sidevolume.h) has
+    // no volume, surface or fluid weight: those rows print N/D, and so do its insulation
+    // weights and the full and operating weights that add them (unless the input gives them).
     void weights() {
         const float v = volume_, g = gravity_;
-        const float shellVolume = cell(wt::ShellSideVolume) / v;
-        const float tubeVolume = cell(wt::TubeSideVolume) / v;
+        const bool shellFormed = SideVolumeStoppedBy(e_, slot::ShellSide) == 0;
+        const bool tubeFormed = SideVolumeStoppedBy(e_, slot::TubeSide) == 0;
         const auto density = [&](MasterCell c) {
             return cell(c) <= 0.f ? cell(cells::general::WaterDensity) : cell(c);
         };
         const auto positive = [&](MasterCell c) { return cell(c) > 0.f; };
-        page_.start()
-            .unit(kVolume)
-            .value("E00L2200", shellVolume)
-            .value("E00L2200", tubeVolume)
-            .unit(kVolume)
-            .value("E00L2200", shellVolume * cell(wt::ShellSideFill))
-            .value("E00L2200", tubeVolume * cell(wt::TubeSideFill))
-            .unit(kDensity)
+        // A value of a side: N/D where the side is not formed.
+        const auto side = [&](bool formed, std::string_view token, float value) {
+            if (formed)
+                page_.value(token, value);
+            else
+                notDesigned();
+        };
+        // An insulation value of a side: N/D where the side is insulated and not formed,
+        // else the value or the dash.
+        const auto insulation = [&](bool formed, MasterCell thickness, bool has, float value) {
+            if (!formed && positive(thickness))
+                notDesigned();
+            else
+                page_.valueOrDash(has, "E00L2200", value);
+        };
+        page_.start().unit(kVolume);
+        side(shellFormed, "E00L2200", cell(wt::ShellSideVolume) / v);
+        side(tubeFormed, "E00L2200", cell(wt::TubeSideVolume) / v);
+        page_.unit(kVolume);
+        side(shellFormed, "E00L2200", cell(wt::ShellSideVolume) / v * cell(wt::ShellSideFill));
+        side(tubeFormed, "E00L2200", cell(wt::TubeSideVolume) / v * cell(wt::TubeSideFill));
+        page_.unit(kDensity)
             .value("E00L2200", density(cells::general::ShellSideMeanDensity))
             .value("E00L2200", density(cells::general::TubeSideMeanDensity))
-            .unit(kMass)
-            .value("E00L0000", cell(wt::ShellSideFluidWeight) / g)
-            .value("E00L0000", cell(wt::TubeSideFluidWeight) / g)
-            .unit(kArea)
-            .value("E00L1200", cell(wt::ShellSideSurface) / area_)
-            .value("E00L1200", cell(wt::TubeSideSurface) / area_)
-            .unit(kLength)
+            .unit(kMass);
+        side(shellFormed, "E00L0000", cell(wt::ShellSideFluidWeight) / g);
+        side(tubeFormed, "E00L0000", cell(wt::TubeSideFluidWeight) / g);
+        page_.unit(kArea);
+        side(shellFormed, "E00L1200", cell(wt::ShellSideSurface) / area_);
+        side(tubeFormed, "E00L1200", cell(wt::TubeSideSurface) / area_);
+        page_.unit(kLength)
             .valueOrDash(positive(wt::ShellInsulationThickness), "E00L8200",
                      cell(wt::ShellInsulationThickness))
             .valueOrDash(positive(wt::TubeInsulationThickness), "E00L8200",
@@ -260,16 +279,20 @@ class Section {
                      cell(wt::ShellInsulationDensity))
             .valueOrDash(positive(wt::TubeInsulationThickness), "E00L8200",
                      cell(wt::TubeInsulationDensity))
-            .unit(kMass)
-            .valueOrDash(positive(wt::OverallInsulationWeight), "E00L2200",
-                     cell(wt::ShellInsulationWeight) / g)
-            .valueOrDash(positive(wt::TubeInsulationWeight), "E00L2200",
-                     cell(wt::TubeInsulationWeight) / g)
-            .valueOrDash(positive(wt::OverallInsulationSecond), "E00L2200",
-                     cell(wt::ShellInsulationSecond) / g)
-            .valueOrDash(positive(wt::TubeInsulationSecond), "E00L2200",
-                     cell(wt::TubeInsulationSecond) / g)
-            .unit(kMass)
+            .unit(kMass);
+        const bool shellWeighed =
+            positive(wt::OverallInsulationWeight) || positive(wt::ShellInsulationWeight);
+        const bool shellSecond =
+            positive(wt::OverallInsulationSecond) || positive(wt::ShellInsulationSecond);
+        insulation(shellFormed, wt::ShellInsulationThickness, shellWeighed,
+                   cell(wt::ShellInsulationWeight) / g);
+        insulation(tubeFormed, wt::TubeInsulationThickness, positive(wt::TubeInsulationWeight),
+                   cell(wt::TubeInsulationWeight) / g);
+        insulation(shellFormed, wt::ShellInsulationThickness, shellSecond,
+                   cell(wt::ShellInsulationSecond) / g);
+        insulation(tubeFormed, wt::TubeInsulationThickness, positive(wt::TubeInsulationSecond),
+                   cell(wt::TubeInsulationSecond) / g);
+        page_.unit(kMass)
             .valueOrDash(positive(wt::AddedWeight181), "E00L2200", cell(wt::AddedWeight181) / g)
             .valueOrDash(positive(wt::AddedWeight182), "E00L2200", cell(wt::AddedWeight182) / g)
             // The heat-transfer surface is the tubes' outer area over their effective length
@@ -280,12 +303,19 @@ class Section {
             .valueOrDash(positive(wt::AddedWeight180), "E00A0000", cell(wt::AddedWeight180) / g, kMass)
             .valueOrDash(positive(cells::general::BundleWeight), "E00A0000",
                      cell(cells::general::BundleWeight) / g, kMass)
-            .value("E00A0000", cell(cells::general::EmptyWeight) / g, kMass)
-            .value("E00A0000", cell(cells::general::FullWeight) / g, kMass)
-            .valueOrDash(positive(cells::side::OperatingWeight), "E00A0000",
-                     cell(cells::side::OperatingWeight) / g, kMass)
-            .show("V_MA0003");
+            .value("E00A0000", cell(cells::general::EmptyWeight) / g, kMass);
+        if (FullWeightFormed(e_))
+            page_.value("E00A0000", cell(cells::general::FullWeight) / g, kMass);
+        else
+            notDesigned();
+        if (OperatingWeightFormed(e_))
+            page_.valueOrDash(positive(cells::side::OperatingWeight), "E00A0000",
+                              cell(cells::side::OperatingWeight) / g, kMass);
+        else
+            notDesigned();
+        page_.show("V_MA0003");
     }
+    void notDesigned() { page_.text("W00L04", NotDesignedText(e_)); }
 
     void surfaces() {
         page_.start();

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "closing/weights_bench.h"
+#include "materials/missing.h"
 #include "support/case_trace.h"
 
 namespace kalvo {
@@ -297,6 +300,62 @@ TEST(Volumes, FullAndOperatingWeights) {
         EXPECT_NEAR(b.M(5, 123), c.empty, 0.01f);
         EXPECT_NEAR(b.M(6, 123), c.full, 0.01f);
         EXPECT_NEAR(b.M(19, 124), c.operating, 0.01f);
+    }
+}
+
+// ---- A side bounded by a part left undesigned has no volume, surface or fluid weight; the
+// unit has no total surface and no operating weight, and the full weight keeps the side that
+// is formed. The shell 24 x 0.5 over 100 (41547.57 in3) less 10 tubes 1 x 0.1 over 100
+// (Vo = 785.398, Vi = 502.655): shell side 40762.17, tube side 502.655; empty weight 1000,
+// water 62.4 / 1728 lb/in3. A -1 volume: the key is left out.
+struct StoppedCase {
+    const char* why;
+    long part;
+    float shellSide, tubeSide, full;
+    std::vector<std::int64_t> warnings;  // on the part: 3180 shell side, 3181 tube side
+    float rearHead = 0.f;
+};
+const StoppedCase kStopped[] = {
+    {"the shell: 1000 + 502.655 x 62.4 / 1728", 1, -1.f, 502.655f, 1018.151f, {3180}},
+    {"the front tubesheet, between whose faces the shell's length runs", 11, -1.f, 502.655f,
+     1018.151f, {3180}},
+    {"the front cover: 1000 + 40762.17 x 62.4 / 1728", 5, 40762.17f, -1.f, 2471.967f, {3181}},
+    {"the tubes bound both sides: the empty weight alone", 38, -1.f, -1.f, 1000.f, {3180, 3181}},
+    {"the rear cover of a floating head inside the shell (rear head 55) bounds both sides", 6,
+     -1.f, -1.f, 1000.f, {3180, 3181}, 55.f},
+    {"the same cover of a rear head outside the shell (rear head 45): the tube side alone", 6,
+     40762.17f, -1.f, 2471.967f, {3181}, 45.f},
+};
+
+TEST(Volumes, SideBoundedByAnUndesignedPart) {
+    test::WeightsBench b;
+    for (const auto& c : kStopped) {
+        SCOPED_TRACE(c.why);
+        b.fresh(1.f);
+        shell(b);
+        b.M(3, 38) = 1.f, b.M(4, 38) = 0.1f, b.M(5, 38) = 10.f, b.M(7, 38) = 100.f;
+        b.M(30, 124) = kWater, b.M(30, 125) = kWater, b.M(30, 128) = kWater;
+        b.M(5, 123) = 1000.f;
+        b.M(1, 3) = c.rearHead;
+        markNotDesigned(b.e(), c.part, 3164);
+        b.volumes();
+        for (const auto& [k, v] : {std::pair{"VolSS", c.shellSide}, std::pair{"VolTS", c.tubeSide}}) {
+            EXPECT_EQ(b.has(k), v > 0.f) << k;
+            if (v > 0.f) {
+                EXPECT_NEAR(key(b, k), v, 2e-5f * v) << k;
+            }
+        }
+        EXPECT_EQ(b.has("SurfaceAreaSS"), c.shellSide > 0.f);
+        EXPECT_FALSE(b.has("SurfaceArea"));
+        EXPECT_FALSE(b.has("WeightOper"));
+        EXPECT_EQ(b.M(18, 124) > 0.f, c.shellSide > 0.f);
+        EXPECT_EQ(b.M(18, 125) > 0.f, c.tubeSide > 0.f);
+        EXPECT_NEAR(b.M(6, 123), c.full, 0.01f);
+        const MessageState& m = b.e().messages;
+        std::vector<std::int64_t> posted;
+        for (std::size_t i = 0; i < m.used; ++i)
+            if (m.component[i] == c.part) posted.push_back(m.number[i]);
+        EXPECT_EQ(posted, c.warnings);
     }
 }
 

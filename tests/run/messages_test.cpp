@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +115,41 @@ TEST_F(Poster, NoResultsFileStillRemembers) {
     OpenResultsFile(*e_, path_.c_str());
     post(12.f, 104);
     EXPECT_TRUE(lines().empty());
+}
+
+// Held messages wait for the step that decides whether their part is there: released, they
+// are posted on their component in the order held, each once; dropped, nothing is posted.
+// Other numbers, and the same numbers on other components, are posted as they come.
+TEST_F(Poster, HeldMessagesArePostedOnReleaseOrDropped) {
+    const std::int64_t held[] = {203, 97};
+    for (const bool post : {true, false}) {
+        SCOPED_TRACE(post ? "released" : "dropped");
+        e_->messages = MessageState{};
+        CloseResultsFile(*e_);
+        std::remove(path_.c_str());
+        OpenResultsFile(*e_, path_.c_str());
+        HoldMessages(*e_, 38, held);
+        this->post(38.f, 97, msg::Warning, 2.5f, 150.f);
+        this->post(38.f, 203, msg::Warning, 0.083f);
+        this->post(38.f, 97, msg::Warning, 9.f);  // held once
+        this->post(38.f, 181);                    // not held
+        this->post(1.f, 203);                     // another component
+        e_->run.rc(rc::CurrentComponent) = 5.f;
+        ReleaseHeldMessages(*e_, post);
+        EXPECT_EQ(e_->run.rc(rc::CurrentComponent), 5.f);
+        this->post(38.f, 97);  // the hold is over: the pair is taken
+        std::vector<std::string> want = {
+            "Message,Warning; 181;38;0.000000; 0;0.000000; 0,0",
+            "Message,Warning; 203; 1;0.000000; 0;0.000000; 0,0",
+        };
+        if (post) {
+            want.push_back("Message,Warning;  97;38;2.500000; 0;150.000000; 0,0");
+            want.push_back("Message,Warning; 203;38;0.083000; 0;0.000000; 0,0");
+        } else {
+            want.push_back("Message,Warning;  97;38;0.000000; 0;0.000000; 0,0");
+        }
+        EXPECT_EQ(lines(), want);
+    }
 }
 
 }  // namespace messages_test

@@ -37,6 +37,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
+#include "materials/sidevolume.h"
 #include "report/linewriters.h"
 #include "report/vocab.h"
 #include "run/numeric.h"
@@ -307,8 +308,12 @@ void RESDES(Engine& e) {
         WriteResultInt(e, "DesignTEMASpec", kTemaSpec);
     if (e.input.cell(in::Api660) == static_cast<float>(kApi660))
         WriteResultInt(e, "DesignAPI660Spec", kApi660Spec);
-    for (const RealKey& k : kWeightKeys) WriteResultReal(e, k.key, e.master.M(k.cell));
-    WriteResultReal(e, "WeightOperating", weight);
+    // A full or operating weight that leaves out a side whose volume is not formed is no
+    // result (materials/sidevolume.h).
+    for (const RealKey& k : kWeightKeys)
+        if (k.key != "WeightFull" || FullWeightFormed(e))
+            WriteResultReal(e, k.key, e.master.M(k.cell));
+    if (OperatingWeightFormed(e)) WriteResultReal(e, "WeightOperating", weight);
     if (const std::int32_t p = ratingPosition(e.master.M(cells::side::ShellNozzleRating)); p > 0)
         WriteResultInt(e, "NozFlgRatSS", p);
     if (const std::int32_t p = ratingPosition(e.master.M(cells::side::TubeNozzleRating)); p > 0)

@@ -29,6 +29,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "report/summary/exporters.h"
+#include "materials/sidevolume.h"
 #include "report/summary/summary.h"
 #include "report/vocab.h"
 #include "run/results.h"
@@ -75,7 +76,7 @@ float recordValue(const CompRecord& rec, const sad::RecordWord& w, long k) {
 void horizontalLists(Engine& e, float wearPlate) {
     one(e, "SadShlAngContOut", e.master.M(cells::supports::SaddleAngle));
     one(e, "SupWearPltThkOut", wearPlate);
-    one(e, "WeightFullOut", e.master.M(cells::general::FullWeight));
+    if (FullWeightFormed(e)) one(e, "WeightFullOut", e.master.M(cells::general::FullWeight));
     one(e, "SupADistFaceFrTshOut", e.master.M(cells::supports::SupportADistance));
     one(e, "SupBDistFaceFrTshOut", e.master.M(cells::supports::SupportBDistance));
 }
