@@ -237,12 +237,12 @@ void specifiedMdmt(Engine& e) {
 
 // The tubesheet rules of design code 2 size a fixed tubesheet for its load cases and form no
 // MAWP for it: its row of the MAWP table is named, not left a silent N/A. A tubesheet left
-// undesigned for a lacking material value has its own Error.
+// undesigned (a lacking material value, a joint without stiffness) has its own Error.
 void tubesheetsWithoutMawp(Engine& e) {
     const MasterArray& m = e.master;
     if (!code::is(m.M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz)) return;
     for (const long s : {slot::FrontTubesheet, slot::RearTubesheet})
-        if (present(m, s) && !(e.mawp.at(mawp::Design, s) > 0.f) && !lackingValue(e, s).has_value())
+        if (present(m, s) && !(e.mawp.at(mawp::Design, s) > 0.f) && !notDesignedComponent(e, s))
             post(e, s, mn::TubesheetMawpNotFormed, msg::Warning);
 }
 
