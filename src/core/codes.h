@@ -563,6 +563,8 @@ inline constexpr std::int64_t FloatingHeadPartStopped = 3177;  // Error: another
                                                                //   floating head is stopped
                                                                //   (cover without a material,
                                                                //   flange or ring not designed)
+inline constexpr std::int64_t KettleMaterialMissing = 3105;  // Error: a kettle shell without
+                                                             //   its cylinder's material
 inline constexpr std::int64_t BoltedCoverWithoutFlange = 3104;  // Error: a bolted flat cover
                                                                 //   whose head makes no flange
 inline constexpr std::int64_t CoverFlangeNotDesigned = 3178;  // Error: the flange a bolted

@@ -480,6 +480,7 @@ void V_ASSIGN(Engine& e) {
     // The shell's material is told on the shell with its input before the flanges ask its
     // class.
     CheckShellMaterial(e);
+    CheckKettleMaterial(e);
     ASGFLD(e);
     for (const long s : slot::kBackingFlangeSlots) ASGBKF(e, s);
     const bool bundle = a.m.M(cells::general::ExchangerKind) != code::real(code::ExchangerKind::NoBundle);

@@ -386,6 +386,7 @@ namespace {
 // to 499) take their values from the user-material file. Only the numbers are looked up.
 constexpr float kShortFirst = 100.f, kUserFirst = 480.f, kUserLast = 499.f;
 constexpr float kShortOffset = 1000.f;
+constexpr long kKettleShellType = 6;  // input 203: K
 
 }  // namespace
 
@@ -415,6 +416,17 @@ void CheckShellMaterial(Engine& e) {
         else
             noteNotDesigned(e, slot::Shell, code::msgno::ShellMaterialNoData, shell);
     }
+}
+
+void CheckKettleMaterial(Engine& e) {
+    // A kettle shell (shell type K) is the large cylinder the bundle sits in: without its
+    // material (input 551) it has no wall, and the nozzles and parts on it none either.
+    if (toInt(e.input.cell(in::ShellType)) != kKettleShellType) return;
+    if (e.master.M(col::Material, slot::KettleCylinder) > 0.f) return;
+    noteNotDesigned(e, slot::KettleCylinder, code::msgno::KettleMaterialMissing);
+    // The reducer that joins it to the shell takes its material when the job gives none.
+    if (!(e.master.M(col::Material, slot::KettleReducer) > 0.f))
+        markNotDesigned(e, slot::KettleReducer, code::msgno::KettleMaterialMissing);
 }
 
 void CheckTubeMaterial(Engine& e) {

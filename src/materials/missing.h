@@ -99,6 +99,9 @@ bool materialToldLacking(const Engine& e, float material);
 // The shell's dependants (tubesheets, shell flanges) are marked with the tubes, once the
 // flanges are assigned.
 void CheckShellMaterial(Engine& e);
+// A kettle shell (input 203 = 6) without its cylinder's material (input 551): Error on the
+// kettle shell cylinder, which is not designed (nor are the nozzles on it).
+void CheckKettleMaterial(Engine& e);
 void CheckTubeMaterial(Engine& e);
 
 // Whether every tubesheet of the unit was left undesigned by the tubes' or the shell's
