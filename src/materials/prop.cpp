@@ -28,6 +28,25 @@ namespace kalvo {
 namespace {
 
 constexpr std::int64_t kMsgNoDatabank = 108;   // material in no databank
+
+// The part a material without data is told on: the part asking, when the material is its
+// own; else the part whose material it is (a tubesheet that asks the expansion joint's
+// material tells it on the joint, once). -1: told already on its own part.
+long noDataPart(const Engine& e, float material) {
+    const long asking = toInt(e.run.rc(rc::CurrentComponent));
+    const auto holds = [&](long s) {
+        return s >= 1 && s <= MasterArray::kSlots && e.master.M(col::Material, s) == material;
+    };
+    if (holds(asking) || asking < 1) return asking;
+    for (long s = 1; s <= MasterArray::kSlots; ++s) {
+        if (!holds(s)) continue;
+        const MessageState& m = e.messages;
+        for (std::size_t i = 0; i < m.used; ++i)
+            if (m.component[i] == s && m.number[i] == kMsgNoDatabank) return -1;
+        return s;
+    }
+    return asking;
+}
 constexpr std::int64_t kMsgBoltingBand = 778;  // bolting above its size band
 
 // Record position of each property code's databank request (code 9: none).
@@ -300,7 +319,13 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
             // Material in no databank.
             if (lastStatus == matstat::NoMaterial && !materialToldLacking(e, material)) {
                 TraceScope tag(run.trace, "PROP");
-                PUTMSG(e, kMsgNoDatabank, msg::Error, 0, 0, 0, material);
+                if (const long part = noDataPart(e, material); part >= 0) {
+                    float& current = run.rc(rc::CurrentComponent);
+                    const float asking = current;
+                    current = static_cast<float>(part);
+                    PUTMSG(e, kMsgNoDatabank, msg::Error, 0, 0, 0, material);
+                    current = asking;
+                }
             }
             // Missing value (unless ALWSTR has noted it lacking already).
             if (!(mp(1) > 0.f) && !notedHere()) {
