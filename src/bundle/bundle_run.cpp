@@ -385,6 +385,7 @@ void BundleStep::layout(const ShellNozzleLists& lists) {
         if (!(plate > 0.f)) plate = m_.M(col::Material, slot::FrontCover);
     }
     a.alloyLaneDeduction = materialClass(plate) > 2.f ? kAlloyLaneDeduction : 0.f;
+    a.plateLane = e_.bundle.plateLane;
     if (m_.M(bdl::TubeLayoutCode) == kPattern45 && in(in::LayoutLaneRule45) != kLaneRule45)
         PUTMSG(e_, code::msgno::Pattern45Lanes, msg::Note);
     V_TUBLAY(e_, a);
@@ -414,9 +415,13 @@ void BundleStep::uBendSchedule() {
 // Step 17: the tube count and the bundle quantities of the layout.
 void BundleStep::tubeCount() {
     float& count = m_.M(bdl::TubeCount);
-    if (!(count > 0.f))
+    // A layout laid again with the lane the partition plate asks counts its tubes again.
+    if (e_.bundle.plateLane > 0.f && count == e_.bundle.derivedTubeCount) count = 0.f;
+    if (!(count > 0.f)) {
         count = in(in::UseLayoutComponent) == 1.f ? in(in::ComponentTubeCount)
                                                   : layoutTubeCount(b_, e_.bundle.tubeGrid);
+        e_.bundle.derivedTubeCount = count;
+    }
     const float all = b_.tubeCount;
     // Tubes given whose diameter leaves the layout empty (a diameter in mm in a job in
     // inches): no tube is there to design, to seat in a tubesheet, or to count in the
@@ -459,7 +464,11 @@ void BundleStep::cutsBack() {
     if (!(m_.M(bdl::SecondBaffleCut) > 0.f)) m_.M(bdl::SecondBaffleCut) = b_.bafCutFrac2 * kPercent;
     if (!(m_.M(bdl::ThirdBaffleCut) > 0.f)) m_.M(bdl::ThirdBaffleCut) = b_.bafCutFrac3 * kPercent;
     float& gap = m_.M(cells::tubesheet::UntubedHeight);
-    if (!(gap > 0.f)) gap = std::max({b_.topTubeGap, b_.bottomTubeGap, b_.impingeGap});
+    if (e_.bundle.plateLane > 0.f && gap == e_.bundle.derivedUntubedHeight) gap = 0.f;
+    if (!(gap > 0.f)) {
+        gap = std::max({b_.topTubeGap, b_.bottomTubeGap, b_.impingeGap});
+        e_.bundle.derivedUntubedHeight = gap;
+    }
 }
 
 // Step 19: the kettle weir; the bundle area, lane pitch and lane width of the layout.

@@ -413,11 +413,22 @@ class VesselDimensions {
         if (!(width > 0.f) || !(t(kFrontPlates) > 0.f)) return;
         const float plate =
             in(in::RibEffectiveWidth) > 0.f ? in(in::RibEffectiveWidth) : t(kFrontPlates);
-        if (width < plate + clearance) {
-            current() = static_cast<float>(kFrontPlates);
+        if (!(width < plate + clearance)) return;
+        // A lane the job does not give is the layout's own: it is laid again, once, wide
+        // enough for the plate the run designed and its clearance.
+        const bool given = in(in::PassLaneWidth) > 0.f;
+        if (!given && !(e_.bundle.plateLane > 0.f)) {
+            e_.bundle.plateLane = plate + clearance;
+            e_.bundle.laneRelay = true;
+            return;
+        }
+        current() = static_cast<float>(kFrontPlates);
+        if (given)
             PUTMSG(e_, code::msgno::GrooveTooNarrow, msg::Warning, 0, 0, 0, width,
                    plate + clearance);
-        }
+        else
+            PUTMSG(e_, code::msgno::DefaultLaneTooNarrow, msg::Warning, 0, 0, 0, width,
+                   plate + clearance);
     }
 
     // Nozzles on the front cover's axis placed by coordinates must not overlap: each takes

@@ -158,6 +158,14 @@ struct BundleState {
     // layout and the last positive outer tube limit found at entry of the bundle step.
     float keptUBendDiam = 0.f;
     float keptOuterLimit = 0.f;
+    // The pass lane the partition plate of the run asks when the layout's default lane is
+    // too narrow for it (0 until the plate is designed); set, the bundle and the tubesheets
+    // are worked once more (laneRelay) with the lane that wide. The tube count and untubed
+    // height the layout itself gave the last time are worked again with it.
+    float plateLane = 0.f;
+    bool laneRelay = false;
+    float derivedTubeCount = 0.f;
+    float derivedUntubedHeight = 0.f;
     FlowAreaBlock flowArea;  // the last cross-over check of the floating-head cover
 };
 

@@ -99,7 +99,8 @@ void tieRodsAndClearance(LayoutData& d, const TubLayArgs& a) {
 }
 
 // Pass lane width: the input, or by shell size and TEMA class less the alloy-plate
-// deduction, at least the longitudinal baffle and its allowance.
+// deduction, at least the longitudinal baffle and its allowance and at least the partition
+// plate with its clearance once the plate is designed.
 void laneWidth(Engine& e, LayoutData& d, const TubLayArgs& a) {
     LayoutWork& w = d.work;
     float lane = a.laneWidth;
@@ -112,6 +113,8 @@ void laneWidth(Engine& e, LayoutData& d, const TubLayArgs& a) {
         lane = (inches - a.alloyLaneDeduction) * w.unit;
         const float baffle = e.master.M(cells::bundle::LongBaffleThickness);
         if (baffle > 0.f) lane = std::max(lane, baffle + (classR ? 0.25f : 0.125f) * w.unit);
+        // The partition plate the run designed sits in the lane with its groove clearance.
+        lane = std::max(lane, a.plateLane);
     }
     w.laneWidth = lane;
 }

@@ -48,6 +48,7 @@ struct TubLayArgs {
     float tieRodCount = 0.f;  // 0: by shell size
     float sealStrips = 0.f;   // for the sealing strips
     std::array<float, 10> impingement{};  // for the impingement protection
+    float plateLane = 0.f;  // least default lane: the partition plate and its groove clearance
     float alloyLaneDeduction = 0.f;       // 0.125 for alloy partition plates (not scaled by unit)
 };
 

@@ -801,6 +801,8 @@ inline constexpr std::int64_t CoverTooShallow = 18;    // Warning: floating-head
 inline constexpr std::int64_t ShallowCoverNote = 857;  // Note: with message 18, cover types 3, 5
 inline constexpr std::int64_t GrooveTooNarrow = 906;   // Warning: partition groove narrower than
                                                        //   the plate plus its clearance
+inline constexpr std::int64_t DefaultLaneTooNarrow = 3156;  // Warning: the layout's own lane,
+                                                            //   laid again, still too narrow
 inline constexpr std::int64_t NozzlesOverlap = 899;    // Warning: nozzles on the front cover
                                                        //   closer than their radii
 }  // namespace kalvo::code::msgno

@@ -561,6 +561,15 @@ class CalcSection {
         ReleaseHeldMessages(e_, !notDesignedComponent(e_, slot::Tubes));
         s_.BAFHOL(e_);
         s_.V_MSCDIM(e_);
+        // The layout's own pass lane too narrow for the partition plate the run designed: the
+        // bundle laid again with the wider lane, and what stands on the layout with it.
+        if (e_.bundle.laneRelay) {
+            e_.bundle.laneRelay = false;
+            s_.V_BUNDLE(e_);
+            if (!TubesheetsLackMainMaterial(e_)) s_.V_TUBSHT(e_, st_.tubesheetFeedback);
+            s_.BAFHOL(e_);
+            s_.V_MSCDIM(e_);
+        }
         s_.V_MASS2(e_);
         st_.zickRepeat = false;
         return Label::Wind;

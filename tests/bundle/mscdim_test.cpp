@@ -488,6 +488,7 @@ constexpr GrooveCase kGrooves[] = {
     {0.49f, 2.f, 0.25f, false, "a plate thickness of 1/4 in for the groove"},
 };
 
+// The lane the job gives (input 1166) is the groove checked.
 TEST_F(VesselDims, PartitionGroove) {
     for (const auto& c : kGrooves) {
         SCOPED_TRACE(caseTrace(c.why, "worked by hand"));
@@ -495,18 +496,42 @@ TEST_F(VesselDims, PartitionGroove) {
         M(col::Material, 44) = 1109.f;
         M(col::Thickness, 44) = 0.375f;
         M(bdl::PartitionGrooveWidth) = c.width;
+        in(in::PassLaneWidth) = c.width;
         M(cells::general::TshMethodSel) = c.temaClass;
         in(in::RibEffectiveWidth) = c.plateGiven;
         const std::string lines = run();
         EXPECT_EQ(test::posted(e(), code::msgno::GrooveTooNarrow, 44), c.posted) << lines;
+        EXPECT_FALSE(e().bundle.laneRelay);
     }
     // The values: the groove and the plate with its clearance.
     fresh();
     M(col::Material, 44) = 1109.f;
     M(col::Thickness, 44) = 0.375f;
     M(bdl::PartitionGrooveWidth) = 0.49f;
+    in(in::PassLaneWidth) = 0.49f;
     const std::string lines = run();
     EXPECT_NE(lines.find("Message,Warning; 906;44;0.490000; 0;0.500000"), std::string::npos)
+        << lines;
+}
+
+// The layout's own lane (no input 1166) too narrow for the plate: no Warning, the layout is
+// asked once to lay its lane at the plate 3/8 + 1/8 in; still too narrow after that, Warning
+// 3156 names the lane input.
+TEST_F(VesselDims, PartitionGrooveOfTheDefaultLane) {
+    fresh();
+    M(col::Material, 44) = 1109.f;
+    M(col::Thickness, 44) = 0.375f;
+    M(bdl::PartitionGrooveWidth) = 0.49f;
+    std::string lines = run();
+    EXPECT_TRUE(e().bundle.laneRelay);
+    EXPECT_FLOAT_EQ(e().bundle.plateLane, 0.5f);
+    EXPECT_FALSE(test::posted(e(), code::msgno::GrooveTooNarrow, 44)) << lines;
+    EXPECT_FALSE(test::posted(e(), code::msgno::DefaultLaneTooNarrow, 44)) << lines;
+
+    e().bundle.laneRelay = false;
+    lines = run();
+    EXPECT_FALSE(e().bundle.laneRelay);
+    EXPECT_NE(lines.find("Message,Warning;3156;44;0.490000; 0;0.500000"), std::string::npos)
         << lines;
 }
 
