@@ -17,7 +17,7 @@ namespace kalvo {
 
 namespace utube {
 
-inline constexpr long kWords = 2278;
+inline constexpr long kWords = 2284;
 inline constexpr long kStates = 2;
 inline constexpr long kPressureSets = 4;
 inline constexpr long kLoadCases = 7;
@@ -207,6 +207,9 @@ inline constexpr long PressureBending = 2275;  // pair: the allowable pressure b
                                                //   corroded at T (MAWP), new at Ta (MAP)
 inline constexpr long PressureShear = 2277;    // pair: the same by shear; words 109 and 112
                                                //   hold the smaller of the two
+inline constexpr long HOverPState = 2279;      // pair: h/p, E*/E and nu* of each state's
+inline constexpr long EStarRatioState = 2281;  //   plate (words 106, 107 and 52 hold those
+inline constexpr long NuStarState = 2283;      //   of the governing state)
 
 // The word of element (s, j, n) of the case array that starts at `first`. A state, pressure
 // set or load case outside its range is a programming error: it would land in a neighbour.

@@ -296,6 +296,9 @@ void Design::loadCase(long s, long n) {
     W(ut::NuStar) = ec.nu;
     W(ut::HOverP) = ec.hOverP;
     s_.stateConstants[static_cast<std::size_t>(s == 2 ? 1 : 0)] = {ec.hOverP, ec.eRatio, ec.nu};
+    W(ut::pairWord(ut::HOverPState, s)) = ec.hOverP;
+    W(ut::pairWord(ut::EStarRatioState, s)) = ec.eRatio;
+    W(ut::pairWord(ut::NuStarState, s)) = ec.nu;
     const float Estar = W(ut::TsE) * ec.eRatio;
     float F1 = 0.f;  // (1 - nu*)/E*
     if (Estar > 0.f) {

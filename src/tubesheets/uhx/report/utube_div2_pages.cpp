@@ -147,8 +147,9 @@ class Div2Pages {
     float wStar(long k) const { return caseValue(e_, e_.uhx.caseArrays, k, 1); }
     void count() { countPage(e_, s_.pages, kPageLimit); }
     // The tubesheet against the largest required thickness: a blank, or the warning.
-    void thicknessCheck(ValueLine& line, float required) {
-        if (e_.master.M(cells::tubesheet::FrontTshThickness) >= required)
+    // `thinner`: the h a condition's cases took is below what they require.
+    void thicknessCheck(ValueLine& line, bool thinner) {
+        if (!thinner)
             line.blank();
         else
             line.text("W00L80", vvos(e_, kThicknessFlagLine));
@@ -252,16 +253,21 @@ class Div2Pages {
             .show(code_, "V_RL0101");
     }
 
-    // The largest bending thickness of the reported pressure set over both conditions; in
-    // differential-pressure design that of loading case 3, uncorroded.
-    float requiredOverBothConditions() const {
+    // Whether a condition's h is below the largest bending thickness of the reported
+    // pressure set in that condition (each against its own plate: the corroded one without
+    // its allowances); in differential-pressure design loading case 3, uncorroded, alone.
+    bool thinnerInEitherCondition() const {
+        const auto h = [this](long c) { return utubePair(e_, utube::StateH, c); };
         if (differential_)
-            return caseValue(e_, e_.uhx.utube, utube::HReqBend, kConditions, j_, kDifferentialCase);
-        float largest = 0.f;
-        for (long c = 1; c <= kConditions; ++c)
+            return h(kConditions) <
+                   caseValue(e_, e_.uhx.utube, utube::HReqBend, kConditions, j_, kDifferentialCase);
+        for (long c = 1; c <= kConditions; ++c) {
+            float largest = 0.f;
             for (long k = 1; k <= kUtubeTableCases; ++k)
                 largest = std::max(largest, caseValue(e_, e_.uhx.utube, utube::HReqBend, c, j_, k));
-        return largest;
+            if (h(c) < largest) return true;
+        }
+        return false;
     }
 
     void tubeDataPage() {
@@ -270,9 +276,9 @@ class Div2Pages {
         utubeTubeDataFields(e_, line, c_);
         line.value(kDimension, word(utube::TsOD), kLength)
             .value(kDimension, s_.shearDiameter, kLength)
-            .value(kDimension, pair(utube::TsThk), kLength)
+            .value(kDimension, hUsed(), kLength)
             .value(kDimension, s_.thicknessWithCladding, kLength);
-        thicknessCheck(line, requiredOverBothConditions());
+        thicknessCheck(line, thinnerInEitherCondition());
         govPs_ = gov(utube::PsCase), govPt_ = gov(utube::PtCase);
         line.value(kPressUnit, govPs_, kStress)
             .value(kPressUnit, govPt_, kStress)
@@ -355,11 +361,11 @@ class Div2Pages {
                                       kPatternLines + static_cast<int>(s_.patternText)))
             .value(kDimension, hUsed(), kLength)
             .value(kDimension, word(utube::Pitch), kLength)
-            .value(kRatio, word(utube::HOverP))
+            .value(kRatio, pair(utube::HOverPState))
             .value(kRatio, pair(utube::MuStar))
             .text("W00L03", triangular ? "1" : "2")
-            .value(kRatio, word(utube::EStarRatio))
-            .value(kRatio, word(utube::NuStar))
+            .value(kRatio, pair(utube::EStarRatioState))
+            .value(kRatio, pair(utube::NuStarState))
             .value("E00A0000", s_.eStar, kPressure)
             .show(code_, "V_RL0106");
     }
@@ -421,13 +427,8 @@ class Div2Pages {
                   "V_RL0109"});
     }
 
-    // F as the calculation stored it for its governing case, which may be of the other
-    // condition than the one printed.
-    float governingF() const {
-        return caseValue(e_, e_.uhx.utube, utube::FCoef,
-                         indexOf(word(utube::GovCondLc), utube::kStates),
-                         indexOf(word(utube::GovPCaseLc), utube::kPressureSets), kg_);
-    }
+    // F of the governing load case in the printed condition, as its M* and moments are.
+    float governingF() const { return gov(utube::FCoef); }
 
     // Step 5: K and F.
     void coefficientFPage() {
@@ -441,7 +442,7 @@ class Div2Pages {
             .value(kLen, word(utube::Do))
             .value(kRatio, word(utube::KRatio))
             .text("W00L03", eq)
-            .value(kRatio, word(utube::NuStar))
+            .value(kRatio, pair(utube::NuStarState))
             .value(kWhole, s_.eStar)
             .value(kWhole, gov(utube::LambdaS))
             .value(kWhole, gov(utube::LambdaC))
@@ -513,7 +514,7 @@ class Div2Pages {
             .unit(kLength)
             .value(kWhole, mp)
             .value(kLen, doValue)
-            .value(kRatio, word(utube::NuStar))
+            .value(kRatio, pair(utube::NuStarState))
             .value(kPress, govPs_)
             .value(kPress, govPt_)
             .value(kWhole, mo)
@@ -546,7 +547,7 @@ class Div2Pages {
         else
             line.text("W00L80", vvos(e_, kStressFlagLine));
         line.value(kStressValue, std::fabs(sigma), kStress).value(kStressValue, twoS, kStress);
-        thicknessCheck(line, required);
+        thicknessCheck(line, hUsed() < required);
         differentialNote(line);
         line.show(code_, "V_RL0119");
     }
@@ -600,7 +601,7 @@ class Div2Pages {
             .value(kRatio, beta)
             .value(kDelta, gov(x.delta))
             .value(kPress, p)
-            .value(kRatio, word(utube::NuStar))
+            .value(kRatio, pair(utube::NuStarState))
             .value(kWhole, s_.eStar)
             .value(kLen, word(utube::Do))
             .value(kLen, h)
