@@ -180,8 +180,8 @@ inline constexpr long ChanThk = 2069;       // pair: tc per state
 inline constexpr long BandThk = 2071;       // tb, then tb + cb
 inline constexpr long BandThkWithAllowance = 2072;
 inline constexpr long TsReqThk = 2073;      // pair: largest bending thickness per state
-inline constexpr long TsThk = 2075;         // pair: h + ct + cs (check mode); the final
-                                            //   thickness of the governing state (design)
+inline constexpr long TsThk = 2075;         // pair: h + ct + cs, the plate used, in
+                                            //   both states (check mode and design)
 inline constexpr long TsAllow2S = 2245;     // 2S and 3S
 inline constexpr long TsAllow3S = 2246;
 inline constexpr long GovLCase = 2247;      // governing load case, state and pressure set

@@ -725,8 +725,10 @@ Next Design::resultStage() {
     // A shear check of the final pass may raise h past the thickness the pass began with:
     // the thickness used is then that h with its allowances.
     if (s_.finalStep && !s_.checkMode) {
-        float& used = W(ut::pairWord(ut::TsThk, govState));
-        used = std::max(used, s_.h + s_.ct + s_.cs);
+        for (long s = 1; s <= ut::kStates; ++s) {
+            float& used = W(ut::pairWord(ut::TsThk, s));
+            used = std::max(used, s_.h + s_.ct + s_.cs);
+        }
     }
     if (s_.checkMode || s_.finalStep) {
         finalStage();
@@ -735,7 +737,8 @@ Next Design::resultStage() {
     // The final step: the thickness with its allowances to the next thickness step.
     const float t = RNDINC(
         (s_.method == 1 ? s_.h : W(ut::pairWord(ut::TsReqThk, 1))) + s_.ct + s_.cs, 0.f, step());
-    W(ut::pairWord(ut::TsThk, govState)) = t;
+    // One plate serves both conditions: each condition's thickness used is that plate.
+    for (long s = 1; s <= ut::kStates; ++s) W(ut::pairWord(ut::TsThk, s)) = t;
     s_.h = t - s_.ct - s_.cs;
     s_.finalStep = true;
     return Next::Repeat;

@@ -142,6 +142,12 @@ class Div2Pages {
     // new plate with both allowances); the design data page prints the plate as built.
     float hUsed() const { return pair(utube::StateH); }
     float input(long first) const { return utubePair(e_, first, 1); }  // condition 1
+    // The wall the printed condition's shell or channel terms took: a shell band in place
+    // of the shell where there is one.
+    float wall(long first) const {
+        const float band = pair(utube::BandThk);
+        return first == utube::ShellThk && band > 0.f ? band : pair(first);
+    }
     float at(long first, long k) const { return caseValue(e_, e_.uhx.utube, first, c_, j_, k); }
     float gov(long first) const { return at(first, kg_); }
     float wStar(long k) const { return caseValue(e_, e_.uhx.caseArrays, k, 1); }
@@ -244,8 +250,7 @@ class Div2Pages {
             line.dash().dash();
         both(line, utube::ChanThk);
         both(line, utube::TsReqThk);
-        // The thickness used is kept for the governing condition alone: the other
-        // condition's word stays 0 and prints as a dash.
+        // The plate used, for each condition (a dash where the calculation ended before it).
         for (long c = 1; c <= kConditions; ++c)
             line.positiveOrDash(kDimension, utubePair(e_, utube::TsThk, c), kLength);
         line.positiveOrDash(kDimension, word(utube::ShellBandLen), kLength)
@@ -330,12 +335,12 @@ class Div2Pages {
             .start()
             .text("W00L14", s_.rhoSText)
             .text("W00L03", shellIntegral ? "4" : "5")
-            .value(kLen, shellIntegral ? input(utube::ShellDs) : word(utube::GasketGs))
+            .value(kLen, shellIntegral ? pair(utube::ShellDs) : word(utube::GasketGs))
             .value(kLen, doValue)
             .value(kRatio, pair(utube::RhoS))
             .text("W00L14", s_.rhoCText)
             .text("W00L03", channelIntegral ? "6" : "7")
-            .value(kLen, channelIntegral ? input(utube::ChanDc) : word(utube::GasketGc))
+            .value(kLen, channelIntegral ? pair(utube::ChanDc) : word(utube::GasketGc))
             .value(kLen, doValue)
             .value(kRatio, pair(utube::RhoC))
             .value(kRatio, pair(utube::RhoS))
@@ -378,7 +383,7 @@ class Div2Pages {
         std::string_view key;
     };
     void sidePage(const Side& x) {
-        const float nu = word(x.nu), d = input(x.d), t = input(x.t), beta = pair(x.beta);
+        const float nu = word(x.nu), d = pair(x.d), t = wall(x.t), beta = pair(x.beta);
         const float h = hUsed(), k = gov(x.k), delta = gov(x.delta);
         ValueLine line(e_);
         line.start()
@@ -585,7 +590,7 @@ class Div2Pages {
         bool channel;
     };
     void junctionStressPage(const Junction& x, std::string_view key) {
-        const float d = input(x.d), t = input(x.t), beta = pair(x.beta), h = hUsed();
+        const float d = pair(x.d), t = wall(x.t), beta = pair(x.beta), h = hUsed();
         const float p = x.channel ? govPt_ : govPs_;
         const float membrane = gov(x.membrane), bending = gov(x.bending);
         ValueLine line(e_);
