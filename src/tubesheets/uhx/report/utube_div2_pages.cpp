@@ -557,9 +557,9 @@ class Div2Pages {
         line.show(code_, "V_RL0119");
     }
 
-    // Step 7: the average shear stress. The fourth length is not formed by the report. The
-    // diameter used, and the one the formula substitutes, is the governing case's own: Do
-    // while |Ps - Pt| stays within 3.2 S mu h / Do, else DL.
+    // Step 7: the average shear stress. Of the two diameters of the check, DL and the other,
+    // Do, the diameter used, and the one the formula substitutes, is the governing case's
+    // own: Do while |Ps - Pt| stays within 3.2 S mu h / Do, else DL.
     void shearPage() {
         const float mu = word(utube::Mu), dl = s_.shearDiameter;
         const float used = gov(utube::ShearDiamCase);
@@ -569,7 +569,7 @@ class Div2Pages {
             .value("E00A2200", e_.master.M(cells::bundle::BundleArea), kArea)
             .value(kDimension, e_.master.M(cells::bundle::BundlePerimeter), kLength)
             .value(kDimension, dl, kLength)
-            .value(kDimension, 0.f, kLength)
+            .value(kDimension, word(utube::Do), kLength)
             .value(kDimension, used, kLength)
             .value(kRatio, mu)
             .value("E00A1200", deltaP, kPressure)
