@@ -17,7 +17,7 @@ namespace kalvo {
 
 namespace utube {
 
-inline constexpr long kWords = 2284;
+inline constexpr long kWords = 2286;
 inline constexpr long kStates = 2;
 inline constexpr long kPressureSets = 4;
 inline constexpr long kLoadCases = 7;
@@ -210,6 +210,7 @@ inline constexpr long PressureShear = 2277;    // pair: the same by shear; words
 inline constexpr long HOverPState = 2279;      // pair: h/p, E*/E and nu* of each state's
 inline constexpr long EStarRatioState = 2281;  //   plate (words 106, 107 and 52 hold those
 inline constexpr long NuStarState = 2283;      //   of the governing state)
+inline constexpr long JacketDsState = 2285;    // pair: the reduced shell diameter per state
 
 // The word of element (s, j, n) of the case array that starts at `first`. A state, pressure
 // set or load case outside its range is a programming error: it would land in a neighbour.

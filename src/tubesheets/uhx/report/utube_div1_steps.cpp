@@ -310,7 +310,7 @@ class StepPages {
         ValueLine(e_)
             .start()
             .value("E00L2200", word(utube::JacketPct))
-            .value(kDimension, word(utube::JacketDs), kLength)
+            .value(kDimension, pair(utube::JacketDsState), kLength)
             .show(code_, "V_MB0141");
     }
 
