@@ -131,25 +131,29 @@ class Steps : public test::UtubeReportTest {
 
 // HReqBend of pressure set 1: condition 1 cases 1-4 = 1.5, 1.2, 1.1, 1.0; condition 2 =
 // 1.4, 1.3, 1.25, 1.0. In differential-pressure design the case-3 value stands after each
-// case of the scan: 1.1 after condition 1, 1.25 after condition 2; a plain maximum is 1.5.
-// The bending page scans the printed condition 1 only: case 3 alone (1.1) in
-// differential-pressure design, else 1.5.
+// case of the scan: 1.1 in condition 1, 1.25 in condition 2; else the largest, 1.5 and 1.4.
+// Each condition's requirement is held against the h its cases took (StateH), not against
+// the plate as built (cell 611, 3.0 here, which would hide a thin corroded plate). The data
+// page flags either condition; the bending page the printed condition 1 only.
 TEST_F(Steps, ThicknessFlagsScanTheCasesByTheDesign) {
     const float h[2][4] = {{1.5f, 1.2f, 1.1f, 1.0f}, {1.4f, 1.3f, 1.25f, 1.0f}};
     for (long c = 1; c <= 2; ++c)
         for (long k = 1; k <= 4; ++k) at(utube::HReqBend, c, 1, k) = h[c - 1][k - 1];
-    struct Case { float dp, h611; bool flag124, flag128; const char* why; };
+    m(cells::tubesheet::FrontTshThickness) = 3.f;
+    struct Case { float dp, h1, h2; bool flag124, flag128; const char* why; };
     const Case kCases[] = {
-        {2.f, 1.3f, false, false, "dp: 1.25 and 1.1 below 1.3 (1.5 would flag)"},
-        {2.f, 1.25f, false, false, "dp: h equal to the 1.25 that stands: no flag"},
-        {2.f, 1.2f, true, false, "dp: condition 2's case 3, 1.25 > 1.2; printed case 3 1.1"},
-        {0.f, 1.3f, true, true, "plain maximum 1.5 > 1.3 on both pages"},
-        {0.f, 1.5f, false, false, "h equal to the largest requirement: no flag"},
+        {2.f, 1.1f, 1.25f, false, false, "dp: each h equal to its case 3: no flag"},
+        {2.f, 1.1f, 1.2f, true, false, "dp: condition 2's case 3, 1.25 > 1.2; printed 1.1"},
+        {2.f, 1.0f, 1.3f, true, true, "dp: condition 1's case 3, 1.1 > 1.0, on both pages"},
+        {0.f, 1.5f, 1.4f, false, false, "each h equal to its largest requirement: no flag"},
+        {0.f, 1.4f, 1.5f, true, true, "condition 1's 1.5 > 1.4 on both pages"},
+        {0.f, 1.5f, 1.3f, true, false, "condition 2's 1.4 > 1.3: the data page alone"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
         in(in::GeneralValue101) = c.dp;
-        m(cells::tubesheet::FrontTshThickness) = c.h611;
+        w(utube::pairWord(utube::StateH, 1)) = c.h1;
+        w(utube::pairWord(utube::StateH, 2)) = c.h2;
         print();
         EXPECT_EQ(field("V_MB0124", 36), c.flag124 ? kThinner : "");
         EXPECT_EQ(field("V_MB0128", 17), c.flag128 ? kThinner : "");
@@ -268,7 +272,10 @@ TEST_F(Steps, ShellPageAndReducedShellDiameter) {
     in(in::GeneralValue101) = 2.f;
     at(uhxreport::ut::DeltaSRep, 1, 1, 1) = 2.5e-6f;
     at(utube::KsCoef, 1, 1, 2) = 123.f;
-    w(utube::JacketPct) = 33.333336f, w(utube::JacketDs) = 10.166666f;  // (1 - 1/3) 15.25
+    // (1 - 1/3) 15.25 of the printed condition 1; the last state computed, 15.0, is not it.
+    w(utube::JacketPct) = 33.333336f, w(utube::JacketDs) = 10.f;
+    w(utube::pairWord(utube::JacketDsState, 1)) = 10.166666f;
+    w(utube::pairWord(utube::JacketDsState, 2)) = 10.f;
     print();
     ASSERT_EQ(fields(log_.line("V_MB0130")).size(), 22u);
     EXPECT_EQ(field("V_MB0130", 15), "0.0025");
@@ -286,15 +293,19 @@ TEST_F(Steps, ShellPageAndReducedShellDiameter) {
     EXPECT_FALSE(log_.has("V_MB0130"));
 }
 
-// F of the stored governing case; an index the calculation never set is taken as 1.
+// F of the governing load case in the printed condition and pressure set, whose M* and
+// moments the pages print, even where the stored governing case is of the other condition
+// (GovCondLc 2); a load case the calculation never set is taken as 1.
 TEST_F(Steps, GoverningF) {
     at(utube::FCoef, 1, 1, 1) = 0.25f;
+    at(utube::FCoef, 1, 1, 5) = 0.5f;
     at(utube::FCoef, 2, 3, 5) = 0.75f;
+    w(utube::GovCondLc) = 2.f, w(utube::GovPCaseLc) = 3.f;
     struct Case { float cond, pset, loadCase, f; };
     const Case kCases[] = {{2.f, 3.f, 5.f, 0.75f}, {0.f, 0.f, 0.f, 0.25f},
-                           {3.f, 5.f, 8.f, 0.25f}};
+                           {1.f, 1.f, 5.f, 0.5f}, {1.f, 1.f, 8.f, 0.25f}};
     for (const auto& c : kCases) {
-        w(utube::GovCondLc) = c.cond, w(utube::GovPCaseLc) = c.pset;
+        w(utube::GovBendState) = c.cond, w(utube::GovBendPressureSet) = c.pset;
         w(utube::GovLCase) = c.loadCase;
         print();
         EXPECT_FLOAT_EQ(number(field("V_MB0126", 3)), c.f)

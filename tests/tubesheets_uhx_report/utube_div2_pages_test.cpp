@@ -129,11 +129,11 @@ TEST_F(UtubeDiv2, PageOrderAndBreaksByConfiguration) {
 
 // The equation numbers: rho_s by Eq. 4 (Ds) for a and b, 5 (Gs) for d and e; rho_c by 6 (Dc)
 // for a and e, 7 (Gc) for b and d; F by 31 to 34 for a, b, d, e. The ratio pages print the
-// diameter of condition 1 (Ds 40, Dc 41) also where condition 2 is reported.
+// diameters of the condition reported, 2 here (Ds 39, Dc 40.5), which its ratios came from.
 TEST_F(UtubeDiv2, EquationNumbersAndDiametersOfTheRatios) {
     struct Case { float config; const char *s, *c, *f; float sDia, cDia; };
-    const Case kCases[] = {{0.f, "5", "7", "33", 42.f, 43.f}, {1.f, "4", "7", "32", 40.f, 43.f},
-                           {2.f, "5", "6", "34", 42.f, 41.f}, {3.f, "4", "6", "31", 40.f, 41.f}};
+    const Case kCases[] = {{0.f, "5", "7", "33", 42.f, 43.f}, {1.f, "4", "7", "32", 39.f, 43.f},
+                           {2.f, "5", "6", "34", 42.f, 40.5f}, {3.f, "4", "6", "31", 39.f, 40.5f}};
     pair(utube::ShellDs, 1) = 40.f, pair(utube::ChanDc, 1) = 41.f;
     pair(utube::ShellDs, 2) = 39.f, pair(utube::ChanDc, 2) = 40.5f;
     w(utube::GasketGs) = 42.f, w(utube::GasketGc) = 43.f;
@@ -154,8 +154,8 @@ TEST_F(UtubeDiv2, EquationNumbersAndDiametersOfTheRatios) {
     EXPECT_EQ(field("V_RL0101", 1), "New condition") << "condition 2 reported";
 }
 
-// The thickness used is kept for the governing condition alone: the other condition's word
-// is 0 and prints as a dash (fields 14 and 15 of the dimension page, 1-based).
+// A condition whose thickness used is 0 (a calculation that ended before its final step)
+// prints a dash (fields 14 and 15 of the dimension page, 1-based).
 TEST_F(UtubeDiv2, ThicknessUsedOfTheConditionThatDoesNotGovernIsADash) {
     w(utube::ConfigCode) = 3.f;
     w(utube::pairWord(utube::TsThk, 1)) = 0.f;
@@ -172,7 +172,7 @@ TEST_F(UtubeDiv2, ThicknessUsedOfTheConditionThatDoesNotGovernIsADash) {
 // language whose text begins "Dre" still "1"; square (28) "2". E* = 28.3e6 x 0.468067 =
 // 13 246 296.1.
 TEST_F(UtubeDiv2, ElasticConstantsPage) {
-    w(utube::TsE) = 28.3e6f, w(utube::EStarRatio) = 0.468067f;
+    w(utube::TsE) = 28.3e6f, pair(utube::EStarRatioState, 1) = 0.468067f;
     w(utube::LayoutCode) = 1.f;
     print();
     EXPECT_EQ(field("V_RL0106", 1), "Triangular pitch");
@@ -227,13 +227,15 @@ TEST_F(UtubeDiv2, DesignDataPage) {
     EXPECT_EQ(field("V_RL0099", 2), "") << "no title of another report";
 }
 
-// Thickness checks (tubesheet h = cell 611 = 2.0). V_RL0102 takes the largest HReqBend of the
-// pressure set over both conditions, or in differential-pressure design that of case 3,
-// condition 2; V_RL0119 takes the printed condition only, or case 3 alone.
+// Thickness checks, each condition's h (StateH 2.0 in both) against its own requirement; the
+// plate as built (cell 611, 2.5) does not hide a thin condition. V_RL0102 takes the largest
+// HReqBend of the pressure set in either condition, or in differential-pressure design that
+// of case 3, condition 2; V_RL0119 takes the printed condition only, or case 3 alone.
 // HReqBend (c 1): 1.9, 2.1, 1.8, 1.7; (c 2): 1.95, 1.5, 2.0, 1.6.
 TEST_F(UtubeDiv2, ThicknessChecks) {
     const std::string thin = "Tubesheet thickness is less than the required thickness";
-    e().master.M(cells::tubesheet::FrontTshThickness) = 2.f;
+    e().master.M(cells::tubesheet::FrontTshThickness) = 2.5f;
+    pair(utube::StateH, 1) = pair(utube::StateH, 2) = 2.f;
     const float req[2][4] = {{1.9f, 2.1f, 1.8f, 1.7f}, {1.95f, 1.5f, 2.0f, 1.6f}};
     for (long c = 1; c <= 2; ++c)
         for (long k = 1; k <= 4; ++k) at(utube::HReqBend, k, c) = req[c - 1][k - 1];
@@ -309,10 +311,11 @@ TEST_F(UtubeDiv2, NoGoverningCaseReadsCaseOne) {
     EXPECT_FLOAT_EQ(number(field("V_RL0111", 11)), 0.25f);
     EXPECT_FLOAT_EQ(number(field("V_RL0102", 31)), 150.f);
     EXPECT_EQ(uhxLogLines(), 0);
-    // F of the stored governing case, condition 2, while condition 1 is printed.
+    // The stored governing case of condition 2 while condition 1 is printed: F is the
+    // printed condition's, as the M* and moments beside it are.
     w(utube::GovLCase) = 1.f, w(utube::GovCondLc) = 2.f, w(utube::GovPCaseLc) = 1.f;
     print();
-    EXPECT_FLOAT_EQ(number(field("V_RL0111", 11)), 0.75f);
+    EXPECT_FLOAT_EQ(number(field("V_RL0111", 11)), 0.25f);
 }
 
 // The tables. Differential-pressure design: rows under rule D print case 3 alone (V_RL0131

@@ -125,7 +125,7 @@ TEST_F(UtubeReport, SketchLabels) {
 // the Division 2 divisor 2; E* = 28.3e6 x 0.468067 = 13 246 296.1.
 TEST_F(UtubeReport, HemisphericalChannelAndEStar) {
     m(cells::cylinder::FrontHeadType) = 33.f;
-    w(utube::TsE) = 28.3e6f, w(utube::EStarRatio) = 0.468067f;
+    w(utube::TsE) = 28.3e6f, w(utube::pairWord(utube::EStarRatioState, 1)) = 0.468067f;
     setUp(uhxreport::UtubeForm::Div1);
     EXPECT_EQ(s().channelDeflText, "(Dc**2/(4*Ec*tc))*(1-vc)/2)");
     EXPECT_EQ(s().channelDeflText.size(), 27u);

@@ -17,7 +17,7 @@ namespace kalvo {
 
 namespace utube {
 
-inline constexpr long kWords = 2278;
+inline constexpr long kWords = 2286;
 inline constexpr long kStates = 2;
 inline constexpr long kPressureSets = 4;
 inline constexpr long kLoadCases = 7;
@@ -180,8 +180,8 @@ inline constexpr long ChanThk = 2069;       // pair: tc per state
 inline constexpr long BandThk = 2071;       // tb, then tb + cb
 inline constexpr long BandThkWithAllowance = 2072;
 inline constexpr long TsReqThk = 2073;      // pair: largest bending thickness per state
-inline constexpr long TsThk = 2075;         // pair: h + ct + cs (check mode); the final
-                                            //   thickness of the governing state (design)
+inline constexpr long TsThk = 2075;         // pair: h + ct + cs, the plate used, in
+                                            //   both states (check mode and design)
 inline constexpr long TsAllow2S = 2245;     // 2S and 3S
 inline constexpr long TsAllow3S = 2246;
 inline constexpr long GovLCase = 2247;      // governing load case, state and pressure set
@@ -207,6 +207,10 @@ inline constexpr long PressureBending = 2275;  // pair: the allowable pressure b
                                                //   corroded at T (MAWP), new at Ta (MAP)
 inline constexpr long PressureShear = 2277;    // pair: the same by shear; words 109 and 112
                                                //   hold the smaller of the two
+inline constexpr long HOverPState = 2279;      // pair: h/p, E*/E and nu* of each state's
+inline constexpr long EStarRatioState = 2281;  //   plate (words 106, 107 and 52 hold those
+inline constexpr long NuStarState = 2283;      //   of the governing state)
+inline constexpr long JacketDsState = 2285;    // pair: the reduced shell diameter per state
 
 // The word of element (s, j, n) of the case array that starts at `first`. A state, pressure
 // set or load case outside its range is a programming error: it would land in a neighbour.

@@ -296,6 +296,9 @@ void Design::loadCase(long s, long n) {
     W(ut::NuStar) = ec.nu;
     W(ut::HOverP) = ec.hOverP;
     s_.stateConstants[static_cast<std::size_t>(s == 2 ? 1 : 0)] = {ec.hOverP, ec.eRatio, ec.nu};
+    W(ut::pairWord(ut::HOverPState, s)) = ec.hOverP;
+    W(ut::pairWord(ut::EStarRatioState, s)) = ec.eRatio;
+    W(ut::pairWord(ut::NuStarState, s)) = ec.nu;
     const float Estar = W(ut::TsE) * ec.eRatio;
     float F1 = 0.f;  // (1 - nu*)/E*
     if (Estar > 0.f) {
@@ -722,8 +725,10 @@ Next Design::resultStage() {
     // A shear check of the final pass may raise h past the thickness the pass began with:
     // the thickness used is then that h with its allowances.
     if (s_.finalStep && !s_.checkMode) {
-        float& used = W(ut::pairWord(ut::TsThk, govState));
-        used = std::max(used, s_.h + s_.ct + s_.cs);
+        for (long s = 1; s <= ut::kStates; ++s) {
+            float& used = W(ut::pairWord(ut::TsThk, s));
+            used = std::max(used, s_.h + s_.ct + s_.cs);
+        }
     }
     if (s_.checkMode || s_.finalStep) {
         finalStage();
@@ -732,7 +737,8 @@ Next Design::resultStage() {
     // The final step: the thickness with its allowances to the next thickness step.
     const float t = RNDINC(
         (s_.method == 1 ? s_.h : W(ut::pairWord(ut::TsReqThk, 1))) + s_.ct + s_.cs, 0.f, step());
-    W(ut::pairWord(ut::TsThk, govState)) = t;
+    // One plate serves both conditions: each condition's thickness used is that plate.
+    for (long s = 1; s <= ut::kStates; ++s) W(ut::pairWord(ut::TsThk, s)) = t;
     s_.h = t - s_.ct - s_.cs;
     s_.finalStep = true;
     return Next::Repeat;

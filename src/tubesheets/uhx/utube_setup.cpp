@@ -544,6 +544,7 @@ void UTube::stateGeometry(long s) {
     const float pct = in(in::ReducedShellDiameterPct);
     W(ut::JacketPct) = pct > 0.f && pct <= kFullPercent ? pct : kDefaultReduction;
     W(ut::JacketDs) = (1.f - W(ut::JacketPct) / kFullPercent) * Ds;
+    W(ut::pairWord(ut::JacketDsState, s)) = W(ut::JacketDs);
 
     // The load cases of pressure set 1.
     const float Ps = W(ut::Ps), Pt = W(ut::Pt), PsMin = W(ut::PsVac), PtMin = W(ut::PtVac);

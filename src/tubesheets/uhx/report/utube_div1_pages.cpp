@@ -140,8 +140,7 @@ void dimensionPages(Engine& e, std::string_view code, std::int64_t value) {
         line.dash().dash();
     pair(line, utube::ChanThk);
     pair(line, utube::TsReqThk);
-    // The calculation keeps the thickness used of the governing condition alone: the other
-    // condition's word stays 0 and prints as a dash.
+    // The plate used, for each condition (a dash where the calculation ended before it).
     for (long c = 1; c <= kConditions; ++c)
         line.positiveOrDash(kDimension, utubePair(e, utube::TsThk, c), kLength);
     line.positiveOrDash(kDimension, utubeWord(e, utube::ShellBandLen), kLength)

@@ -87,11 +87,11 @@ class StepPages {
         return [this, first](long c) { return kDeltaScale * atCase(first, c); };
     }
     void count() { countPage(e_, s_.pages, kPageLimit); }
-    float tsThickness() const { return e_.master.M(cells::tubesheet::FrontTshThickness); }
-    // A flag line when the tubesheet is thinner than `required`, else one blank (also when
-    // the two do not compare).
-    void thicknessFlag(ValueLine& line, float required) {
-        if (tsThickness() < required)
+    // A flag line when the thickness h a condition's cases took is below what they require
+    // (each condition against its own plate: the corroded one without its allowances), else
+    // one blank (also when the two do not compare).
+    void thicknessFlag(ValueLine& line, bool thinner) {
+        if (thinner)
             line.text("W00L80", vvos(e_, kThicknessFlagLine));
         else
             line.blank();
@@ -132,13 +132,16 @@ class StepPages {
         } else {
             line.blank().blank().blank().blank();
         }
-        line.value(kDimension, pair(utube::TsThk), kLength)
+        // h as the printed condition's cases took it: the corroded plate less both
+        // allowances, the new plate whole; beside it the plate as built.
+        line.value(kDimension, pair(utube::StateH), kLength)
             .value(kDimension, s_.thicknessWithCladding, kLength);
         // Both conditions are scanned, whatever condition the call prints.
-        float required = 0.f;
+        bool thinner = false;
         for (long c = 1; c <= kConditions; ++c)
-            required = scanMax(required, c, utube::HReqBend, false);
-        thicknessFlag(line, required);
+            thinner = thinner || utubePair(e_, utube::StateH, c) <
+                                     scanMax(0.f, c, utube::HReqBend, false);
+        thicknessFlag(line, thinner);
         line.value(kRatio, word(utube::Mu))
             .value(kDimension, pair(utube::DStarExp), kLength)
             .value(kDimension, word(utube::DStarWall), kLength)
@@ -175,9 +178,9 @@ class StepPages {
             .unit(kLength)
             .ruleDRow(kWhole, ofCase(utube::Mts), differential_)
             .text("W00L08", s_.figureRef)
-            .value(kRatio, word(utube::HOverP))
-            .value(kRatio, word(utube::EStarRatio))
-            .value(kRatio, word(utube::NuStar))
+            .value(kRatio, pair(utube::HOverPState))
+            .value(kRatio, pair(utube::EStarRatioState))
+            .value(kRatio, pair(utube::NuStarState))
             .show(code_, "V_MB0125");
         count();
     }
@@ -214,16 +217,13 @@ class StepPages {
         count();
     }
 
-    // F of the governing case as the calculation stored it; an index it never set (0, or
-    // anything outside its range) is taken as 1.
+    // F of the governing load case in the printed condition, whose F row the page shows; an
+    // index the calculation never set (0, or anything outside its range) is taken as 1.
     float governingF() const {
-        const auto index = [this](long w, long hi) {
-            const float v = std::trunc(word(w));
-            return v >= 1.f && v <= static_cast<float>(hi) ? static_cast<long>(v) : 1L;
-        };
-        return caseValue(e_, e_.uhx.utube, utube::FCoef, index(utube::GovCondLc, utube::kStates),
-                         index(utube::GovPCaseLc, utube::kPressureSets),
-                         index(utube::GovLCase, utube::kLoadCases));
+        const float v = std::trunc(word(utube::GovLCase));
+        const long n = v >= 1.f && v <= static_cast<float>(utube::kLoadCases)
+                           ? static_cast<long>(v) : 1L;
+        return atCase(utube::FCoef, n);
     }
 
     void coefficientPage() {
@@ -271,7 +271,7 @@ class StepPages {
         else
             line.blank();
         line.unit(kLength).ruleDRow("E00L8200", ofCase(utube::HReqBend), differential_);
-        thicknessFlag(line, required);
+        thicknessFlag(line, pair(utube::StateH) < required);
         if (differential_)
             line.text("W00L70", vvos(e_, kDifferentialLine).substr(0, kNoteChars));
         else
@@ -310,7 +310,7 @@ class StepPages {
         ValueLine(e_)
             .start()
             .value("E00L2200", word(utube::JacketPct))
-            .value(kDimension, word(utube::JacketDs), kLength)
+            .value(kDimension, pair(utube::JacketDsState), kLength)
             .show(code_, "V_MB0141");
     }
 

@@ -142,13 +142,20 @@ class Div2Pages {
     // new plate with both allowances); the design data page prints the plate as built.
     float hUsed() const { return pair(utube::StateH); }
     float input(long first) const { return utubePair(e_, first, 1); }  // condition 1
+    // The wall the printed condition's shell or channel terms took: a shell band in place
+    // of the shell where there is one.
+    float wall(long first) const {
+        const float band = pair(utube::BandThk);
+        return first == utube::ShellThk && band > 0.f ? band : pair(first);
+    }
     float at(long first, long k) const { return caseValue(e_, e_.uhx.utube, first, c_, j_, k); }
     float gov(long first) const { return at(first, kg_); }
     float wStar(long k) const { return caseValue(e_, e_.uhx.caseArrays, k, 1); }
     void count() { countPage(e_, s_.pages, kPageLimit); }
     // The tubesheet against the largest required thickness: a blank, or the warning.
-    void thicknessCheck(ValueLine& line, float required) {
-        if (e_.master.M(cells::tubesheet::FrontTshThickness) >= required)
+    // `thinner`: the h a condition's cases took is below what they require.
+    void thicknessCheck(ValueLine& line, bool thinner) {
+        if (!thinner)
             line.blank();
         else
             line.text("W00L80", vvos(e_, kThicknessFlagLine));
@@ -243,8 +250,7 @@ class Div2Pages {
             line.dash().dash();
         both(line, utube::ChanThk);
         both(line, utube::TsReqThk);
-        // The thickness used is kept for the governing condition alone: the other
-        // condition's word stays 0 and prints as a dash.
+        // The plate used, for each condition (a dash where the calculation ended before it).
         for (long c = 1; c <= kConditions; ++c)
             line.positiveOrDash(kDimension, utubePair(e_, utube::TsThk, c), kLength);
         line.positiveOrDash(kDimension, word(utube::ShellBandLen), kLength)
@@ -252,16 +258,21 @@ class Div2Pages {
             .show(code_, "V_RL0101");
     }
 
-    // The largest bending thickness of the reported pressure set over both conditions; in
-    // differential-pressure design that of loading case 3, uncorroded.
-    float requiredOverBothConditions() const {
+    // Whether a condition's h is below the largest bending thickness of the reported
+    // pressure set in that condition (each against its own plate: the corroded one without
+    // its allowances); in differential-pressure design loading case 3, uncorroded, alone.
+    bool thinnerInEitherCondition() const {
+        const auto h = [this](long c) { return utubePair(e_, utube::StateH, c); };
         if (differential_)
-            return caseValue(e_, e_.uhx.utube, utube::HReqBend, kConditions, j_, kDifferentialCase);
-        float largest = 0.f;
-        for (long c = 1; c <= kConditions; ++c)
+            return h(kConditions) <
+                   caseValue(e_, e_.uhx.utube, utube::HReqBend, kConditions, j_, kDifferentialCase);
+        for (long c = 1; c <= kConditions; ++c) {
+            float largest = 0.f;
             for (long k = 1; k <= kUtubeTableCases; ++k)
                 largest = std::max(largest, caseValue(e_, e_.uhx.utube, utube::HReqBend, c, j_, k));
-        return largest;
+            if (h(c) < largest) return true;
+        }
+        return false;
     }
 
     void tubeDataPage() {
@@ -270,9 +281,9 @@ class Div2Pages {
         utubeTubeDataFields(e_, line, c_);
         line.value(kDimension, word(utube::TsOD), kLength)
             .value(kDimension, s_.shearDiameter, kLength)
-            .value(kDimension, pair(utube::TsThk), kLength)
+            .value(kDimension, hUsed(), kLength)
             .value(kDimension, s_.thicknessWithCladding, kLength);
-        thicknessCheck(line, requiredOverBothConditions());
+        thicknessCheck(line, thinnerInEitherCondition());
         govPs_ = gov(utube::PsCase), govPt_ = gov(utube::PtCase);
         line.value(kPressUnit, govPs_, kStress)
             .value(kPressUnit, govPt_, kStress)
@@ -324,12 +335,12 @@ class Div2Pages {
             .start()
             .text("W00L14", s_.rhoSText)
             .text("W00L03", shellIntegral ? "4" : "5")
-            .value(kLen, shellIntegral ? input(utube::ShellDs) : word(utube::GasketGs))
+            .value(kLen, shellIntegral ? pair(utube::ShellDs) : word(utube::GasketGs))
             .value(kLen, doValue)
             .value(kRatio, pair(utube::RhoS))
             .text("W00L14", s_.rhoCText)
             .text("W00L03", channelIntegral ? "6" : "7")
-            .value(kLen, channelIntegral ? input(utube::ChanDc) : word(utube::GasketGc))
+            .value(kLen, channelIntegral ? pair(utube::ChanDc) : word(utube::GasketGc))
             .value(kLen, doValue)
             .value(kRatio, pair(utube::RhoC))
             .value(kRatio, pair(utube::RhoS))
@@ -355,11 +366,11 @@ class Div2Pages {
                                       kPatternLines + static_cast<int>(s_.patternText)))
             .value(kDimension, hUsed(), kLength)
             .value(kDimension, word(utube::Pitch), kLength)
-            .value(kRatio, word(utube::HOverP))
+            .value(kRatio, pair(utube::HOverPState))
             .value(kRatio, pair(utube::MuStar))
             .text("W00L03", triangular ? "1" : "2")
-            .value(kRatio, word(utube::EStarRatio))
-            .value(kRatio, word(utube::NuStar))
+            .value(kRatio, pair(utube::EStarRatioState))
+            .value(kRatio, pair(utube::NuStarState))
             .value("E00A0000", s_.eStar, kPressure)
             .show(code_, "V_RL0106");
     }
@@ -372,7 +383,7 @@ class Div2Pages {
         std::string_view key;
     };
     void sidePage(const Side& x) {
-        const float nu = word(x.nu), d = input(x.d), t = input(x.t), beta = pair(x.beta);
+        const float nu = word(x.nu), d = pair(x.d), t = wall(x.t), beta = pair(x.beta);
         const float h = hUsed(), k = gov(x.k), delta = gov(x.delta);
         ValueLine line(e_);
         line.start()
@@ -421,13 +432,8 @@ class Div2Pages {
                   "V_RL0109"});
     }
 
-    // F as the calculation stored it for its governing case, which may be of the other
-    // condition than the one printed.
-    float governingF() const {
-        return caseValue(e_, e_.uhx.utube, utube::FCoef,
-                         indexOf(word(utube::GovCondLc), utube::kStates),
-                         indexOf(word(utube::GovPCaseLc), utube::kPressureSets), kg_);
-    }
+    // F of the governing load case in the printed condition, as its M* and moments are.
+    float governingF() const { return gov(utube::FCoef); }
 
     // Step 5: K and F.
     void coefficientFPage() {
@@ -441,7 +447,7 @@ class Div2Pages {
             .value(kLen, word(utube::Do))
             .value(kRatio, word(utube::KRatio))
             .text("W00L03", eq)
-            .value(kRatio, word(utube::NuStar))
+            .value(kRatio, pair(utube::NuStarState))
             .value(kWhole, s_.eStar)
             .value(kWhole, gov(utube::LambdaS))
             .value(kWhole, gov(utube::LambdaC))
@@ -513,7 +519,7 @@ class Div2Pages {
             .unit(kLength)
             .value(kWhole, mp)
             .value(kLen, doValue)
-            .value(kRatio, word(utube::NuStar))
+            .value(kRatio, pair(utube::NuStarState))
             .value(kPress, govPs_)
             .value(kPress, govPt_)
             .value(kWhole, mo)
@@ -546,14 +552,14 @@ class Div2Pages {
         else
             line.text("W00L80", vvos(e_, kStressFlagLine));
         line.value(kStressValue, std::fabs(sigma), kStress).value(kStressValue, twoS, kStress);
-        thicknessCheck(line, required);
+        thicknessCheck(line, hUsed() < required);
         differentialNote(line);
         line.show(code_, "V_RL0119");
     }
 
-    // Step 7: the average shear stress. The fourth length is not formed by the report. The
-    // diameter used, and the one the formula substitutes, is the governing case's own: Do
-    // while |Ps - Pt| stays within 3.2 S mu h / Do, else DL.
+    // Step 7: the average shear stress. Of the two diameters of the check, DL and the other,
+    // Do, the diameter used, and the one the formula substitutes, is the governing case's
+    // own: Do while |Ps - Pt| stays within 3.2 S mu h / Do, else DL.
     void shearPage() {
         const float mu = word(utube::Mu), dl = s_.shearDiameter;
         const float used = gov(utube::ShearDiamCase);
@@ -563,7 +569,7 @@ class Div2Pages {
             .value("E00A2200", e_.master.M(cells::bundle::BundleArea), kArea)
             .value(kDimension, e_.master.M(cells::bundle::BundlePerimeter), kLength)
             .value(kDimension, dl, kLength)
-            .value(kDimension, 0.f, kLength)
+            .value(kDimension, word(utube::Do), kLength)
             .value(kDimension, used, kLength)
             .value(kRatio, mu)
             .value("E00A1200", deltaP, kPressure)
@@ -584,7 +590,7 @@ class Div2Pages {
         bool channel;
     };
     void junctionStressPage(const Junction& x, std::string_view key) {
-        const float d = input(x.d), t = input(x.t), beta = pair(x.beta), h = hUsed();
+        const float d = pair(x.d), t = wall(x.t), beta = pair(x.beta), h = hUsed();
         const float p = x.channel ? govPt_ : govPs_;
         const float membrane = gov(x.membrane), bending = gov(x.bending);
         ValueLine line(e_);
@@ -600,7 +606,7 @@ class Div2Pages {
             .value(kRatio, beta)
             .value(kDelta, gov(x.delta))
             .value(kPress, p)
-            .value(kRatio, word(utube::NuStar))
+            .value(kRatio, pair(utube::NuStarState))
             .value(kWhole, s_.eStar)
             .value(kLen, word(utube::Do))
             .value(kLen, h)

@@ -216,7 +216,7 @@ void setUpUtubeReport(Engine& e, UtubeForm form, std::int64_t value) {
 
     if (form == UtubeForm::Div2) {
         const bool hemi = frontHead == kHemisphericalHead;
-        s.eStar = word(utube::TsE) * word(utube::EStarRatio);
+        s.eStar = word(utube::TsE) * utubePair(e, utube::EStarRatioState, s.govCondition);
         s.channelHemi = hemi ? 1.f : 0.f;
         s.channelDeflDivisor = hemi ? 2.f : 1.f;
     }
