@@ -68,9 +68,6 @@ struct StressSummary {
     float saddleThird = 0.f;
     std::int64_t ringFlag = 0;
     float ringSecond = 0.f;
-    // A Warning of the fixed-tubesheet load cases or joint loads was posted: the report
-    // prints the pages of the analysis whatever tubesheet rules were selected.
-    bool analysisWarned = false;
 };
 
 // EnTubesheetCases: the seven tubesheet and tube cases of the EN end checks, eight tables

@@ -226,13 +226,14 @@ class Summary {
             if (i == ShellTotal && shellTotalSuppressed) continue;
             if (K.message > 0 && K.worst > 0.f && K.allowable > 0.f) {
                 PUTMSG(e_, K.message, msg::Warning, 0, 0, 0, K.worst, K.allowable);
-                e_.closing.summary.analysisWarned = true;
+                analysisWarned_ = true;
             }
         }
         // The worst value of a kind may come from either condition of the analysis, while
         // its pages print the one that sets the thickness: the reader is told where to look.
-        if (e_.closing.summary.analysisWarned)
-            post(e_, 0, mn::SummaryAnalysisPages, msg::Note);
+        if (!analysisWarned_) return;
+        post(e_, 0, mn::SummaryAnalysisPages, msg::Note);
+        e_.report.uhxFixedPages = true;
     }
 
     // Step 3b: a tubesheet rated above a design pressure while the analysis fails a check of
@@ -240,7 +241,7 @@ class Summary {
     // margin and knows nothing of the failed check: its rows are left as they are (a lower
     // pressure is not known), and the Warning says that the design code does not back them.
     void tubesheetRating() {
-        if (!e_.closing.summary.analysisWarned) return;
+        if (!analysisWarned_) return;
         const float shellP = rcw(e_, rc::ShellSideCombinedPressure);
         const float tubeP = rcw(e_, rc::TubeSideCombinedPressure);
         for (long t = 0; t < kTubesheets; ++t) {
@@ -492,6 +493,7 @@ class Summary {
     MasterArray& m_;
     decltype(StressSummary::kinds)& kinds_;
     long records_ = 0;                     // failures recorded so far
+    bool analysisWarned_ = false;          // a Warning of the load cases was posted
     std::array<bool, kTubesheets> failed_{};  // a case of the tubesheet failed
 };
 

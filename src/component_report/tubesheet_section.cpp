@@ -75,7 +75,7 @@ class Section {
                 generalPages();
                 // The UHX analysis runs beside every tubesheet rule: where a Warning of its
                 // load cases stands, its pages print, so that the Warning's values are shown.
-                if (selector() != kSelNoReports || e_.closing.summary.analysisWarned) {
+                if (selector() != kSelNoReports || e_.report.uhxFixedPages) {
                     fixedReport(slot::FrontTubesheet, ruvozfix::key::FrontOut,
                                 slot::FrontTshValues);
                     if (b_ == 1)
