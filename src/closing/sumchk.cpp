@@ -97,6 +97,7 @@ class Summary {
         caseScan();
         jointLoads();
         summaryMessages();
+        tubesheetRating();
         caseGroups();
         saddles();
         tubeGeometry();
@@ -121,6 +122,7 @@ class Summary {
     // A failing case of kind `k`: the worst value and the largest allowable are kept apart,
     // so that they may come from different cases.
     void record(long k, long component, std::int64_t message, float value, float allowable) {
+        ++records_;
         SummaryKind& K = kinds_(k);
         K.component = component;
         K.message = message;
@@ -142,6 +144,7 @@ class Summary {
             for (long t = 1; t <= kTubesheets; ++t)
                 for (long c = 1; c <= kLoadCases; ++c)
                     for (long s = 1; s <= kConditions; ++s) {
+                        const RecordsOf mark{*this, records_, t};
                         auto L = [&](long array) { return load(ld::element(array, s, c, t, k)); };
                         const auto el = [&](long array) {
                             return uhxfix::stress::element(array, s, c, t, k);
@@ -203,6 +206,7 @@ class Summary {
             for (long t = 1; t <= kTubesheets; ++t)
                 for (long c = 1; c <= kJointCases; ++c)
                     for (long s = 1; s <= kConditions; ++s) {
+                        const RecordsOf mark{*this, records_, t};
                         const float L = joint(uhxfix::joint::caseTubeLoad(s, c, t, k));
                         if (!(L > 0.f)) continue;
                         const float B = joint(tshjoint::CaseLoadUntested(j, c));
@@ -221,8 +225,34 @@ class Summary {
             const SummaryKind& K = kinds_(i);
             rcw(e_, rc::CurrentComponent) = static_cast<float>(K.component);
             if (i == ShellTotal && shellTotalSuppressed) continue;
-            if (K.message > 0 && K.worst > 0.f && K.allowable > 0.f)
+            if (K.message > 0 && K.worst > 0.f && K.allowable > 0.f) {
                 PUTMSG(e_, K.message, msg::Warning, 0, 0, 0, K.worst, K.allowable);
+                analysisWarned_ = true;
+            }
+        }
+        // The worst value of a kind may come from either condition of the analysis, while
+        // its pages print the one that sets the thickness: the reader is told where to look.
+        if (!analysisWarned_) return;
+        post(e_, 0, mn::SummaryAnalysisPages, msg::Note);
+        e_.report.uhxFixedPages = true;
+    }
+
+    // Step 3b: a tubesheet rated above a design pressure while the analysis fails a check of
+    // its load cases at the design pressures. The rating scales the selected rule's thickness
+    // margin and knows nothing of the failed check: its rows are left as they are (a lower
+    // pressure is not known), and the Warning says that the design code does not back them.
+    void tubesheetRating() {
+        if (!analysisWarned_) return;
+        const float shellP = rcw(e_, rc::ShellSideCombinedPressure);
+        const float tubeP = rcw(e_, rc::TubeSideCombinedPressure);
+        for (long t = 0; t < kTubesheets; ++t) {
+            const long tsh = slot::FrontTubesheet + t;
+            const long tubeEntry = static_cast<long>(code::fx::kTubeSideEntryFront) + t;
+            const float shell = e_.mawp.at(mawp::Design, tsh);
+            const float tube = e_.mawp.at(mawp::Design, tubeEntry);
+            if (failed_[static_cast<std::size_t>(t)] && present(m_, tsh) &&
+                (shell > shellP || tube > tubeP))
+                post(e_, tsh, mn::TshRatedAboveFailedCheck, msg::Warning, shell, tube);
         }
     }
 
@@ -452,9 +482,22 @@ class Summary {
             post(e_, component, mn::GravityOutsideSaddles, msg::Warning, cg, reference);
     }
 
+    // Marks tubesheet t (1 front, 2 rear) as failing when a failure was recorded since
+    // `before`, at the end of the scope of one of its cases.
+    struct RecordsOf {
+        Summary& s;
+        long before, t;
+        ~RecordsOf() {
+            if (s.records_ > before) s.failed_[static_cast<std::size_t>(t - 1)] = true;
+        }
+    };
+
     Engine& e_;
     MasterArray& m_;
     decltype(StressSummary::kinds)& kinds_;
+    long records_ = 0;                     // failures recorded so far
+    bool analysisWarned_ = false;          // a Warning of the load cases was posted
+    std::array<bool, kTubesheets> failed_{};  // a case of the tubesheet failed
 };
 
 }  // namespace

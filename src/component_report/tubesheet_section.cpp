@@ -73,7 +73,9 @@ class Section {
             compareTubesheets();
             if (code_.front() == 'D') {  // the pages of a printed report
                 generalPages();
-                if (selector() != kSelNoReports) {
+                // The UHX analysis runs beside every tubesheet rule: where a Warning of its
+                // load cases stands, its pages print, so that the Warning's values are shown.
+                if (selector() != kSelNoReports || e_.report.uhxFixedPages) {
                     fixedReport(slot::FrontTubesheet, ruvozfix::key::FrontOut,
                                 slot::FrontTshValues);
                     if (b_ == 1)

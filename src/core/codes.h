@@ -1679,6 +1679,11 @@ inline constexpr std::int64_t SummaryTshBending = 783;
 inline constexpr std::int64_t SummaryTshShear = 784;
 inline constexpr std::int64_t SummaryJointUntested = 787;
 inline constexpr std::int64_t SummaryJointTested = 788;
+// Note after them: where the report shows the stresses of those Warnings.
+inline constexpr std::int64_t SummaryAnalysisPages = 3132;
+// Warning on a tubesheet whose MAWP rows lie above a design pressure while those checks fail
+// (its shell-side and tube-side MAWP).
+inline constexpr std::int64_t TshRatedAboveFailedCheck = 3133;
 // The load-case groups compared (Warnings, component 0; the two group maxima).
 inline constexpr std::int64_t CaseGroupsShellPressure = 789;
 inline constexpr std::int64_t CaseGroupsShellMetal = 790;

@@ -206,6 +206,9 @@ struct ReportState {
     PictureTable pictures;            // the pictures of the page in hand
     ReportFileHandle reportFile;      // <run id>.VMO, open while the run writes it
     DrawingRenderer drawingRenderer;  // what the drawing renderer keeps between drawings
+    // A Warning of the fixed-tubesheet load cases stands (the stress summary posted it): the
+    // UHX fixed-tubesheet pages print whatever tubesheet rules were selected.
+    bool uhxFixedPages = false;
 };
 
 }  // namespace kalvo

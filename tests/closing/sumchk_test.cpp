@@ -34,13 +34,17 @@ namespace mn = code::msgno;
 struct Want {
     long number, component;
     float value1, value2;
+    std::string kind = "Warning";
 };
+
+// The Note that follows the Warnings of the analysis's load cases.
+const Want kPagesNote{mn::SummaryAnalysisPages, 0, 0.f, 0.f, "Note"};
 
 void expectWarnings(const std::vector<PostedMessage>& got, const std::vector<Want>& want) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
         SCOPED_TRACE("message " + std::to_string(i + 1));
-        EXPECT_EQ(got[i].kind, "Warning");
+        EXPECT_EQ(got[i].kind, want[i].kind);
         EXPECT_EQ(got[i].number, want[i].number);
         EXPECT_EQ(got[i].component, want[i].component);
         EXPECT_NEAR(got[i].value1, want[i].value1, 1e-3f);
@@ -80,7 +84,7 @@ TEST(StressSummary, TubeCompressionKeepsWorstValueAndLargestAllowable) {
         test::ClosingBench b;
         tubeCase(b, 1, 1, 3, 2, -30000.f, 20000.f);
         tubeCase(b, 1, 1, 4, 1, c.laterStress, 26000.f);
-        expectWarnings(summary(b), {c.want});
+        expectWarnings(summary(b), {c.want, kPagesNote});
     }
 }
 
@@ -95,7 +99,8 @@ TEST(StressSummary, ShellTotalSuppressedAfterTheTubesheetLimit) {
         if (flag == 1.f)
             EXPECT_TRUE(summary(b).empty());
         else
-            expectWarnings(summary(b), {{mn::SummaryShellTotal, slot::Shell, 30000.f, 25000.f}});
+            expectWarnings(summary(b),
+                           {{mn::SummaryShellTotal, slot::Shell, 30000.f, 25000.f}, kPagesNote});
     }
 }
 
@@ -109,7 +114,45 @@ TEST(StressSummary, JointLoadAgainstItsColumn) {
     j(tshjoint::CaseLoadUntested(9, 3)) = 4000.f;
     j(tshjoint::CaseLoadTested(9, 3)) = 6000.f;
     j(tshjoint::CaseLoadUntested(2, 3)) = 1000.f;  // another column: not read
-    expectWarnings(summary(b), {{mn::SummaryJointUntested, slot::Tubes, 5000.f, 4000.f}});
+    expectWarnings(summary(b),
+                   {{mn::SummaryJointUntested, slot::Tubes, 5000.f, 4000.f}, kPagesNote});
+}
+
+TEST(StressSummary, TubesheetRatedAboveAFailingCase) {
+    struct Case {
+        float rearShell, rearTube;
+        std::vector<Want> want;
+        const char* why;
+    };
+    // Design pressures 150 (shell side) and 300 (tube side). A tube compression of the rear
+    // tubesheet (t 2) fails: -3500 against 3470. The front's rows, 225 and 450, stand above
+    // both, but its cases pass: no Warning on it.
+    const Want failing{mn::SummaryTubeCompression, slot::Tubes, 3500.f, 3470.f};
+    const Case cases[] = {
+        {206.25f, 412.5f,
+         {failing, kPagesNote,
+          {mn::TshRatedAboveFailedCheck, slot::RearTubesheet, 206.25f, 412.5f}},
+         "both rows above"},
+        {150.f, 310.f,
+         {failing, kPagesNote, {mn::TshRatedAboveFailedCheck, slot::RearTubesheet, 150.f, 310.f}},
+         "the tube side alone above"},
+        {150.f, 300.f, {failing, kPagesNote}, "at the design pressures"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::ClosingBench b;
+        b.rc(rc::ShellSideCombinedPressure) = 150.f;
+        b.rc(rc::TubeSideCombinedPressure) = 300.f;
+        for (const long t : {slot::FrontTubesheet, slot::RearTubesheet})
+            b.M(col::Material, t) = 1211.f;
+        const long tubeFront = static_cast<long>(code::fx::kTubeSideEntryFront);
+        b.e.mawp.at(mawp::Design, slot::FrontTubesheet) = 225.f;
+        b.e.mawp.at(mawp::Design, tubeFront) = 450.f;
+        b.e.mawp.at(mawp::Design, slot::RearTubesheet) = c.rearShell;
+        b.e.mawp.at(mawp::Design, tubeFront + 1) = c.rearTube;
+        tubeCase(b, 1, 2, 5, 1, -3500.f, 3470.f);
+        expectWarnings(summary(b), c.want);
+    }
 }
 
 TEST(StressSummary, TubeGeometry) {

@@ -73,6 +73,7 @@ class TubesheetSection : public test::PageWriterTest {
     float& M(MasterCell c) { return e().master.M(c); }
     float& cell(long column, long slot) { return e().master.M(column, slot); }
     float& in(long id) { return e().input.cells(id); }
+    bool& uhxFixedPages() { return e().report.uhxFixedPages; }
     // The rows the outside joint analysis returned in its last run.
     float& analysisRows() { return e().expjoints.extJointRes.header(extjoint::HeaderRows); }
     void codes(float c0, float family) {
@@ -238,6 +239,12 @@ TEST_F(TubesheetSection, FixedUnitReportFormsAndLoadSets) {
          {gen11(0), "C", call("RTSFX1", "DO ", {11, 0})}},
         {"tubesheet code selector 2: general pages only",
          [](TubesheetSection& t) { t.M(gen::TubesheetCodeSel) = 2.f; }, {gen11(0), "C"}},
+        {"selector 2 with a Warning of the analysis's load cases: its report follows",
+         [](TubesheetSection& t) {
+             t.M(gen::TubesheetCodeSel) = 2.f;
+             t.uhxFixedPages() = true;
+         },
+         {gen11(0), "C", fx2(11, 0)}},
         {"selector 1: no general pages", [](TubesheetSection& t) { t.M(gen::TubesheetCodeSel) = 1.f; },
          {fx2(11, 0)}},
         {"selector 0 with method selector 4: no general pages",
