@@ -12,6 +12,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "materials/notdesigned.h"
 #include "report/pageline.h"
 #include "report/vocab.h"
@@ -39,6 +40,18 @@ bool onTubeSide(const MawpTable& t, const MawpRow& r) {
     return t.merged || r.side == SideClass::Tube || r.side == SideClass::Both;
 }
 
+// The part carries the Error that stopped it (posted on it, or a value its own material
+// lacks), rather than following another part's.
+bool stoppedByItsOwnError(const Engine& e, long slot) {
+    if (lackingValue(e, slot).has_value()) return true;
+    const std::int64_t why = designStoppedBy(e, slot);
+    if (why == 0) return false;
+    const MessageState& m = e.messages;
+    for (std::size_t i = 0; i < m.used; ++i)
+        if (m.component[i] == slot && m.number[i] == why) return true;
+    return false;
+}
+
 // A tubesheet belongs to both sides: left undesigned, it leaves neither with a MAWP.
 bool tubesheet(const MawpRow& r) {
     return r.slot >= slot::FrontTubesheet && r.slot <= slot::RearSecondPlate;
@@ -54,11 +67,19 @@ UnitSideMawp side(const Engine& e, const MawpTable& t, bool shell) {
     s.design = e.master.M(cells::side::DesignPressure, shell ? slot::ShellSide : slot::TubeSide);
     if (mawp != MawpMinima::kNoMinimum) s.mawp = mawp * t.factor;
     if (map != MawpMinima::kNoMinimum) s.map = map * t.factor;
+    // The part named is the first one an Error of its own stopped (a kettle shell without
+    // its material, not the reducer or nozzle that follows it); else the first row not
+    // designed.
+    std::string followsAnother;
     for (const MawpRow& r : t.rows) {
         const bool ofSide = shell ? onShellSide(t, r) : onTubeSide(t, r);
         if (r.notDesigned) {
-            if ((ofSide || tubesheet(r)) && s.notDesigned.empty())
-                s.notDesigned = MawpRowName(e, r).append(kNotDesigned);
+            if ((ofSide || tubesheet(r)) && s.notDesigned.empty()) {
+                if (stoppedByItsOwnError(e, r.slot))
+                    s.notDesigned = MawpRowName(e, r).append(kNotDesigned);
+                else if (followsAnother.empty())
+                    followsAnother = MawpRowName(e, r).append(kNotDesigned);
+            }
             continue;
         }
         if (!ofSide) continue;
@@ -67,6 +88,7 @@ UnitSideMawp side(const Engine& e, const MawpTable& t, bool shell) {
         if (s.mapBy.empty() && s.map > 0.f && e.mawp.at(mawp::Ambient, r.slot) == map)
             s.mapBy = MawpRowName(e, r);
     }
+    if (s.notDesigned.empty()) s.notDesigned = followsAnother;
     return s;
 }
 
