@@ -51,14 +51,6 @@ void post(Engine& e, long component, std::int64_t number, std::int64_t kind, flo
     PUTMSG(e, number, kind, 0, 0, 0, v1, v2);
 }
 
-// Whether message `number` was posted on component slot `component` in this run.
-bool posted(const Engine& e, long component, std::int64_t number) {
-    const MessageState& m = e.messages;
-    for (std::size_t i = 0; i < m.used; ++i)
-        if (m.component[i] == component && m.number[i] == number) return true;
-    return false;
-}
-
 // Error: the flange this one is bolted to in its joint is not designed (rows N/D).
 constexpr std::int64_t kMateFlangeNotDesigned = 3179;
 // Error: the rear head type (value 2) of input 202 (value 1) is none of its codes, and the
@@ -280,7 +272,7 @@ void partsWithoutMawp(Engine& e) {
         constexpr std::array<long, 4> kHead = {slot::RearCover, slot::RearCoverFlange,
                                                slot::FloatHeadBackingRing, slot::FloatHeadBolting};
         const auto stopped = [&](long s) {
-            return notDesignedComponent(e, s) || posted(e, s, mn::CoverWithoutMaterial);
+            return notDesignedComponent(e, s) || MessagePosted(e, s, mn::CoverWithoutMaterial);
         };
         if (std::any_of(kHead.begin(), kHead.end(), stopped))
             for (const long s : kHead)
@@ -342,7 +334,7 @@ void partsWithoutMawp(Engine& e) {
     // A tubesheet whose tubes the input check refused (a wall of half their outside diameter
     // or more, a pitch not above it) has no bundle to be designed for.
     for (const std::int64_t tubeError : {mn::TubeWallTooThick, mn::PitchTooSmall})
-        if (posted(e, slot::Tubes, tubeError))
+        if (MessagePosted(e, slot::Tubes, tubeError))
             for (const long s : {slot::FrontTubesheet, slot::RearTubesheet})
                 if (unrated(s))
                     noteNotDesigned(e, s, mn::TubesheetTubesRefused, static_cast<float>(tubeError));
@@ -361,7 +353,7 @@ void partsWithoutMawp(Engine& e) {
     const float rearGiven = e.input.cell(in::RearHeadType);
     if (inputRecordNote(in::RearHeadType, rearGiven).has_value())
         for (long s = 1; s <= MasterArray::kSlots; ++s)
-            if (unrated(s) && !posted(e, s, mn::NoMawpFormed) &&
+            if (unrated(s) && !MessagePosted(e, s, mn::NoMawpFormed) &&
                 !(s >= slot::BoltingSecondEntry && s <= slot::RearTshTubeEntry))
                 noteNotDesigned(e, s, kRearHeadNotACode, static_cast<float>(in::RearHeadType),
                                 rearGiven);

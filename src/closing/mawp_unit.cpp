@@ -16,6 +16,7 @@
 #include "materials/notdesigned.h"
 #include "report/pageline.h"
 #include "report/vocab.h"
+#include "run/messages.h"
 
 namespace kalvo {
 
@@ -45,11 +46,7 @@ bool onTubeSide(const MawpTable& t, const MawpRow& r) {
 bool stoppedByItsOwnError(const Engine& e, long slot) {
     if (lackingValue(e, slot).has_value()) return true;
     const std::int64_t why = designStoppedBy(e, slot);
-    if (why == 0) return false;
-    const MessageState& m = e.messages;
-    for (std::size_t i = 0; i < m.used; ++i)
-        if (m.component[i] == slot && m.number[i] == why) return true;
-    return false;
+    return why != 0 && MessagePosted(e, slot, why);
 }
 
 // A tubesheet belongs to both sides: left undesigned, it leaves neither with a MAWP.

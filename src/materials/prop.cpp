@@ -40,10 +40,7 @@ long noDataPart(const Engine& e, float material) {
     if (holds(asking) || asking < 1) return asking;
     for (long s = 1; s <= MasterArray::kSlots; ++s) {
         if (!holds(s)) continue;
-        const MessageState& m = e.messages;
-        for (std::size_t i = 0; i < m.used; ++i)
-            if (m.component[i] == s && m.number[i] == kMsgNoDatabank) return -1;
-        return s;
+        return MessagePosted(e, s, kMsgNoDatabank) ? -1 : s;
     }
     return asking;
 }

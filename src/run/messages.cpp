@@ -31,13 +31,7 @@ bool holds(const MessageState& m, std::int64_t c, std::int64_t number) {
 void record(Engine& e, std::int64_t c, std::int64_t number, std::int64_t kind, float value1,
             float value2) {
     MessageState& m = e.messages;
-    bool found = false;
-    for (std::size_t i = 0; i < m.used; ++i) {
-        if (m.component[i] == c && m.number[i] == number) {
-            found = true;
-            break;
-        }
-    }
+    const bool found = MessagePosted(e, static_cast<long>(c), number);
     if (!found && m.used < MessageState::kPairs) {
         m.component[m.used] = c;
         m.number[m.used] = number;
@@ -87,15 +81,19 @@ void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t, std
     record(e, c, number, kind, value1, value2);
 }
 
+bool MessagePosted(const Engine& e, long component, std::int64_t number) {
+    const MessageState& m = e.messages;
+    for (std::size_t i = 0; i < m.used; ++i)
+        if (m.component[i] == component && m.number[i] == number) return true;
+    return false;
+}
+
 void PostEach(Engine& e, std::int64_t number, std::int64_t kind, long component, float value1,
               float value2) {
     float& current = e.run.rc(rc::CurrentComponent);
     const float kept = current;
     current = static_cast<float>(component);
-    const MessageState& m = e.messages;
-    bool again = false;
-    for (std::size_t i = 0; i < m.used; ++i)
-        if (m.component[i] == component && m.number[i] == number) again = true;
+    const bool again = MessagePosted(e, component, number);
     PUTMSG(e, number, kind, 0, 0, 0, value1, value2);
     if (again && kind >= msg::Warning && kind <= msg::Note)
         WriteResultMessage(e, narrow(number), static_cast<std::int32_t>(kind + 1), value1, 0,

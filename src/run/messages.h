@@ -20,6 +20,10 @@ void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t int1
             std::int64_t int2 = 0, std::int64_t int3 = 0, float value1 = 0.f, float value2 = 0.f,
             float real1 = 0.f, float real2 = 0.f);
 
+// Whether message `number` was posted on component slot `component` in this run (among the
+// pairs the poster remembers).
+bool MessagePosted(const Engine& e, long component, std::int64_t number);
+
 // Posts message `number` of `kind` on `component` with its two values every time it is
 // called: a message about one input of many (an input not taken, an input id not read) gets
 // a line of its own for each, also where the component has one of that number already. The
