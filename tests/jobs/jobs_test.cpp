@@ -116,13 +116,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/files.h"
+#include "support/job_file.h"
 #include "support/run_binary.h"
+#include "support/run_reading.h"
 
 namespace kalvo {
 namespace {
@@ -131,15 +132,7 @@ namespace fs = std::filesystem;
 
 fs::path gCase;  // the case folder named on the command line
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        out.push_back(l);
-    }
-    return out;
-}
+std::vector<std::string> lines(const std::string& text) { return test::textLines(text); }
 
 struct Check {
     std::string verb, arg, source;
@@ -150,9 +143,9 @@ struct Expectations {
     std::vector<std::string> extraArgs;
     int exit = 0;
     std::vector<Check> checks;
-    std::vector<std::string> mawpGiven;  // MAWP table rows the invariants leave out
-    std::vector<std::string> notDesigned;  // rows that must print N/D (not designed)
-    std::vector<std::string> silentNa;     // rows that print N/A without a message (silent-na)
+    // MAWP table rows the invariants leave out (given), that must print N/D (not designed) and
+    // that print N/A without a message (silent-na).
+    test::MawpNames names;
     bool design = true;                  // false: the MAWP invariants do not apply
 };
 
@@ -173,28 +166,6 @@ std::string withValue(const std::string& text, const std::string& pos, const std
         out += l + "\n";
     }
     EXPECT_TRUE(found) << "no line for " << pos;
-    return out;
-}
-
-// The job with input `id` set to `value`, or without its record for "-".
-std::string withInput(const std::string& job, const std::string& id, const std::string& value) {
-    std::string out;
-    bool found = false;
-    const std::string tail = "," + id + ",";
-    for (const std::string& l : lines(job)) {
-        const auto at = l.rfind(tail);
-        if (at != std::string::npos && l.find(',', at + tail.size()) == std::string::npos) {
-            found = true;
-            if (value != "-") out += l.substr(0, at + tail.size()) + value + "\n";
-            continue;
-        }
-        if (!found && value != "-" && l.rfind("\"[Input-Array]\"", 0) == 0) {
-            out += "\"Input " + id + "\",\"\",\"\",\"1\"," + id + "," + value + "\n";
-            found = true;
-        }
-        out += l + "\n";
-    }
-    EXPECT_TRUE(found || value == "-") << "no place for input " << id;
     return out;
 }
 
@@ -230,7 +201,9 @@ Expectations readExpectations(const fs::path& dir, const fs::path& work) {
             std::string id, value;
             a >> id >> value;
             const fs::path job = work / x.jobName;
-            test::writeFile(job, withInput(test::readFile(job), id, value));
+            bool placed = false;
+            test::writeFile(job, test::withInput(test::readFile(job), id, value, &placed));
+            EXPECT_TRUE(placed) << "no place for input " << id;
         } else if (verb == "file") {
             fs::copy_file(dir / arg, work / arg);
         } else if (verb == "pda") {
@@ -243,15 +216,15 @@ Expectations readExpectations(const fs::path& dir, const fs::path& work) {
         } else if (verb == "source") {
             source = arg;
         } else if (verb == "mawp-given" || verb == "mawp-not-formed") {
-            x.mawpGiven.push_back(arg);
+            x.names.given.push_back(arg);
         } else if (verb == "mawp-not-designed") {
-            x.notDesigned.push_back(arg);
+            x.names.notDesigned.push_back(arg);
         } else if (verb == "silent-na") {
             const auto bar = arg.find(" | ");
             const bool reason = bar != std::string::npos &&
                                 arg.find_first_not_of(' ', bar + 3) != std::string::npos;
             EXPECT_TRUE(reason) << "silent-na names a row and says why: " << l;
-            x.silentNa.push_back(arg.substr(0, bar));
+            x.names.silentNa.push_back(arg.substr(0, bar));
         } else if (verb == "not-a-design") {
             x.design = false;
         } else {
@@ -294,24 +267,6 @@ void checkErrorsOnly(const Check& c, const std::vector<std::string>& resultLines
     }
 }
 
-// The elements of the list `key` of the results file: its header "KEY,0,N", then N element
-// lines ("x, ", or " , " for 0). False when the list is not there whole.
-bool resultList(const std::vector<std::string>& resultLines, const std::string& key,
-                std::vector<double>& values) {
-    const std::string head = key + ",0,";
-    const auto at = std::find_if(resultLines.begin(), resultLines.end(),
-                                 [&](const std::string& l) { return l.rfind(head, 0) == 0; });
-    if (at == resultLines.end()) return false;
-    const std::size_t n = std::stoul(at->substr(head.size()));
-    if (static_cast<std::size_t>(resultLines.end() - at) <= n) return false;
-    values.clear();
-    for (std::size_t k = 1; k <= n; ++k) {
-        const std::string& el = *(at + static_cast<std::ptrdiff_t>(k));
-        values.push_back(el.find_first_not_of(" ,") == std::string::npos ? 0 : std::stod(el));
-    }
-    return true;
-}
-
 // results-list KEY TOL V... and results-element KEY K V TOL.
 void checkResultList(const Check& c, const std::vector<std::string>& resultLines,
                      const std::string& results) {
@@ -319,7 +274,7 @@ void checkResultList(const Check& c, const std::vector<std::string>& resultLines
     std::string key;
     a >> key;
     std::vector<double> got;
-    ASSERT_TRUE(resultList(resultLines, key, got)) << results;
+    ASSERT_TRUE(test::resultList(resultLines, key, got)) << results;
     if (c.verb == "results-element") {
         std::size_t k = 0;
         double want = 0, tol = 0;
@@ -474,152 +429,22 @@ void checkReportValue(const Check& c, const std::vector<std::string>& report) {
     ADD_FAILURE() << "no report line holds \"" << label << "\" followed by a number";
 }
 
-// A row of the MAWP table: the component's name, its side letter (' ' for none) and the MAWP
-// it prints.
-struct MawpRow {
-    std::string name;
-    char side = ' ';
-    std::string mawp;
-};
+// Each finding of a shared check as a failure of the case.
+void fail(const test::Findings& found) {
+    for (const test::Finding& f : found) ADD_FAILURE() << f.text;
+}
 
 // The rows of the MAWP table of the run's report (<stem>.VMO, read in its plain copy); false
 // when there is no readable report.
-bool mawpRows(const fs::path& stem, std::vector<MawpRow>& rows) {
+bool mawpRows(const fs::path& stem, std::vector<test::MawpRow>& rows) {
     const fs::path vmo = stem.string() + ".VMO";
     if (!fs::is_regular_file(vmo)) return false;
     const fs::path text = stem.string() + "-report.txt";
     const auto r = test::runProgram(KALVO_BIN, {"plain", vmo.string(), text.string()});
     EXPECT_EQ(r.exitCode, 0) << "no readable report: " << r.out << r.err;
     if (r.exitCode != 0) return false;
-    constexpr std::size_t kName = 25, kSide = 26;  // name field, side letter (from 0)
-    bool inTable = false;
-    for (const std::string& l : lines(test::readFile(text))) {
-        if (l.find("MAXIMUM ALLOWABLE PRESSURES OF THE COMPONENTS") != std::string::npos) {
-            inTable = true;
-            continue;
-        }
-        if (!inTable) continue;
-        // The table ends at the first blank line after its rows (the next section, the MDMT
-        // table or, where the design code has none, the test pressures, follows it), or at the
-        // title of the next page where the table's last page is full (its lines all begin
-        // with a blank).
-        if (l.find_first_not_of(' ') == std::string::npos) {
-            if (!rows.empty()) break;
-            continue;
-        }
-        if (!rows.empty() && l.front() != ' ') break;
-        if (l.size() <= kSide + 1) continue;
-        std::string name = l.substr(1, kName - 1);
-        name.erase(name.find_last_not_of(' ') + 1);
-        const char side = l[kSide];
-        if (name.empty() || name == "Component" || l[kName] != ' ' ||
-            (side != 'S' && side != 'T' && side != ' '))
-            continue;
-        std::istringstream in(l.substr(kSide));
-        std::vector<std::string> f;
-        for (std::string w; in >> w;) f.push_back(w);
-        const std::size_t at = side == ' ' ? 2 : 3;  // temperature, stress, then the MAWP
-        if (f.size() <= at) continue;
-        rows.push_back({name, side, f[at]});
-    }
+    rows = test::mawpTable(lines(test::readFile(text)));
     return true;
-}
-
-// The MAWP invariants of a run that designs its components (see the top of this file).
-void checkMawpInvariants(const Expectations& x, const std::vector<MawpRow>& table,
-                         const std::vector<std::string>& resultLines) {
-    std::vector<double> shell, tube;
-    if (!x.design || !resultList(resultLines, "MAWPSumShl", shell) ||
-        !resultList(resultLines, "MAWPSumTube", tube))
-        return;  // no design ran
-    const std::string kNotDesigned = "N/D";  // a component not designed
-    std::vector<std::string> notDesignedSeen;
-    long rows = 0;
-    for (const MawpRow& row : table) {
-        const std::string& name = row.name;
-        const char side = row.side;
-        const std::string& mawp = row.mawp;
-        if (std::find(x.mawpGiven.begin(), x.mawpGiven.end(), name) != x.mawpGiven.end()) continue;
-        const bool named = std::find(x.notDesigned.begin(), x.notDesigned.end(), name) !=
-                           x.notDesigned.end();
-        if (named || mawp == kNotDesigned) {
-            EXPECT_TRUE(named) << "the MAWP table prints " << kNotDesigned << " for " << name
-                               << " (" << side
-                               << "): a value of its material is lacking and it is not designed; "
-                                  "a case that means it names the row with mawp-not-designed";
-            EXPECT_EQ(mawp, kNotDesigned) << name << " (" << side << ") is named not designed";
-            if (mawp == kNotDesigned) notDesignedSeen.push_back(name);
-            continue;
-        }
-        ++rows;
-        char* end = nullptr;
-        const double value = std::strtod(mawp.c_str(), &end);
-        if (end == mawp.c_str() || *end != '\0') {
-            ADD_FAILURE() << "the MAWP table prints " << mawp << " for " << name << " (" << side
-                          << ")";
-            continue;
-        }
-        const double design = side == 'T' ? tube.at(0) : shell.at(0);
-        // Half a unit of the last printed digit.
-        const auto dot = mawp.find('.');
-        const std::size_t decimals = dot == std::string::npos ? 0 : mawp.size() - dot - 1;
-        const double rounding = 0.5 * std::pow(10.0, -static_cast<double>(decimals));
-        EXPECT_GE(value + rounding + 1e-6, design)
-            << name << " (" << side << "): MAWP " << mawp << " below the design pressure "
-            << design;
-    }
-    EXPECT_GT(rows, 0) << "no MAWP table in the report of a run that designs its components";
-    for (const std::string& n : x.notDesigned)
-        EXPECT_NE(std::find(notDesignedSeen.begin(), notDesignedSeen.end(), n),
-                  notDesignedSeen.end())
-            << "the MAWP table has no row " << n << " that prints " << kNotDesigned;
-}
-
-// Every case, a design or not: no row of the MAWP table prints "N/A" unless an Error or a
-// Warning of that component stands in the run (the message summary of `kalvo run`, which
-// names each message's component). The summary names the nozzle parts by the nozzle's letter
-// (A for the first nozzle), the report by its mark (S1): the marks are taken in the order of
-// the nozzles in the results file's component list.
-void checkNoSilentNotAvailable(const Expectations& x, const std::vector<MawpRow>& table,
-                               const std::string& out,
-                               const std::vector<std::string>& resultLines) {
-    std::vector<std::string> marks;  // the nozzles' marks, first nozzle first
-    auto it = std::find_if(resultLines.begin(), resultLines.end(), [](const std::string& l) {
-        return l.rfind("ArMatsCompName,0,", 0) == 0;
-    });
-    if (it != resultLines.end()) ++it;
-    for (; it != resultLines.end() && !it->empty() && it->front() == '"'; ++it) {
-        std::istringstream in(it->substr(1, it->rfind('"') - 1));
-        std::string first, mark, more;
-        if (in >> first >> mark && !(in >> more) && first == "Nozzle") marks.push_back(mark);
-    }
-    // A nozzle row may name its check after a comma ("Nozzle S1, neck"): the summary names
-    // the part alone.
-    const auto summaryName = [&](const std::string& row) {
-        const std::string name =
-            row.rfind("Nozzle ", 0) == 0 ? row.substr(0, row.find(',')) : row;
-        const auto sp = name.rfind(' ');
-        if (name.rfind("Nozzle ", 0) != 0 || sp == std::string::npos) return name;
-        const auto m = std::find(marks.begin(), marks.end(), name.substr(sp + 1));
-        if (m == marks.end() || m - marks.begin() >= 26) return name;
-        return name.substr(0, sp + 1) + static_cast<char>('A' + (m - marks.begin()));
-    };
-    const auto outLines = lines(out);
-    for (const std::string& n : x.silentNa)
-        EXPECT_TRUE(std::any_of(table.begin(), table.end(),
-                                [&](const MawpRow& row) { return row.name == n && row.mawp == "N/A"; }))
-            << "silent-na names " << n << ", and no row of that name prints N/A";
-    for (const MawpRow& row : table) {
-        if (row.mawp != "N/A") continue;
-        if (std::find(x.silentNa.begin(), x.silentNa.end(), row.name) != x.silentNa.end()) continue;
-        const std::string named = ", " + summaryName(row.name) + ": ";
-        const bool told = std::any_of(outLines.begin(), outLines.end(), [&](const std::string& l) {
-            return (l.rfind("  Error ", 0) == 0 || l.rfind("  Warning ", 0) == 0) &&
-                   l.find(named) != std::string::npos;
-        });
-        EXPECT_TRUE(told) << "the MAWP table prints N/A for " << row.name << " (" << row.side
-                          << ") and no Error or Warning of that component stands in the run";
-    }
 }
 
 // report-finite: the report of the run is there and no word of it is a NaN or an infinity
@@ -636,146 +461,22 @@ void checkReportFinite(const fs::path& report) {
     }
 }
 
-// The words of a report line, split at blanks.
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
-
-bool isNumber(const std::string& w) {
-    static const std::regex kNumber("-?[0-9]+(\\.[0-9]*)?");
-    return std::regex_match(w, kNumber);
-}
-
-// The labels of a report line: the words of each run of text between runs of two or more
-// blanks, up to the first number.
-std::vector<std::string> lineLabels(const std::string& line) {
-    std::vector<std::string> out;
-    static const std::regex kGap("  +");
-    for (std::sregex_token_iterator it(line.begin(), line.end(), kGap, -1), end; it != end;
-         ++it) {
-        std::string label;
-        for (const std::string& w : words(*it)) {
-            if (isNumber(w)) break;
-            label += (label.empty() ? "" : " ") + w;
-        }
-        if (!label.empty()) out.push_back(label);
-    }
-    return out;
-}
-
-// Labels that hold a field's place without naming its quantity. Those of the flange,
-// floating-head ring, tubesheet, bellows and bolted-joint pages still to be renamed with the
-// work on those components are left to the page-text test's list (tests/report); the labels
-// that only they print are taken off here until they are renamed.
-bool placeholderLabel(const std::string& label) {
-    static const std::regex kPlaceholder(
-        "Further [a-z ]+|Ring dimension|Dimension [0-9]+|Ratio|Moment|Length");
-    static const std::vector<std::string> kStillToRename = {
-        "Further diameter", "Ring dimension",   "Further width", "Further bolt load",
-        "Further moment",   "Further force",    "Ratio",         "Moment",
-        "Length"};
-    return std::regex_match(label, kPlaceholder) &&
-           std::find(kStillToRename.begin(), kStillToRename.end(), label) == kStillToRename.end();
-}
-
-// A clause number of the RUVOZ rules ("C9.1.4.2b1", "C4.9.2").
-bool ruvozClause(const std::string& w) {
-    static const std::regex kClause("\\(?C[0-9]+\\.[0-9]+\\.[0-9]+(\\.[0-9]+)*[a-z]?[0-9]*[),.;:]*");
-    return std::regex_match(w, kClause);
-}
-
-// The "Page N of M" line that ends a page of several.
-bool pageOfLine(const std::string& l) {
-    static const std::regex kPageOf(" *Page +[0-9]+ +of +[0-9]+ *");
-    return std::regex_match(l, kPageOf);
-}
-
-// A page of the report, its lines from one page break (or "Page N of M" line) to the next,
-// whose every number (the "Page N of M" line left out) is 0 reports nothing: it fails with
-// at least two numbers, all 0.
-void checkNoZeroPage(const std::vector<std::string>& page, const fs::path& file) {
-    int numbers = 0;
-    for (const std::string& l : page) {
-        if (pageOfLine(l)) continue;
-        for (const std::string& w : words(l)) {
-            if (!isNumber(w)) continue;
-            if (std::strtod(w.c_str(), nullptr) != 0.0) return;
-            ++numbers;
-        }
-    }
-    if (numbers < 2) return;
-    std::string text;
-    for (const std::string& l : page) text += l + "\n";
-    ADD_FAILURE() << file.filename() << ": a page whose values are all 0:\n" << text;
-}
-
 // The report of every case, whatever the case checks: each page's field markers take the
 // fields of its value line one for one and no value is cut by its field (the page layer
-// writes either fault to the status log), and, read in the plain copy of every report file
-// of the run: no value prints as NaN or Inf, no label only holds a field's place, no page
-// prints only zeros, no line of the interactive screen ("F3=Done") is printed, and a run
-// under other rules than RUVOZ (ASME, EN 13445) cites no RUVOZ clause.
+// writes either fault to the status log), and, for every report file of the run, whose plain
+// copy is made: the checks of the shared report reading (no NaN or Inf, no placeholder label,
+// no screen line, no RUVOZ clause under other rules, no page of zeros in a run that no Error
+// stopped).
 void checkReport(const fs::path& work, const std::string& log,
                  const std::vector<std::string>& resultLines) {
-    const bool ruvoz = std::any_of(resultLines.begin(), resultLines.end(), [](const std::string& l) {
-        return l.rfind("DesignCodeSpec,2.", 0) == 0 || l.rfind("DesignCodeSpec,3.", 0) == 0;
-    });
-    // A run that an Error message stopped leaves the pages of what it did not calculate at
-    // 0: the zero-page check holds the runs that end without one.
-    const bool stopped = std::any_of(resultLines.begin(), resultLines.end(), [](const std::string& l) {
-        return l.rfind("Message,Error;", 0) == 0;
-    });
-    static const std::regex kScreenKey("F[0-9]+=[A-Z].*");
-    for (const std::string& l : lines(log))
-        EXPECT_FALSE(l.find(" ShowPage - Page ") != std::string::npos &&
-                     (l.find(" field markers and ") != std::string::npos ||
-                      l.find(" not fit the field") != std::string::npos))
-            << l;
+    fail(test::pageLayerFindings(log));
     for (const auto& f : fs::directory_iterator(work)) {
         if (f.path().extension() != ".VMO") continue;
         const fs::path plain = fs::path(f.path()).replace_extension(".VMX");
         const auto r = test::runProgram(KALVO_BIN, {"plain", f.path().string(), plain.string()});
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)); };
-        for (const std::string& l : lines(test::readFile(plain)))
-            for (const std::string bad : {"NaN", "Inf"})
-                for (auto at = l.find(bad); at != std::string::npos; at = l.find(bad, at + 1))
-                    EXPECT_FALSE((at == 0 || !word(l[at - 1])) &&
-                                 (at + 3 == l.size() || !word(l[at + 3])))
-                        << f.path().filename() << ": " << l;
-        // The page text of each line of the report file (before its TAB), paged by its
-        // page and component breaks.
-        std::vector<std::string> page;
-        for (std::string l : lines(test::readFile(f.path()))) {
-            l = l.substr(0, l.find('\t'));
-            if (l.find("- Page Break -") != std::string::npos ||
-                l.find("- Component Break -") != std::string::npos) {
-                if (!stopped) checkNoZeroPage(page, f.path());
-                page.clear();
-                continue;
-            }
-            if (l.rfind("[Section ", 0) == 0) continue;
-            page.push_back(l);
-            // A "Page N of M" line ends its page.
-            if (pageOfLine(l)) {
-                if (!stopped) checkNoZeroPage(page, f.path());
-                page.clear();
-            }
-            for (const std::string& label : lineLabels(l))
-                EXPECT_FALSE(placeholderLabel(label))
-                    << f.path().filename() << ": the label \"" << label
-                    << "\" does not say what its value is: " << l;
-            for (const std::string& w : words(l)) {
-                EXPECT_FALSE(std::regex_match(w, kScreenKey))
-                    << f.path().filename() << ": a line of the screen in the report: " << l;
-                EXPECT_FALSE(!ruvoz && ruvozClause(w))
-                    << f.path().filename() << ": a RUVOZ clause in a run under other rules: " << l;
-            }
-        }
-        if (!stopped) checkNoZeroPage(page, f.path());
+        fail(test::reportFileFindings(f.path().filename().string(), test::readFile(f.path()),
+                                      resultLines));
     }
 }
 
@@ -880,11 +581,11 @@ TEST(Job, ProducesWhatItsCaseExpects) {
 
     const bool richText =
         std::find(x.extraArgs.begin(), x.extraArgs.end(), "--rtf") != x.extraArgs.end();
-    std::vector<MawpRow> table;
+    std::vector<test::MawpRow> table;
     if (!richText && mawpRows(stem, table)) {
         SCOPED_TRACE("MAWP invariants of a run that designs its components");
-        checkMawpInvariants(x, table, resultLines);
-        checkNoSilentNotAvailable(x, table, r.out, resultLines);
+        if (x.design) fail(test::mawpInvariants(x.names, table, resultLines));
+        fail(test::silentNotAvailable(x.names.silentNa, table, r.out, resultLines));
     }
     checkReport(work.path(), log, resultLines);
 
