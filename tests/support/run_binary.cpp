@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 #include "support/files.h"
 
@@ -15,7 +18,7 @@ extern char** environ;
 namespace kalvo::test {
 
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::map<std::string, std::string>& extraEnv) {
+                         const std::map<std::string, std::string>& extraEnv, double timeLimit) {
     TempDir io;
     const std::string outPath = io.str() + "out", errPath = io.str() + "err";
 
@@ -45,9 +48,29 @@ ProcessResult runProgram(const std::string& program, const std::vector<std::stri
     if (rc != 0) throw std::runtime_error("cannot start " + program);
 
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
+    bool timedOut = false;
+    if (timeLimit > 0) {
+        // Looked at every few milliseconds until it ends or its time is up.
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(timeLimit);
+        for (;;) {
+            const pid_t done = waitpid(pid, &status, WNOHANG);
+            if (done == pid) break;
+            if (std::chrono::steady_clock::now() > end) {
+                ::kill(pid, SIGKILL);
+                while (waitpid(pid, &status, 0) < 0) {
+                }
+                timedOut = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    } else {
+        while (waitpid(pid, &status, 0) < 0) {
+        }
     }
     ProcessResult r;
+    r.timedOut = timedOut;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = readFile(outPath);
     r.err = readFile(errPath);

@@ -269,15 +269,14 @@ Findings pageLayerFindings(const std::string& log) {
     return found;
 }
 
-namespace {
-
-// The words of a report line, split at blanks.
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);
     for (std::string w; in >> w;) out.push_back(w);
     return out;
 }
+
+namespace {
 
 bool isNumber(const std::string& w) {
     static const std::regex kNumber("-?[0-9]+(\\.[0-9]*)?");

@@ -14,6 +14,9 @@ namespace kalvo::test {
 // The lines of a text, without their line ends (LF or CR LF).
 std::vector<std::string> textLines(const std::string& text);
 
+// The words of a line, split at blanks.
+std::vector<std::string> words(const std::string& line);
+
 // The page texts of a report file (.VMO): each line before its TAB, without the section,
 // page-break and component-break marker lines (the lines of its plain copy, `kalvo plain`).
 std::vector<std::string> reportText(const std::string& vmo);

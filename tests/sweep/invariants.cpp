@@ -1,0 +1,880 @@
+#include "sweep/invariants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace kalvo::sweep {
+
+using test::MawpRow;
+using test::textLines;
+
+namespace {
+namespace invariants {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::string trim(const std::string& s) {
+    const auto a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? "" : s.substr(a, b + 1 - a);
+}
+
+// A number printed at `at` of a line: its text, empty when none stands there.
+std::string numberAt(const std::string& line, std::size_t at) {
+    static const std::regex kNumber("^[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?");
+    std::smatch m;
+    const std::string rest = line.substr(std::min(at, line.size()));
+    if (!std::regex_search(rest, m, kNumber)) return "";
+    const std::size_t end = static_cast<std::size_t>(m.length(0));
+    // A number ends at a blank or the end of the line ("20000" but not "1998.5x").
+    if (end < rest.size() && rest[end] != ' ' && rest[end] != ',' && rest[end] != ')') return "";
+    return m.str(0);
+}
+
+std::size_t skipBlanks(const std::string& l, std::size_t at) {
+    while (at < l.size() && l[at] == ' ') ++at;
+    return at;
+}
+
+bool numeric(const std::string& text, double& v) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    v = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0' && std::isfinite(v);
+}
+
+std::string fmt(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+// A page's lines split from the report file: at its page and component breaks and after a
+// "Page N of M" line.
+std::vector<Page> splitPages(const std::string& vmo) {
+    static const std::regex kPageOf(" *Page +[0-9]+ +of +[0-9]+ *");
+    std::vector<Page> pages;
+    std::vector<std::string> lines;
+    const auto close = [&]() {
+        const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find_first_not_of(' ') != std::string::npos;
+        });
+        if (first != lines.end()) {
+            Page p;
+            const std::string head = trim(*first);
+            // "External pressure: Tubes", "Cone-to-cylinder junction, reinforcement: Kettle
+            // reducer": the kind of page, then the part; else the part, then the kind.
+            const auto colon = head.find(": ");
+            if (colon != std::string::npos && head.find("  ") == std::string::npos) {
+                p.title = head.substr(0, colon);
+                p.part = head.substr(colon + 2);
+            } else {
+                const auto gap = head.find("  ");
+                p.part = head.substr(0, gap);
+                p.title = gap == std::string::npos ? "" : trim(head.substr(gap));
+            }
+            p.lines = lines;
+            pages.push_back(p);
+        }
+        lines.clear();
+    };
+    for (std::string l : textLines(vmo)) {
+        l = l.substr(0, l.find('\t'));
+        if (l.find("- Page Break -") != std::string::npos ||
+            l.find("- Component Break -") != std::string::npos) {
+            close();
+            continue;
+        }
+        if (l.rfind("[Section ", 0) == 0 || l.rfind("$$$", 0) == 0 ||
+            l.rfind("[Page break]", 0) == 0)
+            continue;
+        lines.push_back(l);
+        if (std::regex_match(l, kPageOf) || l.find("Page ") != std::string::npos) {
+            // "Nominal thickness en 0.375 in          Page 1    of 1" ends a page as well.
+            static const std::regex kPageEnd(".*Page +[0-9]+ +of +[0-9]+ *");
+            if (std::regex_match(l, kPageEnd)) close();
+        }
+    }
+    close();
+    return pages;
+}
+
+// Whether the run's row prints a MAWP (or MAP) and where it stands to the design pressure.
+enum class Rating { None, Below, AtOrAbove };
+
+Rating rating(const std::string& text, double design, double& v) {
+    if (!numeric(text, v) || !std::isfinite(design)) return Rating::None;
+    return v + rounding(text) + 1e-9 < design ? Rating::Below : Rating::AtOrAbove;
+}
+
+double designOf(const Run& run, char side) {
+    double p = kNaN;
+    return run.design(side, p) ? p : kNaN;
+}
+
+std::string rowText(const Run& run, const MawpRow& r) {
+    std::string s = r.name + " (" + r.side + ") MAWP " + r.mawp + " " + run.pressureUnit;
+    const double d = designOf(run, r.side);
+    if (std::isfinite(d)) s += " at the design pressure " + fmt(d);
+    return s;
+}
+
+// The rows that claim to hold the design pressure although a rule of their part fails there:
+// a row that prints a MAWP at or above the design pressure of its side, a row below it that
+// no Warning 717 explains. A row not rated (N/D, N/A) claims nothing.
+void claimsRows(const Run& run, const std::vector<const MawpRow*>& rows, const std::string& part,
+                const std::string& invariant, const std::string& fault, Violations& out) {
+    for (const MawpRow* r : rows) {
+        double v = 0;
+        switch (rating(r->mawp, designOf(run, r->side), v)) {
+            case Rating::None:
+                break;
+            case Rating::AtOrAbove:
+                out.push_back(
+                    {invariant, part, fault + ", while its row prints " + rowText(run, *r)});
+                break;
+            case Rating::Below:
+                if (!run.told("Warning", 717, ""))
+                    out.push_back({invariant, part,
+                                   fault + ", and its row " + rowText(run, *r) +
+                                       " stands without Warning 717"});
+                break;
+        }
+    }
+}
+
+void claims(const Run& run, const std::string& part, const std::string& invariant,
+            const std::string& fault, Violations& out) {
+    claimsRows(run, run.rowsOf(part), part, invariant, fault, out);
+}
+
+// ---- thickness below required
+
+// The cylinder a cone's junction joins.
+std::string junctionCylinder(const std::string& cone) {
+    static const std::map<std::string, std::string> kCylinder = {
+        {"Front cover", "Front head cylinder"},
+        {"Rear cover", "Rear head cylinder"},
+        {"Shell cover", "Shell cover cylinder"},
+        {"Kettle reducer", "Kettle shell cylinder"}};
+    const auto at = kCylinder.find(cone);
+    return at == kCylinder.end() ? "" : at->second;
+}
+
+// The thickness the junction page asks of the cylinder: the largest "Ecyl = ... = X".
+Printed junctionDemand(const Page& p) {
+    Printed most;
+    for (const std::string& l : p.lines) {
+        if (trim(l).rfind("Ecyl", 0) != 0) continue;
+        const auto eq = l.rfind('=');
+        const std::size_t at = skipBlanks(l, eq + 1);
+        const std::string n = numberAt(l, at);
+        double v = 0;
+        if (!numeric(n, v)) continue;
+        if (!most.found || v > most.value) {
+            most.found = true, most.value = v, most.text = n;
+            const std::size_t u = at + n.size() + 1;
+            most.unit = u < l.size() ? l.substr(u, l.find(' ', u) - u) : "";
+        }
+    }
+    return most;
+}
+
+void thicknessBelowRequired(const Run& run, Violations& out) {
+    const char* kName = "thickness-below-required";
+    for (const Page& p : run.pages) {
+        if (p.title.rfind("Internal pressure", 0) == 0) {
+            const Printed en = printed(p, "Nominal thickness en");
+            if (!en.found) continue;
+            std::vector<Printed> asked;
+            for (int k = 0;; ++k) {
+                const Printed t = printed(p, "Thickness by the formula", k);
+                if (!t.found) break;
+                asked.push_back(t);
+            }
+            if (const Printed t = printed(p, "Thickness by the rule"); t.found) asked.push_back(t);
+            for (const Printed& t : asked)
+                if (en.value + rounding(en.text) < t.value - rounding(t.text)) {
+                    claims(run, p.part, kName,
+                           "nominal thickness " + en.text + " " + en.unit + " below the " + t.text +
+                               " " + t.unit + " its rule asks at the design pressure",
+                           out);
+                    break;
+                }
+        }
+        if (p.title == "Cone-to-cylinder junction") {
+            const std::string cylinder = junctionCylinder(p.part);
+            const Page* c = run.pressurePage(cylinder);
+            const Printed asked = junctionDemand(p);
+            if (!c || !asked.found) continue;
+            const Printed en = printed(*c, "Nominal thickness en");
+            if (en.found && en.value + rounding(en.text) < asked.value - rounding(asked.text))
+                claims(run, cylinder, kName,
+                       "nominal thickness " + en.text + " " + en.unit + " below the " + asked.text +
+                           " " + asked.unit + " the junction of the " + p.part + " asks",
+                       out);
+        }
+    }
+    // The tubesheet thickness table of the TEMA pages: given against required, column by
+    // column (new and corroded, without and with the joint).
+    for (std::size_t i = 0; i < run.report.size(); ++i) {
+        const std::string& l = run.report[i];
+        if (l.rfind("Tubesheet thickness ", 0) != 0) continue;
+        const std::string part = trim(l.substr(std::string("Tubesheet thickness").size()));
+        std::vector<std::string> given, asked;
+        for (std::size_t k = i + 1; k < run.report.size() && k < i + 10; ++k) {
+            const std::string& m = run.report[k];
+            std::vector<std::string>* into = m.rfind("Given thickness", 0) == 0      ? &given
+                                             : m.rfind("Required thickness", 0) == 0 ? &asked
+                                                                                     : nullptr;
+            if (!into) continue;
+            std::istringstream in(m.substr(18));
+            for (std::string w; in >> w;) into->push_back(w);
+        }
+        for (std::size_t k = 0; k < given.size() && k < asked.size(); ++k) {
+            double g = 0, a = 0;
+            if (!numeric(given[k], g) || !numeric(asked[k], a)) continue;
+            if (g + rounding(given[k]) < a - rounding(asked[k])) {
+                claims(run, part, kName,
+                       "given thickness " + given[k] + " below the " + asked[k] +
+                           " the TEMA rules ask (column " + std::to_string(k + 1) + ")",
+                       out);
+                break;
+            }
+        }
+    }
+}
+
+// ---- rated through a failed check
+
+// The messages that say a check of the part they name fails at the design pressure: a given
+// plate below its rule, a stress above its allowable, a junction or a load case that fails.
+const std::set<long>& failedChecks() {
+    static const std::set<long> kFailed = {
+        9,   18,  32,  55,  90,  91,  115, 129, 134, 135, 151, 166, 182, 183, 197,  203, 209,
+        212, 229, 264, 269, 329, 330, 356, 361, 362, 363, 366, 507, 526, 545, 614,  615, 616,
+        619, 706, 707, 754, 769, 770, 776, 777, 780, 781, 782, 783, 784, 787, 788,  793, 803,
+        810, 850, 855, 865, 872, 876, 893, 894, 895, 897, 898, 901, 945, 946, 3103, 3133};
+    return kFailed;
+}
+
+// The tubes' allowable external pressure is below the shell side's design pressure.
+constexpr long kTubesExternal = 97;
+
+void ratedThroughFailedCheck(const Run& run, Violations& out) {
+    const char* kName = "rated-through-failed-check";
+    for (const test::SummaryMessage& m : run.messages) {
+        if (m.kind != "Warning" && m.kind != "Error") continue;
+        const std::string fault = m.kind + " " + std::to_string(m.number) + " (" + m.text + ")";
+        if (m.number == kTubesExternal) {
+            double mawp = 0, design = designOf(run, 'S');
+            if (rating(run.unit.shell.mawp, design, mawp) == Rating::AtOrAbove)
+                out.push_back({kName, m.component,
+                               fault + ", while the shell side's MAWP is " + run.unit.shell.mawp +
+                                   " " + run.pressureUnit + " at the design pressure " +
+                                   fmt(design)});
+            continue;
+        }
+        if (!failedChecks().count(m.number)) continue;
+        std::vector<const MawpRow*> rows;
+        for (const MawpRow& r : run.table)
+            if (test::summaryName(r.name, run.results) == m.component) rows.push_back(&r);
+        claimsRows(run, rows, m.component, kName, fault, out);
+    }
+    // A stress a page checks against its allowable ("Hub stress SH 27046 psi  allowed
+    // 30000 psi").
+    static const std::regex kAllowed("(.*?) +([-0-9.]+) +(\\S+) +allowed +([-0-9.]+).*");
+    for (const Page& p : run.pages)
+        for (const std::string& l : p.lines) {
+            std::smatch m;
+            double s = 0, a = 0;
+            if (!std::regex_match(l, m, kAllowed) || !numeric(m[2], s) || !numeric(m[4], a))
+                continue;
+            if (s - rounding(m[2]) > a + rounding(m[4]))
+                claims(
+                    run, p.part, kName,
+                    trim(m[1]) + " " + m.str(2) + " " + m.str(3) + " above its allowed " + m.str(4),
+                    out);
+        }
+}
+
+// ---- a side's MAWP at most every row of the side
+
+void sideAbovePart(const Run& run, Violations& out) {
+    const char* kName = "side-above-part";
+    std::vector<double> sums[2];
+    test::resultList(run.results, "MAWPSumShl", sums[0]);
+    test::resultList(run.results, "MAWPSumTube", sums[1]);
+    for (int s = 0; s < 2; ++s) {
+        const char side = s == 0 ? 'S' : 'T';
+        const test::SideBlock& b = s == 0 ? run.unit.shell : run.unit.tube;
+        const std::string sideName = s == 0 ? "shell side" : "tube side";
+        // The side's MAWP and MAP as the block prints them and as the results give them.
+        struct Claim {
+            std::string what, text;
+            bool map;
+        };
+        std::vector<Claim> claimsOfSide;
+        if (run.unit.found) {
+            claimsOfSide.push_back({"the unit block's MAWP", b.mawp, false});
+            claimsOfSide.push_back({"the unit block's MAP", b.map, true});
+        }
+        if (sums[s].size() >= 3) {
+            claimsOfSide.push_back({std::string(s == 0 ? "MAWPSumShl" : "MAWPSumTube") + " MAWP",
+                                    fmt(sums[s][1]), false});
+            claimsOfSide.push_back({std::string(s == 0 ? "MAWPSumShl" : "MAWPSumTube") + " MAP",
+                                    fmt(sums[s][2]), true});
+        }
+        for (const Claim& c : claimsOfSide) {
+            double v = 0;
+            if (!numeric(c.text, v)) continue;
+            for (const MawpRow& r : run.table) {
+                if (r.side != side) continue;
+                const std::string& rowValue = c.map ? r.map : r.mawp;
+                double rv = 0;
+                if (rowValue == "N/D")
+                    out.push_back({kName, r.name,
+                                   "the " + sideName + ": " + c.what + " " + c.text + " " +
+                                       run.pressureUnit + " while " + r.name + " prints N/D"});
+                else if (numeric(rowValue, rv) &&
+                         v - rounding(c.text) > rv + rounding(rowValue) + 1e-6 * std::fabs(rv))
+                    out.push_back({kName, r.name,
+                                   "the " + sideName + ": " + c.what + " " + c.text + " " +
+                                       run.pressureUnit + " above the row " + r.name + " (" + side +
+                                       ") " + (c.map ? "MAP " : "MAWP ") + rowValue});
+            }
+            // The tubes' allowable external pressure bounds the shell side's MAWP.
+            if (side != 'S' || c.map) continue;
+            for (const Page& p : run.pages) {
+                if (p.title != "External pressure" || p.part != "Tubes") continue;
+                const Printed pa = printed(p, "Pa");
+                const double inTable = toNmm2(pa.value, pa.unit) / toNmm2(1.0, run.pressureUnit);
+                if (pa.found && std::isfinite(inTable) &&
+                    v - rounding(c.text) > inTable * (1 + 1e-4) + rounding(pa.text))
+                    out.push_back({kName, "Tubes",
+                                   "the shell side: " + c.what + " " + c.text + " " +
+                                       run.pressureUnit + " above the tubes' allowable external " +
+                                       "pressure Pa " + pa.text + " " + pa.unit + " (" +
+                                       fmt(inTable) + " " + run.pressureUnit + ")"});
+            }
+        }
+    }
+}
+
+// ---- MAP not below MAWP at the same allowable
+
+void mapBelowMawp(const Run& run, Violations& out) {
+    for (const MawpRow& r : run.table) {
+        double mawp = 0, map = 0;
+        if (r.stress.empty() || r.stress == "-" || r.stress != r.ambStress) continue;
+        if (!numeric(r.mawp, mawp) || !numeric(r.map, map)) continue;
+        if (map + rounding(r.map) < mawp - rounding(r.mawp))
+            out.push_back({"map-below-mawp", r.name,
+                           r.name + " (" + r.side + "): MAP " + r.map + " below MAWP " + r.mawp +
+                               " " + run.pressureUnit + ", both at the allowable " + r.stress});
+    }
+}
+
+// ---- twins
+
+// The rows of a table by name, side and occurrence.
+std::map<std::string, const MawpRow*> rowsByKey(const Run& run) {
+    std::map<std::string, const MawpRow*> rows;
+    std::map<std::string, int> seen;
+    for (const MawpRow& r : run.table) {
+        const std::string key = r.name + " (" + r.side + ")";
+        const int n = seen[key]++;
+        rows[n == 0 ? key : key + " #" + std::to_string(n + 1)] = &r;
+    }
+    return rows;
+}
+
+void twinsAgree(const Run& si, const Run& twin, const std::string& system, Violations& out) {
+    const char* kName = "twins-disagree";
+    const auto a = rowsByKey(si), b = rowsByKey(twin);
+    for (const auto& [key, r] : a) {
+        const auto at = b.find(key);
+        if (at == b.end()) {
+            out.push_back({kName, r->name, "the " + system + " twin has no row " + key});
+            continue;
+        }
+        const MawpRow* t = at->second;
+        if (system == "metric") {
+            // Metric and SI: every MAWP and MAP within 0.5 %.
+            const double scale = toNmm2(1.0, twin.pressureUnit) / toNmm2(1.0, si.pressureUnit);
+            for (const bool map : {false, true}) {
+                const std::string& x = map ? r->map : r->mawp;
+                const std::string& y = map ? t->map : t->mawp;
+                double vx = 0, vy = 0;
+                const bool nx = numeric(x, vx), ny = numeric(y, vy);
+                if (nx != ny) {
+                    out.push_back({kName, r->name,
+                                   key + ": " + (map ? "MAP " : "MAWP ") + x + " in SI, " + y +
+                                       " in the metric twin"});
+                    continue;
+                }
+                if (!nx) continue;
+                vy *= scale;
+                if (std::fabs(vx - vy) > 0.005 * std::max(std::fabs(vx), std::fabs(vy)) +
+                                             rounding(x) + rounding(y) * scale)
+                    out.push_back({kName, r->name,
+                                   key + ": " + (map ? "MAP " : "MAWP ") + x + " " +
+                                       si.pressureUnit + " in SI, " + y + " " + twin.pressureUnit +
+                                       " (" + fmt(vy) + " " + si.pressureUnit +
+                                       ") in the metric twin"});
+            }
+        } else {
+            // US and SI: the same verdict, below the design pressure or not.
+            double vx = 0, vy = 0;
+            const Rating rx = rating(r->mawp, designOf(si, r->side), vx);
+            const Rating ry = rating(t->mawp, designOf(twin, t->side), vy);
+            if (rx != ry)
+                out.push_back({kName, r->name,
+                               key + ": MAWP " + r->mawp + " " + si.pressureUnit +
+                                   " in SI against the design pressure " +
+                                   fmt(designOf(si, r->side)) + ", " + t->mawp + " " +
+                                   twin.pressureUnit + " in the US twin against " +
+                                   fmt(designOf(twin, t->side))});
+        }
+    }
+    if (system != "metric") return;
+    // Metric and SI: every thickness of the pressure pages within 0.5 %.
+    for (const Page& p : si.pages) {
+        if (p.title.rfind("Internal pressure", 0) != 0) continue;
+        const Page* q = twin.pressurePage(p.part);
+        const Printed x = printed(p, "Nominal thickness en");
+        if (!q || !x.found) continue;
+        const Printed y = printed(*q, "Nominal thickness en");
+        if (y.found && std::fabs(x.value - y.value) >
+                           0.005 * std::max(x.value, y.value) + rounding(x.text) + rounding(y.text))
+            out.push_back({kName, p.part,
+                           p.part + ": nominal thickness " + x.text + " " + x.unit + " in SI, " +
+                               y.text + " " + y.unit + " in the metric twin"});
+    }
+}
+
+// ---- a page reproduces its MAWP row
+
+// The design code of a run (DesignCodeSpec of its results): 1 ASME, 2 and 3 the RUVOZ rules,
+// 4 EN 13445; 0 when it is not there.
+int designCode(const Run& run) {
+    for (const std::string& l : run.results)
+        if (l.rfind("DesignCodeSpec,", 0) == 0) return std::atoi(l.c_str() + 15);
+    return 0;
+}
+
+// The MAWP of a shell, head or cone from the thickness (nominal less the allowances), diameter,
+// stress and joint coefficient its page prints, by the rule of the run's design code for the
+// page's shape (each written here from the code, not from the page's formula): ASME VIII-1
+// UG-27(c)(1) and Appendix 1-1 for cylinders, UG-27(d) and Appendix 1-1 for spheres, UG-32(g)
+// and Appendix 1-4(e) for cones, UG-32(d)/(e) and Appendix 1-4(c)/(d) for formed heads; EN
+// 13445-3 7.4.2, 7.4.3 and 7.6.4 (the RUVOZ rules print the same forms) for cylinders,
+// spheres and cones. On the inside or the outside diameter as the page takes it. NaN where
+// the page is none of these (the equivalent torispherical ends of EN 13445 print their own
+// maximum allowable pressure, held to the row apart).
+double pageMawp(const Run& run, const Page& p, std::string& how) {
+    const Printed en = printed(p, "Nominal thickness en"),
+                  f = printed(p, "Nominal design stress f"), z = printed(p, "Joint coefficient z");
+    if (!en.found || !f.found || !z.found) return kNaN;
+    double c = 0;
+    if (const Printed cf = printed(p, "Allowance c of the formulas"); cf.found) {
+        c = cf.value;
+    } else {
+        for (const char* a :
+             {"Inside allowance CAI", "Outside allowance CAO", "Fabrication tolerance Tol"})
+            c += printed(p, a).value;
+    }
+    const double t = en.value - c, se = f.value * z.value;
+    const bool asme = designCode(run) == 1;
+    // The diameter of the formula and whether it is the outside one ("De", "Di", "R").
+    std::string symbol;
+    double d = kNaN;
+    for (const char* label : {"Diameter of the formula", "Dimension of the formula"})
+        for (const std::string& l : p.lines)
+            if (const auto at = l.find(label); at != std::string::npos && symbol.empty()) {
+                std::istringstream in(l.substr(at + std::string(label).size()));
+                in >> symbol;
+                d = printed(p, label).value;
+            }
+    const bool outside = symbol == "De";
+    if (p.title.find("cylindrical shell") != std::string::npos && (outside || symbol == "Di")) {
+        how = asme ? (outside ? "Appendix 1-1: P = S E t / (Ro - 0.4 t)"
+                              : "UG-27(c)(1): P = S E t / (R + 0.6 t)")
+                   : (outside ? "P = 2 f z e / (De - e)" : "P = 2 f z e / (Di + e)");
+        if (asme) return outside ? se * t / (d / 2 - 0.4 * t) : se * t / (d / 2 + 0.6 * t);
+        return outside ? 2 * se * t / (d - t) : 2 * se * t / (d + t);
+    }
+    if (p.title.find("spherical shell") != std::string::npos && (outside || symbol == "Di")) {
+        how = asme ? (outside ? "Appendix 1-1: P = 2 S E t / (Ro - 0.8 t)"
+                              : "UG-27(d): P = 2 S E t / (R + 0.2 t)")
+                   : (outside ? "P = 4 f z e / (De - e)" : "P = 4 f z e / (Di + e)");
+        if (asme) return outside ? 2 * se * t / (d / 2 - 0.8 * t) : 2 * se * t / (d / 2 + 0.2 * t);
+        return outside ? 4 * se * t / (d - t) : 4 * se * t / (d + t);
+    }
+    if (p.title.find("cone") != std::string::npos) {
+        // The cone's page prints its outside diameter and the inside one; its formula names
+        // which it takes.
+        std::string formula;
+        for (const std::string& l : p.lines)
+            if (const auto at = l.find("Cone formula e = "); at != std::string::npos)
+                formula = l.substr(at + 17);
+        const double a = printed(p, "Half-apex angle alpha").value * M_PI / 180.0, ca = std::cos(a);
+        const bool onDe = formula.rfind("P*De", 0) == 0;
+        const double dc = printed(p, onDe ? "Outside diameter De" : "Inside diameter Di").value;
+        how = asme ? (onDe ? "Appendix 1-4(e): P = 2 S E t cos a / (Do - 0.8 t cos a)"
+                           : "UG-32(g): P = 2 S E t cos a / (D + 1.2 t cos a)")
+                   : (onDe ? "P = 2 f z e cos a / (De - e cos a)"
+                           : "P = 2 f z e cos a / (Di + e cos a)");
+        if (asme) return 2 * se * t * ca / (onDe ? dc - 0.8 * t * ca : dc + 1.2 * t * ca);
+        return 2 * se * t * ca / (onDe ? dc - t * ca : dc + t * ca);
+    }
+    // Formed heads by the rule of their maximum allowable pressure.
+    std::string rule;
+    for (const std::string& l : p.lines)
+        if (const auto at = l.find("Rule of the maximum allowable pressure ");
+            at != std::string::npos)
+            rule = trim(l.substr(at + 39));
+    const double k = printed(p, "Shape factor K").value,
+                 dr = printed(p, "Diameter D of the rule").value;
+    if (rule == "UG-32(d), Appendix 1-4(c)") {
+        how = rule + ": P = 2 S E t / (K D + 0.2 t)";
+        return 2 * se * t / (k * dr + 0.2 * t);
+    }
+    if (rule == "Appendix 1-4(c) on Do") {
+        how = rule + ": P = 2 S E t / (K Do - 2 t (K - 0.1))";
+        return 2 * se * t / (k * dr - 2 * t * (k - 0.1));
+    }
+    if (rule == "UG-32(e), Appendix 1-4(d)") {
+        const Printed l = printed(p, "Crown radius L of the rule"),
+                      m = printed(p, "Knuckle factor M");
+        if (!l.found || !m.found) return kNaN;
+        how = rule + ": P = 2 S E t / (L M + 0.2 t)";
+        return 2 * se * t / (l.value * m.value + 0.2 * t);
+    }
+    return kNaN;
+}
+
+// The row of a part whose side's design pressure is the page's, else its first row.
+const MawpRow* rowOfPage(const Run& run, const Page& p) {
+    const auto rows = run.rowsOf(p.part);
+    if (rows.empty()) return nullptr;
+    const Printed dp = printed(p, "Design pressure P");
+    for (const MawpRow* r : rows) {
+        const double d = designOf(run, r->side);
+        const double inTable = toNmm2(dp.value, dp.unit) / toNmm2(1.0, run.pressureUnit);
+        if (dp.found && std::isfinite(d) && std::fabs(d - inTable) <= 0.002 * d) return r;
+    }
+    return rows.front();
+}
+
+void pageReproducesRow(const Run& run, Violations& out) {
+    const char* kName = "page-reproduces-row";
+    for (const Page& p : run.pages) {
+        // The shells, heads, cones and tubes: a nozzle's row rates its neck against the wall
+        // it sits on, not by its neck's own page.
+        if (p.title.rfind("Internal pressure", 0) == 0 && p.part.rfind("Nozzle", 0) != 0) {
+            const MawpRow* r = rowOfPage(run, p);
+            double row = 0;
+            if (!r || !numeric(r->mawp, row)) continue;
+            // The page's own maximum allowable pressure (the formed heads print one).
+            const Printed own = printed(p, "Maximum allowable pressure");
+            const double ownInTable = toNmm2(own.value, own.unit) / toNmm2(1.0, run.pressureUnit);
+            if (own.found && std::isfinite(ownInTable) &&
+                std::fabs(ownInTable - row) >
+                    0.001 * row + rounding(r->mawp) + rounding(own.text) * ownInTable / own.value)
+                out.push_back({kName, p.part,
+                               p.part + ": the page prints the maximum allowable pressure " +
+                                   own.text + " " + own.unit + ", its row " + rowText(run, *r)});
+            std::string how;
+            const double calc = pageMawp(run, p, how);
+            const Printed f = printed(p, "Nominal design stress f");
+            const double inTable = toNmm2(calc, f.unit) / toNmm2(1.0, run.pressureUnit);
+            if (!std::isfinite(inTable) || inTable <= 0) continue;
+            if (std::fabs(inTable - row) > 0.005 * inTable + rounding(r->mawp))
+                out.push_back({kName, p.part,
+                               p.part + ": " + how + " at the thickness, diameter, stress and " +
+                                   "allowances the page prints gives " + fmt(inTable) + " " +
+                                   run.pressureUnit + ", its row " + rowText(run, *r)});
+        }
+        if (p.title == "Cone-to-cylinder junction") {
+            // The junction page's cylinder is the cylinder built.
+            const Page* c = run.pressurePage(junctionCylinder(p.part));
+            const Printed taken = printed(p, "Cylinder thickness");
+            if (!c || !taken.found) continue;
+            const Printed en = printed(*c, "Nominal thickness en");
+            if (en.found &&
+                std::fabs(en.value - taken.value) > rounding(en.text) + rounding(taken.text))
+                out.push_back({kName, c->part,
+                               "the junction page of the " + p.part + " takes a cylinder of " +
+                                   taken.text + " " + taken.unit + ", the " + c->part +
+                                   " is built " + en.text + " " + en.unit});
+        }
+    }
+}
+
+// ---- a report that holds together
+
+void reportSound(const Run& run, Violations& out) {
+    const char* kName = "report-sound";
+    if (run.raw.timedOut)
+        out.push_back({kName, "-", "the run did not end within its time limit"});
+    else if (run.raw.exitCode < 0)
+        out.push_back({kName, "-", "the run ended by a signal: " + run.raw.err.substr(0, 300)});
+    else if (run.raw.exitCode != expectedExit(run))
+        out.push_back({kName, "-",
+                       "exit status " + std::to_string(run.raw.exitCode) +
+                           " where its messages give " + std::to_string(expectedExit(run)) +
+                           (run.raw.err.empty() ? "" : ": " + textLines(run.raw.err).front())});
+    if (run.raw.exitCode < 0 || run.raw.exitCode == 2 || run.raw.exitCode == 3) return;
+    if (run.raw.vmo.empty()) out.push_back({kName, "-", "the run wrote no report"});
+    // The shared checks of every job case; a fault of the page layer is the page's ("page
+    // V_CON"), one of the report as a whole the run's ("-").
+    static const std::regex kPageName(".* Page ([A-Z_0-9]+)[:,].*");
+    for (const auto& found : {test::reportFileFindings("J.VMO", run.raw.vmo, run.results),
+                              test::pageLayerFindings(run.raw.log),
+                              test::silentNotAvailable({}, run.table, run.raw.out, run.results)})
+        for (const test::Finding& f : found) {
+            std::smatch m;
+            const std::string part = !f.part.empty()                          ? f.part
+                                     : std::regex_match(f.text, m, kPageName) ? "page " + m.str(1)
+                                                                              : "-";
+            out.push_back({kName, part, f.text});
+        }
+    // A page of a part designed (or refused) at its side's pressure never at 0.
+    for (const Page& p : run.pages) {
+        const Printed dp = printed(p, "Design pressure P");
+        if (dp.found && dp.value == 0)
+            out.push_back({kName, p.part,
+                           p.part + ": the page \"" + p.title +
+                               "\" prints the design pressure P 0 " + dp.unit});
+    }
+}
+
+// ---- a part an Error names is not rated
+
+void refusedPartRated(const Run& run, Violations& out) {
+    for (const test::SummaryMessage& m : run.messages) {
+        if (m.kind != "Error" || m.component == "the unit") continue;
+        for (const MawpRow& r : run.table) {
+            double v = 0;
+            if (test::summaryName(r.name, run.results) == m.component && numeric(r.mawp, v))
+                out.push_back({"refused-part-rated", r.name,
+                               "Error " + std::to_string(m.number) + " (" + m.text + "), while " +
+                                   rowText(run, r)});
+        }
+    }
+}
+
+// ---- a stiffening ring counts only when checked
+
+void ringChecked(const Run& run, Violations& out) {
+    std::vector<double> length;
+    double shellLength = kNaN;
+    for (const std::string& l : run.results)
+        if (l.rfind("ShellLenOut,", 0) == 0) shellLength = std::strtod(l.c_str() + 12, nullptr);
+    const bool ringPage = std::any_of(
+        run.report.begin(), run.report.end(),
+        [](const std::string& l) { return l.find("Ring spacing used") != std::string::npos; });
+    for (const Page& p : run.pages) {
+        if (p.title != "External pressure" || p.part != "Shell") continue;
+        const Printed l = printed(p, "Length L");
+        if (l.found && std::isfinite(shellLength) && l.value < 0.9 * shellLength && !ringPage)
+            out.push_back({"ring-unchecked", "Shell",
+                           "the shell's external pressure takes the length L " + l.text + " " +
+                               l.unit + " of a shell " + fmt(shellLength) +
+                               " long, and no ring page checks the rings that would give it"});
+    }
+    // The ring page: the ring alone or the ring with its shell strip holds its moment of
+    // inertia.
+    const Printed alone = printed(run.report, "Ring alone:     required Is");
+    const Printed both = printed(run.report, "Ring and shell: required I's");
+    const auto holds = [&](const Printed& req, const char* label) {
+        const Printed avail = printed(run.report, label);
+        return req.found && avail.found && avail.value >= req.value;
+    };
+    if (ringPage && (alone.found || both.found) && !holds(alone, "available") &&
+        !holds(both, "available"))
+        out.push_back({"ring-unchecked", "Shell",
+                       "the stiffening ring holds neither its required Is " + alone.text +
+                           " nor I's " + both.text + ", and its spacing is counted"});
+}
+
+}  // namespace invariants
+}  // namespace
+
+using namespace invariants;
+
+Printed printed(const std::vector<std::string>& lines, const std::string& label, int occurrence) {
+    Printed p;
+    int seen = 0;
+    for (const std::string& l : lines) {
+        for (auto at = l.find(label); at != std::string::npos; at = l.find(label, at + 1)) {
+            if (at > 0 && l[at - 1] != ' ') continue;
+            std::size_t end = at + label.size();
+            if (end < l.size() && l[end] != ' ') continue;
+            std::size_t v = skipBlanks(l, end);
+            if (v < l.size() && l[v] == '=') v = skipBlanks(l, v + 1);
+            if (numberAt(l, v).empty()) {
+                // A symbol, then "=" ("Diameter of the formula De    = 24 in").
+                const std::size_t sym = l.find(' ', v);
+                const std::size_t eq = skipBlanks(l, sym == std::string::npos ? l.size() : sym);
+                if (eq < l.size() && l[eq] == '=') v = skipBlanks(l, eq + 1);
+            }
+            const std::string n = numberAt(l, v);
+            if (n.empty()) continue;
+            if (seen++ < occurrence) continue;
+            p.found = true;
+            p.text = n;
+            p.value = std::strtod(n.c_str(), nullptr);
+            const std::size_t u = v + n.size();
+            // The unit: the word one blank after the number.
+            if (u + 1 < l.size() && l[u] == ' ' && l[u + 1] != ' ')
+                p.unit = l.substr(u + 1, l.find(' ', u + 1) - u - 1);
+            return p;
+        }
+    }
+    return p;
+}
+
+Printed printed(const Page& page, const std::string& label, int occurrence) {
+    return printed(page.lines, label, occurrence);
+}
+
+double rounding(const std::string& text) {
+    const auto dot = text.find('.');
+    const auto e = text.find_first_of("eE");
+    if (e != std::string::npos) return 0;
+    const std::size_t decimals = dot == std::string::npos ? 0 : text.size() - dot - 1;
+    return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+}
+
+double toNmm2(double value, const std::string& unit) {
+    static const std::map<std::string, double> kFactor = {
+        {"N/mm2", 1.0},         {"MPa", 1.0},           {"bar", 0.1},
+        {"psi", 0.00689475729}, {"kgf/cm2", 0.0980665}, {"kPa", 0.001}};
+    const auto at = kFactor.find(unit);
+    return at == kFactor.end() ? kNaN : value * at->second;
+}
+
+Run::Run(const RunOutput& r)
+    : raw(r),
+      results(textLines(r.results)),
+      report(test::reportText(r.vmo)),
+      table(test::mawpTable(report)),
+      unit(test::unitBlock(report)),
+      messages(test::summaryMessages(r.out)),
+      pages(splitPages(r.vmo)) {
+    // The pressure unit of the table: the third unit of the line under its column heads.
+    for (std::size_t i = 0; i + 1 < report.size(); ++i)
+        if (report[i].rfind(" Component ", 0) == 0 && report[i].find("MAWP") != std::string::npos) {
+            std::istringstream in(report[i + 1]);
+            std::vector<std::string> w;
+            for (std::string s; in >> s;) w.push_back(s);
+            if (w.size() >= 3) pressureUnit = w[2];
+            break;
+        }
+}
+
+bool Run::design(char side, double& p) const {
+    std::vector<double> v;
+    if (!test::resultList(results, side == 'T' ? "MAWPSumTube" : "MAWPSumShl", v) || v.empty())
+        return false;
+    p = v[0];
+    return true;
+}
+
+std::vector<const MawpRow*> Run::rowsOf(const std::string& part) const {
+    std::vector<const MawpRow*> rows;
+    for (const MawpRow& r : table)
+        if (r.name == part || r.name.rfind(part + ", ", 0) == 0) rows.push_back(&r);
+    return rows;
+}
+
+bool Run::told(const std::string& kind, long number, const std::string& part) const {
+    const std::string name = part.empty() ? "" : test::summaryName(part, results);
+    return std::any_of(messages.begin(), messages.end(), [&](const test::SummaryMessage& m) {
+        return (kind.empty() || m.kind == kind) && (number == 0 || m.number == number) &&
+               (name.empty() || m.component == name);
+    });
+}
+
+const Page* Run::pressurePage(const std::string& part) const {
+    for (const Page& p : pages)
+        if (p.part == part && p.title.rfind("Internal pressure", 0) == 0) return &p;
+    return nullptr;
+}
+
+int expectedExit(const Run& run) {
+    const bool error =
+        std::any_of(run.results.begin(), run.results.end(),
+                    [](const std::string& l) { return l.rfind("Message,Error;", 0) == 0; });
+    return error ? 4 : 0;
+}
+
+const std::vector<Invariant>& invariantTable() {
+    static const std::vector<Invariant> kTable = {
+        {"thickness-below-required",
+         "no part's thickness used is below the thickness its rule asks (a shell, head, cone or "
+         "nozzle page, a cone junction's cylinder, a given tubesheet) unless its MAWP row is below "
+         "its design pressure with Warning 717, or N/D",
+         thicknessBelowRequired, nullptr},
+        {"rated-through-failed-check",
+         "no part prints a MAWP at or above its design pressure while a check of its own fails "
+         "there (a Warning or Error of a failed check, a page stress above its allowed); the "
+         "shell side's MAWP stays below its design pressure where the tubes' external rating "
+         "does (Warning 97)",
+         ratedThroughFailedCheck, nullptr},
+        {"side-above-part",
+         "each side's MAWP and MAP (the unit block and MAWPSumShl/MAWPSumTube) is at most every "
+         "row of that side and prints no number while a row of the side prints N/D; the shell "
+         "side's MAWP is at most the tubes' allowable external pressure",
+         sideAbovePart, nullptr},
+        {"map-below-mawp",
+         "a part's MAP is not below its MAWP where both take the same allowable stress",
+         mapBelowMawp, nullptr},
+        {"twins-disagree",
+         "an SI job and its metric twin agree within 0.5 % on every MAWP, MAP and nominal "
+         "thickness; an SI job and its US twin agree on every verdict (a row below its design "
+         "pressure in one is below in the other)",
+         nullptr, twinsAgree},
+        {"page-reproduces-row",
+         "a page of a shell, head or cone reproduces its MAWP row from the thickness, diameter, "
+         "stress, joint coefficient and allowances it prints (and the maximum allowable pressure "
+         "it prints), within 0.5 % and the rounding; a junction page's cylinder is the cylinder "
+         "built",
+         pageReproducesRow, nullptr},
+        {"report-sound",
+         "the run ends with the exit status its messages give (4 with an Error, else 0); its "
+         "report prints no NaN or Inf, no N/A without a message of the part, no page at the "
+         "design pressure P 0, no placeholder label, screen line or foreign clause",
+         reportSound, nullptr},
+        {"refused-part-rated", "a part an Error names prints no maximum allowable pressure (N/D)",
+         refusedPartRated, nullptr},
+        {"ring-unchecked",
+         "the shell's external-pressure length is shortened by stiffening rings only where a "
+         "ring page checks them, and a ring that fails its check is not counted",
+         ringChecked, nullptr},
+    };
+    return kTable;
+}
+
+Violations check(const Run& run) {
+    Violations out;
+    for (const Invariant& i : invariantTable())
+        if (i.one) i.one(run, out);
+    return out;
+}
+
+Violations checkTwins(const Run& si, const Run& twin, const std::string& system) {
+    Violations out;
+    for (const Invariant& i : invariantTable())
+        if (i.twins) i.twins(si, twin, system, out);
+    return out;
+}
+
+}  // namespace kalvo::sweep

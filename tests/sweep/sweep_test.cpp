@@ -1,0 +1,684 @@
+// The sweep on small hand-made runs and trees: each invariant catches its fault (naming the
+// part and both numbers) and passes a sound run; the known list matches and reads as it says;
+// the generator converts a value by its input's unit and its covering sample covers every
+// pair.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/case_trace.h"
+#include "support/files.h"
+#include "sweep/generator.h"
+#include "sweep/invariants.h"
+#include "sweep/known.h"
+
+namespace kalvo::sweep {
+namespace {
+namespace sweep_test {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// A row of the MAWP table as the report prints it: the name in 24 columns, the side letter,
+// then temperature, stress, MAWP (with its mark) and the same at the test temperature.
+std::string row(const std::string& name, char side, const std::string& rest) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, " %-24s %c %s", name.c_str(), side, rest.c_str());
+    return buf;
+}
+
+// A run of a hand-made job: the rows of its MAWP table and its unit block, pages, results
+// and message summary, in the pressure unit given.
+struct Made {
+    std::string unit = "psi";
+    Lines rows;
+    std::string shellDesign = "150", shellMawp = "150", tubeDesign = "300", tubeMawp = "300";
+    std::string shellMap = "176.1", tubeMap = "306.9";
+    std::vector<Lines> pages;
+    Lines results, messages;
+    int exitCode = 0;
+
+    RunOutput output() const {
+        RunOutput r;
+        r.exitCode = exitCode;
+        Lines report = {
+            " MAXIMUM ALLOWABLE PRESSURES OF THE COMPONENTS",
+            "                        Side  At design temperature    At test temperature",
+            " Component                  Temp.  Stress  MAWP       Temp.  Stress  MAP",
+            "                            F      " + unit + "     " + unit + "        F      " +
+                unit + "     " + unit};
+        report.insert(report.end(), rows.begin(), rows.end());
+        for (const std::string& l :
+             {std::string(""),
+              std::string(" MAXIMUM ALLOWABLE PRESSURES OF THE UNIT (the lowest of each side)"),
+              std::string("              Design P   MAWP (design T) Governed by"),
+              " Shell side   " + shellDesign + "        " + shellMawp +
+                  "             Front tubesheet",
+              " Tube side    " + tubeDesign + "        " + tubeMawp +
+                  "             Front tubesheet",
+              std::string("                         MAP (test T)    Governed by"),
+              " Shell side              " + shellMap + "           Front tubesheet",
+              " Tube side               " + tubeMap + "           Front head bolting"})
+            report.push_back(l);
+        r.vmo = "[Section Start] DetMAWP-MDMT-HY\r\n";
+        for (const std::string& l : report) r.vmo += l + "\t \r\n";
+        for (const Lines& page : pages) {
+            r.vmo += "------------------------------ Page Break ------------------------------\r\n";
+            for (const std::string& l : page) r.vmo += l + "\t \r\n";
+        }
+        r.results = "MAWPSumShl,0,3\n" + shellDesign + ", \n" + shellMawp + ", \n" + shellMap +
+                    ", \nMAWPSumTube,0,3\n" + tubeDesign + ", \n" + tubeMawp + ", \n" + tubeMap +
+                    ", \n";
+        for (const std::string& l : results) r.results += l + "\n";
+        r.out = "Messages:\n";
+        for (const std::string& m : messages) r.out += "  " + m + "\n";
+        return r;
+    }
+};
+
+// The violations of one invariant of a made run.
+Violations of(const std::string& invariant, const Made& made) {
+    const RunOutput raw = made.output();
+    const sweep::Run run(raw);
+    Violations found;
+    for (const Violation& v : check(run))
+        if (v.invariant == invariant) found.push_back(v);
+    return found;
+}
+
+std::string all(const Violations& vs) {
+    std::string s;
+    for (const Violation& v : vs) s += v.invariant + " / " + v.part + ": " + v.text + "\n";
+    return s;
+}
+
+// The shell page of the fixed-tubesheet example: 0.375 in nominal, 0.125 in inside allowance,
+// 24 in outside diameter, 20,000 psi, joint coefficient 0.85 (Appendix 1-1 on the outside).
+Lines shellPage(const std::string& formulaThickness = "0.231") {
+    return {" Shell                       Internal pressure, cylindrical shell",
+            " Design pressure P 150 psi              Design temperature 300 F",
+            " Radiography Spot                       Joint coefficient z 0.85",
+            " Nominal design stress f 20000 psi",
+            " TEMA minimum thickness 0.375 in        Inside allowance CAI 0.125 in",
+            " Outside diameter De 24.0 in            Outside allowance CAO 0 in",
+            " Diameter of the formula De               = 24 in",
+            " Fabrication tolerance Tol 0 in",
+            " Thickness formula e = P*(De/2) / (f*z+0.4*P) + CAI+CAO+Tol",
+            " Thickness by the formula " + formulaThickness + " in      Clause -",
+            " Nominal thickness en 0.375 in          Page 1    of 1"};
+}
+
+// A torispherical cover of the Division 2 forms: 0.375 in built where its rule asks 0.5 in,
+// L 24.125 in, M 1.71327, the page's maximum allowable pressure 307.9 psi.
+Lines toriPage() {
+    return {" Front cover                 Internal pressure, torispherical head",
+            " Design pressure P 300 psi              Design temperature 250 F",
+            " Radiography Spot                       Joint coefficient z 0.85",
+            " Nominal design stress f 20000 psi",
+            " Inside allowance CAI 0.125 in          Factor beta of r/Di, e/R 0.92149",
+            " Outside allowance CAO 0 in             Outside diameter De 24.0 in",
+            " Fabrication tolerance Tol 0 in         Inside diameter Di 23.25 in",
+            " Knuckle buckling thickness eb 0.384 in Nominal thickness en 0.375 in",
+            " Thickness rule Crown, knuckle and chart check",
+            " Knuckle factor M 1.71327               Crown radius L of the rule 24.125 in",
+            " Thickness by the rule 0.5 in",
+            " Maximum allowable pressure 307.9 psi",
+            " Rule of the maximum allowable pressure UG-32(e), Appendix 1-4(d)"};
+}
+
+TEST(SweepInvariants, ThicknessBelowRequired) {
+    struct Case {
+        Lines page;
+        std::string row;
+        Lines messages;
+        std::size_t violations;
+        const char* why;
+        const char* source;
+    };
+    const Case cases[] = {
+        {shellPage(),
+         row("Shell", 'S', "300    20000   357.1      70     20000   538"),
+         {},
+         0,
+         "0.375 in built, the formula asks 0.231 in",
+         "the example's shell page"},
+        {toriPage(),
+         row("Front cover", 'T', "250    20000   307.9      70     20000   403.8"),
+         {},
+         1,
+         "0.375 in built, the rule asks 0.5 in, the row 307.9 at the design pressure 300",
+         "a Division 2 torispherical cover found by review"},
+        {toriPage(),
+         row("Front cover", 'T', "250    20000   205.4      70     20000   403.8"),
+         {"Warning 717, the unit: a maximum allowable pressure ... is below the design pressure"},
+         0,
+         "the row below the design pressure with Warning 717",
+         "the invariant's exemption"},
+        {toriPage(),
+         row("Front cover", 'T', "250    20000   205.4      70     20000   403.8"),
+         {},
+         1,
+         "the row below the design pressure without Warning 717",
+         "the invariant"},
+        {toriPage(),
+         row("Front cover", 'T', "250    20000   N/D        70     20000   N/D"),
+         {"Error 3061, Front cover: no allowable"},
+         0,
+         "not designed, N/D with its Error",
+         "the invariant's exemption"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::caseTrace(c.why, c.source));
+        Made m;
+        m.rows = {c.row};
+        m.pages = {c.page};
+        m.messages = c.messages;
+        const Violations v = of("thickness-below-required", m);
+        EXPECT_EQ(v.size(), c.violations) << all(v);
+        if (!v.empty()) {
+            EXPECT_EQ(v[0].part, "Front cover");
+            EXPECT_NE(v[0].text.find("0.375 in below the 0.5 in"), std::string::npos) << v[0].text;
+        }
+    }
+}
+
+TEST(SweepInvariants, TubesheetGivenBelowTemaAndJunctionAskingMoreOfTheCylinder) {
+    // TEMA tubesheets given 1.0 in where the rules ask 1.3125 (new) and 1.375 (corroded),
+    // rated at the design pressures.
+    Made m;
+    m.rows = {row("Front tubesheet", 'S', "300    20000   150      * 70     20000   150      *"),
+              row("Front head cylinder", 'T', "250    20000   357.1      70     20000   538")};
+    m.pages = {{"Tubesheet thickness                       Front tubesheet",
+                "                                        New    Corroded         New    Corroded",
+                "Given thickness                         1.0         1.0           -           -",
+                "Required thickness                   1.3125       1.375           -           -"},
+               // The junction of a 60-degree cone asks 0.447 in of the 0.375 in channel.
+               {" Front head cylinder         Internal pressure, cylindrical shell",
+                " Nominal thickness en 0.375 in          Page 1    of 1"},
+               {" Cone-to-cylinder junction: Front cover",
+                " Ecyl =    P*De1/(2*fm*zcyl+P) + CAI+CAO+Tol        =  0.335 in     -",
+                " Ecyl = C2*P*De1/(2*fm+P) + CAI+CAO+Tol             =  0.447 in     -",
+                " Cylinder thickness      0.5 in"}};
+    const Violations v = of("thickness-below-required", m);
+    ASSERT_EQ(v.size(), 2u) << all(v);
+    EXPECT_EQ(v[0].part, "Front head cylinder");
+    EXPECT_NE(v[0].text.find("0.375 in below the 0.447 in the junction of the Front cover"),
+              std::string::npos)
+        << v[0].text;
+    EXPECT_EQ(v[1].part, "Front tubesheet");
+    EXPECT_NE(v[1].text.find("given thickness 1.0 below the 1.3125"), std::string::npos)
+        << v[1].text;
+    // The junction page's cylinder, 0.5 in, is not the 0.375 in built.
+    const Violations p = of("page-reproduces-row", m);
+    ASSERT_EQ(p.size(), 1u) << all(p);
+    EXPECT_NE(
+        p[0].text.find("takes a cylinder of 0.5 in, the Front head cylinder is built 0.375 in"),
+        std::string::npos)
+        << p[0].text;
+}
+
+TEST(SweepInvariants, RatedThroughFailedCheck) {
+    struct Case {
+        std::string mawp;
+        Lines messages;
+        std::size_t violations;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"150",
+         {"Warning 129, Front tubesheet: the tubesheet thickness 1 is below the TEMA thickness "
+          "1.375"},
+         1,
+         "a given plate below TEMA, the row at the design pressure 150"},
+        {"137",
+         {"Warning 129, Front tubesheet: the tubesheet thickness 1 is below the TEMA thickness "
+          "1.375",
+          "Warning 717, the unit: below the design pressure"},
+         0,
+         "the row lowered below the design pressure, with Warning 717"},
+        {"150",
+         {"Warning 785, the unit: the tubesheet thicknesses leave a large margin"},
+         0,
+         "a message of no failed check"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Made m;
+        m.rows = {row("Front tubesheet", 'S',
+                      "300    20000   " + c.mawp + "      * 70     20000   176.1    *")};
+        m.messages = c.messages;
+        const Violations v = of("rated-through-failed-check", m);
+        EXPECT_EQ(v.size(), c.violations) << all(v);
+        if (!v.empty()) {
+            EXPECT_NE(v[0].text.find("Front tubesheet (S) MAWP 150 psi at the design pressure 150"),
+                      std::string::npos)
+                << v[0].text;
+        }
+    }
+    // The tubes' external rating below the shell side's design pressure (Warning 97) while
+    // the shell side keeps its design pressure.
+    Made m;
+    m.unit = "bar";
+    m.shellDesign = m.shellMawp = "70";
+    m.messages = {
+        "Warning 97, Tubes: the tubes' allowable external pressure 5.34972 is below the external "
+        "design pressure 7"};
+    const Violations v = of("rated-through-failed-check", m);
+    ASSERT_EQ(v.size(), 1u) << all(v);
+    EXPECT_NE(v[0].text.find("the shell side's MAWP is 70 bar at the design pressure 70"),
+              std::string::npos)
+        << v[0].text;
+}
+
+TEST(SweepInvariants, SideAbovePart) {
+    // The SI shell side at 70 bar where the tubes carry 5.3497 N/mm2 = 53.497 bar outside.
+    Made m;
+    m.unit = "bar";
+    m.shellDesign = m.shellMawp = "70";
+    m.shellMap = "82.35";
+    m.rows = {row("Front tubesheet", 'S', "148.9  137.9   70       * 21.1   137.9   82.35    *")};
+    m.pages = {{" External pressure: Tubes",
+                " Pa                      5.3497 N/mm2    External pressure P   7.0000 N/mm2"}};
+    Violations v = of("side-above-part", m);
+    ASSERT_EQ(v.size(), 2u) << all(v);  // the unit block and MAWPSumShl
+    EXPECT_EQ(v[0].part, "Tubes");
+    EXPECT_NE(v[0].text.find("MAWP 70 bar above the tubes' allowable external pressure Pa 5.3497 "
+                             "N/mm2 (53.497 bar)"),
+              std::string::npos)
+        << v[0].text;
+    // A side's MAWP above a row of it, and a side rated while a row of it is not designed.
+    m.pages.clear();
+    m.rows = {row("Front tubesheet", 'S', "148.9  137.9   68       * 21.1   137.9   82.35    *"),
+              row("Shell", 'S', "148.9  137.9   N/D        21.1   137.9   N/D")};
+    v = of("side-above-part", m);
+    EXPECT_EQ(
+        std::count_if(v.begin(), v.end(), [](const Violation& x) { return x.part == "Shell"; }), 4)
+        << all(v);
+    EXPECT_EQ(std::count_if(v.begin(), v.end(),
+                            [](const Violation& x) {
+                                return x.text.find("above the row Front tubesheet (S) MAWP 68") !=
+                                       std::string::npos;
+                            }),
+              2)
+        << all(v);
+    // A sound unit: each side at its lowest row.
+    Made sound;
+    sound.rows = {
+        row("Front tubesheet", 'S', "300    20000   150      * 70     20000   176.1    *"),
+        row("Front tubesheet", 'T', "300    20000   300      + 70     20000   352.2"),
+        row("Front head bolting", 'T', "300    25000   306.9      70     25000   306.9    +")};
+    EXPECT_TRUE(of("side-above-part", sound).empty()) << all(of("side-above-part", sound));
+}
+
+TEST(SweepInvariants, MapBelowMawpAtTheSameAllowable) {
+    struct Case {
+        std::string rest;
+        std::size_t violations;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"300    20000   300.8      70     20000   297.3", 1,
+         "MAP 297.3 below MAWP 300.8, 20,000 psi both"},
+        {"300    18000   300.8      70     20000   297.3", 0,
+         "another allowable at the test temperature"},
+        {"300    20000   300.8      70     20000   300.8", 0, "equal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Made m;
+        m.rows = {row("Split backing ring", 'T', c.rest)};
+        const Violations v = of("map-below-mawp", m);
+        EXPECT_EQ(v.size(), c.violations) << all(v);
+    }
+}
+
+TEST(SweepInvariants, TwinsAgree) {
+    Made si;
+    si.unit = "bar";
+    si.tubeDesign = "31.0264";
+    si.rows = {row("Front head cylinder", 'T', "121.1  137.9   34.33      21.1   137.9   38.97")};
+    const RunOutput siRaw = si.output();
+    const sweep::Run siRun(siRaw);
+    struct Case {
+        std::string system, unit, design, mawp;
+        std::size_t violations;
+        const char* why;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"metric", "kg/cm2", "31.6381", "35.01", 0, "35.01 kgf/cm2 = 34.333 bar",
+         "1 kgf/cm2 = 0.980665 bar"},
+        {"metric", "kg/cm2", "31.6381", "35.6", 1, "35.6 kgf/cm2 = 34.912 bar, 1.7 % above",
+         "1 kgf/cm2 = 0.980665 bar"},
+        {"US", "psi", "450", "447.4", 1, "below its 450 psi in US, above its 31.03 bar in SI",
+         "450 psi = 31.0264 bar"},
+        {"US", "psi", "450", "497.9", 0, "above in both", "34.33 bar = 497.9 psi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::caseTrace(c.why, c.source));
+        Made twin = si;
+        twin.unit = c.unit == "kg/cm2" ? "kgf/cm2" : c.unit;
+        twin.tubeDesign = c.design;
+        twin.rows = {row("Front head cylinder", 'T',
+                         "121.1  137.9   " + c.mawp + "      21.1   137.9   " +
+                             (c.system == "metric" ? "39.74" : "565.2"))};
+        const RunOutput twinRaw = twin.output();
+        const sweep::Run twinRun(twinRaw);
+        const Violations v = checkTwins(siRun, twinRun, c.system);
+        EXPECT_EQ(v.size(), c.violations) << all(v);
+    }
+}
+
+TEST(SweepInvariants, PageReproducesRow) {
+    struct Case {
+        Lines page;
+        std::string row;
+        std::size_t violations;
+        const char* why;
+        const char* source;
+    };
+    const Case cases[] = {
+        {shellPage(), row("Shell", 'S', "300    20000   357.1      70     20000   538"), 0,
+         "P = 20000 x 0.85 x 0.25 / (12 - 0.4 x 0.25) = 357.14 psi", "Appendix 1-1"},
+        {shellPage(), row("Shell", 'S', "300    20000   380        70     20000   538"), 1,
+         "the row 380 psi where the page gives 357.14 psi", "Appendix 1-1"},
+        {toriPage(), row("Front cover", 'T', "250    20000   307.9      70     20000   403.8"), 1,
+         "P = 2 x 20000 x 0.85 x 0.25 / (24.125 x 1.71327 + 0.05) = 205.40 psi, row 307.9",
+         "UG-32(e), Appendix 1-4(d)"},
+        {{" Front cover                 Internal pressure, cone, half-apex angle 45.0 Deg)",
+          " Design pressure P 300 psi              Design temperature 250 F",
+          " Radiography Spot                       Joint coefficient z 0.85",
+          " Nominal design stress f 20000 psi",
+          " TEMA minimum thickness 0.375 in        Half-apex angle alpha 45.0 Deg",
+          " Inside allowance CAI 0.125 in          Cone length L 11.625 in",
+          " Outside allowance CAO 0 in             Outside diameter De 24.0 in",
+          " Fabrication tolerance Tol 0 in         Inside diameter Di 23.375 in",
+          " Cone formula e = P*De/((2*f*z+0.8*P)*COS(Alpha))+CAI+CAO+Tol",
+          " Thickness by the formula 0.422 in      Clause -",
+          " Nominal thickness en 0.375 in          Page 1    of 1"},
+         row("Front cover", 'T', "250    20000   315.4      70     20000   442.8"),
+         1,
+         "P = 2 x 20000 x 0.85 x 0.25 x cos 45 / (24 - 0.8 x 0.25 x cos 45) = 251.92 psi, row "
+         "315.4",
+         "Appendix 1-4(e)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::caseTrace(c.why, c.source));
+        Made m;
+        m.rows = {c.row};
+        m.pages = {c.page};
+        const Violations v = of("page-reproduces-row", m);
+        EXPECT_EQ(v.size(), c.violations) << all(v);
+    }
+    // EN 13445-3 7.4.2 on the outside diameter: e = 10 - 3.17 = 6.83 mm, P = 2 x 157.28 x
+    // 0.85 x 6.83 / (609.6 - 6.83) = 3.0297 N/mm2 = 30.297 bar; the row prints 30.27.
+    Made en;
+    en.unit = "bar";
+    en.shellDesign = en.shellMawp = "10.34";
+    en.tubeDesign = en.tubeMawp = "20.68";
+    en.results = {"DesignCodeSpec,4.000000,0"};
+    en.rows = {row("Front head cylinder", 'T', "121.1  157.28  30.27      20     174.67  49.52")};
+    en.pages = {{" Front head cylinder         Internal pressure, cylindrical shell",
+                 " Design pressure P 2.068 N/mm2          Design temperature 121.1 C",
+                 " Radiography Spot                       Joint coefficient z 0.85",
+                 " Nominal design stress f 157.28 N/mm2",
+                 " TEMA minimum thickness 9.52 mm         Inside allowance CAI 3.17 mm",
+                 " Outside diameter De 609.6 mm           Outside allowance CAO 0 mm",
+                 " Diameter of the formula De               = 609.6 mm",
+                 " Fabrication tolerance Tol 0 mm",
+                 " Thickness formula e = P*De / (2*f*z+P) + CAI+CAO+Tol",
+                 " Thickness by the formula 7.85 mm       Clause -",
+                 " Nominal thickness en 10 mm             Page 1    of 1"}};
+    EXPECT_TRUE(of("page-reproduces-row", en).empty()) << all(of("page-reproduces-row", en));
+    en.rows = {row("Front head cylinder", 'T', "121.1  157.28  31.52      20     174.67  49.52")};
+    EXPECT_EQ(of("page-reproduces-row", en).size(), 1u);
+}
+
+TEST(SweepInvariants, ReportSound) {
+    struct Case {
+        int exitCode;
+        Lines results;
+        Lines page;
+        std::size_t violations;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, {}, shellPage(), 0, "a sound run"},
+        {0,
+         {"Message,Error; 141; 0;0.000000; 0;0.000000; 0,0"},
+         shellPage(),
+         1,
+         "exit 0 where an Error stands: 4"},
+        {4,
+         {"Message,Error; 141; 0;0.000000; 0;0.000000; 0,0"},
+         shellPage(),
+         0,
+         "exit 4 with its Error"},
+        {0,
+         {},
+         {" Cone-to-cylinder junction: Kettle reducer",
+          " Design pressure P       0 psi           Design temperature    300 F"},
+         1,
+         "a junction page at the design pressure 0"},
+        {0,
+         {},
+         {" Shell                       Internal pressure, cylindrical shell", " Fhe/Fy   Inf"},
+         1,
+         "an infinite number printed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Made m;
+        m.rows = {row("Shell", 'S', "300    20000   357.1      70     20000   538")};
+        m.exitCode = c.exitCode;
+        m.results = c.results;
+        m.pages = {c.page};
+        const Violations v = of("report-sound", m);
+        EXPECT_EQ(v.size(), c.violations) << all(v);
+    }
+}
+
+TEST(SweepInvariants, RefusedPartRated) {
+    Made m;
+    m.rows = {row("Tubes", 'T', "300    13400   38285.7    70     13400   38285.7")};
+    m.messages = {"Error 141, Tubes: the tube wall is half the tube outside diameter or more"};
+    const Violations v = of("refused-part-rated", m);
+    ASSERT_EQ(v.size(), 1u) << all(v);
+    EXPECT_NE(v[0].text.find("Tubes (T) MAWP 38285.7 psi"), std::string::npos) << v[0].text;
+    m.rows = {row("Tubes", 'T', "300    13400   N/D        70     13400   N/D")};
+    EXPECT_TRUE(of("refused-part-rated", m).empty());
+}
+
+TEST(SweepInvariants, RingCountedOnlyWhenChecked) {
+    const auto shellExternal = [](const std::string& length) {
+        return Lines{
+            " External pressure: Shell",
+            " Inside corrosion CAI    0.125 in        Length L              " + length + " in"};
+    };
+    Made m;
+    m.results = {"ShellLenOut,231.000000,0"};
+    m.pages = {shellExternal("48")};
+    EXPECT_EQ(of("ring-unchecked", m).size(), 1u) << "48 in of a 231 in shell and no ring page";
+    m.pages = {shellExternal("240")};
+    EXPECT_TRUE(of("ring-unchecked", m).empty()) << "the whole shell";
+    // A ring page whose ring holds neither moment of inertia.
+    m.pages = {shellExternal("48"),
+               {" Stiffening rings", " Ring spacing used Ls      48 in",
+                " Ring alone:     required Is  0.99              available 0.021",
+                " Ring and shell: required I's 1.4              available 0.6"}};
+    const Violations v = of("ring-unchecked", m);
+    ASSERT_EQ(v.size(), 1u) << all(v);
+    EXPECT_NE(v[0].text.find("required Is 0.99 nor I's 1.4"), std::string::npos) << v[0].text;
+}
+
+TEST(SweepKnownList, EntriesMatchTheirInvariantBasePartAndInputs) {
+    const auto entries = readKnown(
+        "# comment\n"
+        "thickness-below-required | E103 1998=2 | Front cover | the Division 2 heads\n"
+        "report-sound | whole-bem-si units=SI | * | the page layer\n");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].line, 2);
+    Job job;
+    job.base = "E103";
+    job.units = Units::US;
+    job.settings = {{"1998", "2"}, {"251", "4"}};
+    const Violation cover{"thickness-below-required", "Front cover", ""};
+    EXPECT_TRUE(matches(entries[0], job, cover));
+    EXPECT_FALSE(matches(entries[0], job, {"thickness-below-required", "Rear cover", ""}));
+    EXPECT_FALSE(matches(entries[0], job, {"map-below-mawp", "Front cover", ""}));
+    job.settings = {{"1998", "1"}};
+    EXPECT_FALSE(matches(entries[0], job, cover));
+    job.base = "whole-bem-si";
+    job.units = Units::SI;
+    EXPECT_TRUE(matches(entries[1], job, {"report-sound", "page V_CON", ""}));
+    job.units = Units::Metric;
+    EXPECT_FALSE(matches(entries[1], job, {"report-sound", "page V_CON", ""}));
+    EXPECT_THROW(readKnown("map-below-mawp | E105 | Split backing ring |\n"), std::runtime_error)
+        << "an entry without its reason";
+}
+
+// A small source tree: the job-input reference's unit kinds, an example, a whole-unit case
+// with an override and one without, axes and first cases.
+struct Tree {
+    test::TempDir dir;
+    Tree() {
+        const fs::path s = dir.path();
+        fs::create_directories(s / "data/input");
+        fs::create_directories(s / "examples");
+        fs::create_directories(s / "tests/jobs/whole-a");
+        fs::create_directories(s / "tests/jobs/whole-b");
+        fs::create_directories(s / "tests/sweep");
+        test::writeFile(s / "data/input/job-input.txt",
+                        "id 1 | UnitSystem | code:unit-system | unit system\n"
+                        "id 2 | DesignCode | code:design-code | rules\n"
+                        "id 5 | T | temperature | design temperature\n"
+                        "id 7 | P | pressure | design pressure\n"
+                        "id 454 | D | length | shell outside diameter\n"
+                        "id 1129 | W | length | tube wall\n"
+                        "id 1301-1302 | S | option | supports\n");
+        const std::string job =
+            "\"title\"\n\"Brelvanic/V-MOR job input file\"\n"
+            "\"[BeginApplication]\",\"KALVO\",\"\",\"\",0,1\n"
+            "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n"
+            "\"Unit system\",\"\",\"\",\"1\",1,1\n"
+            "\"Temperature\",\"\",\"\",\"1\",5,300\n"
+            "\"Pressure\",\"\",\"\",\"1\",7,150\n"
+            "\"Diameter\",\"\",\"\",\"1\",454,24\n"
+            "\"Wall\",\"\",\"\",\"1\",1129,14\n"
+            "\"[Input-Array]\",\"\",\"\",\"\",0,0\n";
+        test::writeFile(s / "examples/E103.VMT", job);
+        test::writeFile(s / "tests/jobs/whole-a/expect.txt",
+                        "job @examples/E103.VMT\ninput 7 300\n");
+        test::writeFile(s / "tests/jobs/whole-b/expect.txt",
+                        "job @examples/E103.VMT\nnot-a-design\n");
+        test::writeFile(s / "tests/sweep/axes.txt",
+                        "axis units | units=US | units=SI | units=metric\n"
+                        "axis code | - | 2=1 | 2=3\n"
+                        "axis pressure | - | 7=15 | 7=1500\n"
+                        "axis supports | - | 1301=-1 | 1301=3 | 1302=4\n");
+        test::writeFile(s / "tests/sweep/cases.txt", "E103 7=50  # a first case\n");
+    }
+};
+
+TEST(SweepGenerator, ConvertsEachValueByItsInputsUnit) {
+    const Tree t;
+    const Catalog c(t.dir.path());
+    struct Case {
+        std::string id, value;
+        Units from, to;
+        std::string want;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"7", "150", Units::US, Units::SI, "10.3421", "150 psi x 0.0689476 bar/psi"},
+        {"7", "150", Units::US, Units::Metric, "10.5460", "150 psi x 0.0703070 kgf/cm2/psi"},
+        {"7", "150", Units::US, Units::SiCode3, "1.03421", "150 psi x 0.00689476 N/mm2/psi"},
+        {"7", "10", Units::SI, Units::Metric, "10.1972", "10 bar / 0.980665 bar per kgf/cm2"},
+        {"5", "300", Units::US, Units::SI, "148.889", "(300 - 32) / 1.8 C"},
+        {"5", "148.889", Units::SI, Units::US, "300", "148.889 x 1.8 + 32 F"},
+        {"454", "24", Units::US, Units::SI, "609.6", "24 x 25.4 mm"},
+        {"1129", "14", Units::US, Units::SI, "14", "a whole tube wall is a BWG gauge"},
+        {"1301", "3", Units::US, Units::SI, "3", "a code has no unit"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(test::caseTrace(k.id + "=" + k.value, k.source));
+        const std::string got = c.convert(k.id, k.value, k.from, k.to);
+        EXPECT_NEAR(std::stod(got), std::stod(k.want), 1e-4 * std::stod(k.want)) << got;
+    }
+    // A job in SI: the base's values converted, the unit system set, the settings after.
+    const Job j = c.parse({"whole-a", "units=SI", "454=700"});
+    const std::string text = c.jobText(j);
+    EXPECT_NE(text.find(",7,20.6843\n"), std::string::npos) << text;  // 300 psi of the case
+    EXPECT_NE(text.find(",5,148.889\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(",454,700\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(",1,2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"KALVO\",\"\",\"\",0,2\n"), std::string::npos) << text;
+    EXPECT_EQ(describe(j), "whole-a units=SI 454=700");
+    // Only the design cases are bases.
+    EXPECT_NE(c.base("whole-a"), nullptr);
+    EXPECT_EQ(c.base("whole-b"), nullptr);
+    ASSERT_EQ(c.firstCases().size(), 1u);
+    EXPECT_EQ(c.firstCases()[0].note, "a first case");
+}
+
+TEST(SweepGenerator, CoveringSampleHasEveryPairAndRandomJobsRepeat) {
+    const Tree t;
+    const Catalog c(t.dir.path());
+    const std::vector<Job> jobs = c.coveringSample(1, 2);
+    // Each job's value of each axis, as its settings in US units show it: every pair of
+    // values of two axes that a job can have is in one.
+    const auto values = [&](const Job& j) {
+        std::map<std::string, std::string> set;
+        // (to the whole psi: a value written with six digits in another system comes back
+        // within them)
+        for (const Setting& s : j.settings)
+            set[s.id] = std::to_string(
+                std::lround(std::stod(c.convert(s.id, s.value, j.units, Units::US))));
+        const auto at = [&](const std::string& id) { return set.count(id) ? set[id] : "-"; };
+        return std::vector<std::string>{
+            "base:" + j.base, "units:" + unitsName(j.units), "code:" + at("2"),
+            "pressure:" + at("7"),
+            "supports:" + (set.count("1302") ? "1302=" + at("1302") : at("1301"))};
+    };
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const Job& j : jobs) {
+        const auto v = values(j);
+        for (const std::string& a : v)
+            for (const std::string& b : v) seen.insert({a, b});
+        EXPECT_LE(j.settings.size(), 2u) << describe(j) << " changes more than 2 axes";
+        if (v[2] == "code:3") {
+            EXPECT_EQ(v[1], "units:SI") << describe(j) << ": code 3 is SI alone";
+        }
+    }
+    // (The whole-unit case that sets an input of a job file is a base of the random mode: the
+    // sample's bases are the job files as they stand.)
+    const std::vector<std::string> every = {
+        "base:E103",  "units:US",    "units:SI",   "units:metric",   "code:-",
+        "code:1",     "code:3",      "pressure:-", "pressure:15",    "pressure:1500",
+        "supports:-", "supports:-1", "supports:3", "supports:1302=4"};
+    const auto axis = [](const std::string& v) { return v.substr(0, v.find(':')); };
+    for (const std::string& a : every)
+        for (const std::string& b : every) {
+            if (axis(a) == axis(b)) continue;
+            if ((a == "code:3" && b != "units:SI" && axis(b) == "units") ||
+                (b == "code:3" && a != "units:SI" && axis(a) == "units"))
+                continue;  // design code 3 is SI alone
+            EXPECT_TRUE(seen.count({a, b})) << a << " with " << b << " is in no job";
+        }
+    // A random job is the same whatever ran before it.
+    EXPECT_EQ(describe(c.randomJob(7, 12, 3)), describe(c.randomJob(7, 12, 3)));
+    EXPECT_NE(describe(c.randomJob(7, 12, 3)) + describe(c.randomJob(7, 13, 3)),
+              describe(c.randomJob(7, 12, 3)) + describe(c.randomJob(7, 12, 3)));
+}
+
+}  // namespace sweep_test
+}  // namespace
+}  // namespace kalvo::sweep
