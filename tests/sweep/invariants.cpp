@@ -460,6 +460,11 @@ void twinsAgree(const Run& si, const Run& twin, const std::string& system, Viola
 
 // ---- a page reproduces its MAWP row
 
+// What a value printed with decimals may have lost to them (a whole number: nothing).
+double cut(const std::string& text) {
+    return text.find('.') == std::string::npos ? 0 : rounding(text);
+}
+
 // The design code of a run (DesignCodeSpec of its results): 1 ASME, 2 and 3 the RUVOZ rules,
 // 4 EN 13445; 0 when it is not there.
 int designCode(const Run& run) {
@@ -477,19 +482,25 @@ int designCode(const Run& run) {
 // spheres and cones. On the inside or the outside diameter as the page takes it. NaN where
 // the page is none of these (the equivalent torispherical ends of EN 13445 print their own
 // maximum allowable pressure, held to the row apart).
-double pageMawp(const Run& run, const Page& p, std::string& how) {
+double pageMawp(const Run& run, const Page& p, std::string& how, double& spread) {
     const Printed en = printed(p, "Nominal thickness en"),
                   f = printed(p, "Nominal design stress f"), z = printed(p, "Joint coefficient z");
     if (!en.found || !f.found || !z.found) return kNaN;
-    double c = 0;
+    double c = 0, cRounding = 0;
     if (const Printed cf = printed(p, "Allowance c of the formulas"); cf.found) {
-        c = cf.value;
+        c = cf.value, cRounding = cut(cf.text);
     } else {
         for (const char* a :
-             {"Inside allowance CAI", "Outside allowance CAO", "Fabrication tolerance Tol"})
-            c += printed(p, a).value;
+             {"Inside allowance CAI", "Outside allowance CAO", "Fabrication tolerance Tol"}) {
+            const Printed x = printed(p, a);
+            c += x.value, cRounding += x.found ? cut(x.text) : 0;
+        }
     }
     const double t = en.value - c, se = f.value * z.value;
+    // The share of the pressure the rounding of the printed thickness, allowances and stress
+    // may move (a whole number printed is taken as it stands, a plate of 10 mm, an allowance
+    // of 0; a joint coefficient is printed as it is; the diameter's share is far below).
+    spread = (cut(en.text) + cRounding) / t + cut(f.text) / f.value;
     const bool asme = designCode(run) == 1;
     // The diameter of the formula and whether it is the outside one ("De", "Di", "R").
     std::string symbol;
@@ -591,11 +602,12 @@ void pageReproducesRow(const Run& run, Violations& out) {
                                p.part + ": the page prints the maximum allowable pressure " +
                                    own.text + " " + own.unit + ", its row " + rowText(run, *r)});
             std::string how;
-            const double calc = pageMawp(run, p, how);
+            double spread = 0;
+            const double calc = pageMawp(run, p, how, spread);
             const Printed f = printed(p, "Nominal design stress f");
             const double inTable = toNmm2(calc, f.unit) / toNmm2(1.0, run.pressureUnit);
             if (!std::isfinite(inTable) || inTable <= 0) continue;
-            if (std::fabs(inTable - row) > 0.005 * inTable + rounding(r->mawp))
+            if (std::fabs(inTable - row) > (0.005 + spread) * inTable + rounding(r->mawp))
                 out.push_back({kName, p.part,
                                p.part + ": " + how + " at the thickness, diameter, stress and " +
                                    "allowances the page prints gives " + fmt(inTable) + " " +
@@ -630,21 +642,19 @@ void reportSound(const Run& run, Violations& out) {
                        "exit status " + std::to_string(run.raw.exitCode) +
                            " where its messages give " + std::to_string(expectedExit(run)) +
                            (run.raw.err.empty() ? "" : ": " + textLines(run.raw.err).front())});
+    // The sanitizers of a checking build report on the standard error and may let the run go
+    // on.
+    for (const char* sanitizer : {"runtime error:", "AddressSanitizer", "LeakSanitizer"})
+        if (const auto at = run.raw.err.find(sanitizer); at != std::string::npos)
+            out.push_back({kName, "-", run.raw.err.substr(at > 200 ? at - 200 : 0, 600)});
     if (run.raw.exitCode < 0 || run.raw.exitCode == 2 || run.raw.exitCode == 3) return;
     if (run.raw.vmo.empty()) out.push_back({kName, "-", "the run wrote no report"});
-    // The shared checks of every job case; a fault of the page layer is the page's ("page
-    // V_CON"), one of the report as a whole the run's ("-").
-    static const std::regex kPageName(".* Page ([A-Z_0-9]+)[:,].*");
+    // The shared checks of every job case on the report (the fit of values in their fields,
+    // which the page layer logs, is left to the job cases: a cut value is no unsafe number).
     for (const auto& found : {test::reportFileFindings("J.VMO", run.raw.vmo, run.results),
-                              test::pageLayerFindings(run.raw.log),
                               test::silentNotAvailable({}, run.table, run.raw.out, run.results)})
-        for (const test::Finding& f : found) {
-            std::smatch m;
-            const std::string part = !f.part.empty()                          ? f.part
-                                     : std::regex_match(f.text, m, kPageName) ? "page " + m.str(1)
-                                                                              : "-";
-            out.push_back({kName, part, f.text});
-        }
+        for (const test::Finding& f : found)
+            out.push_back({kName, f.part.empty() ? "-" : f.part, f.text});
     // A page of a part designed (or refused) at its side's pressure never at 0.
     for (const Page& p : run.pages) {
         const Printed dp = printed(p, "Design pressure P");
@@ -657,9 +667,14 @@ void reportSound(const Run& run, Violations& out) {
 
 // ---- a part an Error names is not rated
 
+// An Error of the external-pressure rating alone (the chart ends below the design
+// temperature) leaves the part's MAWP, a rating under internal pressure, standing.
+constexpr long kExternalChartEnds = 758;
+
 void refusedPartRated(const Run& run, Violations& out) {
     for (const test::SummaryMessage& m : run.messages) {
-        if (m.kind != "Error" || m.component == "the unit") continue;
+        if (m.kind != "Error" || m.component == "the unit" || m.number == kExternalChartEnds)
+            continue;
         for (const MawpRow& r : run.table) {
             double v = 0;
             if (test::summaryName(r.name, run.results) == m.component && numeric(r.mawp, v))
