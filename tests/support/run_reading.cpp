@@ -278,19 +278,33 @@ std::vector<std::string> words(const std::string& line) {
 
 namespace {
 
+// "-?[0-9]+(\\.[0-9]*)?": digits, a point and more digits, a sign before.
 bool isNumber(const std::string& w) {
-    static const std::regex kNumber("-?[0-9]+(\\.[0-9]*)?");
-    return std::regex_match(w, kNumber);
+    std::size_t k = w.size() > 1 && w[0] == '-' ? 1 : 0;
+    const std::size_t digits = k;
+    while (k < w.size() && std::isdigit(static_cast<unsigned char>(w[k]))) ++k;
+    if (k == digits) return false;
+    if (k < w.size() && w[k] == '.') ++k;
+    while (k < w.size() && std::isdigit(static_cast<unsigned char>(w[k]))) ++k;
+    return k == w.size();
 }
 
 // The labels of a report line: the words of each run of text between runs of two or more
 // blanks, up to the first number.
 std::vector<std::string> lineLabels(const std::string& line) {
     std::vector<std::string> out;
-    static const std::regex kGap("  +");
-    for (std::sregex_token_iterator it(line.begin(), line.end(), kGap, -1), end; it != end; ++it) {
+    // The runs of text between runs of two or more blanks.
+    std::vector<std::string> runs;
+    for (std::size_t at = 0; at <= line.size();) {
+        const std::size_t gap = line.find("  ", at);
+        runs.push_back(line.substr(at, gap == std::string::npos ? std::string::npos : gap - at));
+        if (gap == std::string::npos) break;
+        at = line.find_first_not_of(' ', gap);
+        if (at == std::string::npos) break;
+    }
+    for (const std::string& run : runs) {
         std::string label;
-        for (const std::string& w : words(*it)) {
+        for (const std::string& w : words(run)) {
             if (isNumber(w)) break;
             label += (label.empty() ? "" : " ") + w;
         }
@@ -315,12 +329,14 @@ bool placeholderLabel(const std::string& label) {
                                                             "Ratio",
                                                             "Moment",
                                                             "Length"};
+    if (label.find_first_of("FRDML") != 0) return false;
     return std::regex_match(label, kPlaceholder) &&
            std::find(kStillToRename.begin(), kStillToRename.end(), label) == kStillToRename.end();
 }
 
 // A clause number of the RUVOZ rules ("C9.1.4.2b1", "C4.9.2").
 bool ruvozClause(const std::string& w) {
+    if (w.empty() || (w[0] != 'C' && w[0] != '(')) return false;
     static const std::regex kClause(
         "\\(?C[0-9]+\\.[0-9]+\\.[0-9]+(\\.[0-9]+)*[a-z]?[0-9]*[),.;:]*");
     return std::regex_match(w, kClause);
@@ -328,6 +344,7 @@ bool ruvozClause(const std::string& w) {
 
 // The "Page N of M" line that ends a page of several.
 bool pageOfLine(const std::string& l) {
+    if (l.find("Page") == std::string::npos) return false;
     static const std::regex kPageOf(" *Page +[0-9]+ +of +[0-9]+ *");
     return std::regex_match(l, kPageOf);
 }
@@ -394,7 +411,7 @@ Findings reportFileFindings(const std::string& file, const std::string& vmo,
                 found.push_back({"", file + ": the label \"" + label +
                                          "\" does not say what its value is: " + l});
         for (const std::string& w : words(l)) {
-            if (std::regex_match(w, kScreenKey))
+            if (w[0] == 'F' && std::regex_match(w, kScreenKey))
                 found.push_back({"", file + ": a line of the screen in the report: " + l});
             if (!ruvoz && ruvozClause(w))
                 found.push_back({"", file + ": a RUVOZ clause in a run under other rules: " + l});

@@ -104,14 +104,6 @@ Units unitsNamed(const std::string& w) {
     throw std::runtime_error("no unit system " + w + " (US, SI, metric)");
 }
 
-// A job a user can write: design code 3 takes SI units (its pressures in N/mm2) and has no
-// twin in another system.
-bool writable(const std::vector<Setting>& settings, Units units, const std::string& twin) {
-    const bool code3 = std::any_of(settings.begin(), settings.end(),
-                                   [](const Setting& s) { return s.id == "2" && s.value == "3"; });
-    return !code3 || ((units == Units::SI || units == Units::SiCode3) && twin.empty());
-}
-
 // The pseudo-settings of an axis value: units=SYSTEM and twin=SYSTEM.
 bool pseudo(const Setting& s) {
     return s.id == "units" || s.id == "twin";
@@ -336,21 +328,17 @@ Job Catalog::fromRow(const std::vector<std::size_t>& row, const std::string& id)
 }
 
 bool Catalog::allowed(const std::vector<long>& row) const {
-    std::vector<Setting> settings;
-    Units units = Units::SI;
-    std::string twin;
+    // A job a user can write: design code 3 takes SI units (its pressures in N/mm2) and has
+    // no twin in another system.
+    bool code3 = false, otherUnits = false;
     for (std::size_t a = 0; a < axes_.size(); ++a) {
         if (row[a + 1] < 0) continue;
         for (const Setting& s : axes_[a].values[static_cast<std::size_t>(row[a + 1])]) {
-            if (s.id == "units")
-                units = unitsNamed(s.value);
-            else if (s.id == "twin")
-                twin = s.value;
-            else
-                settings.push_back(s);
+            code3 = code3 || (s.id == "2" && s.value == "3");
+            otherUnits = otherUnits || (s.id == "units" && s.value != "SI") || s.id == "twin";
         }
     }
-    return writable(settings, units, twin);
+    return !(code3 && otherUnits);
 }
 
 std::vector<Job> Catalog::coveringSample(std::uint32_t seed, int maxChanges) const {

@@ -1,6 +1,7 @@
 #include "sweep/invariants.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -24,16 +25,29 @@ std::string trim(const std::string& s) {
     return a == std::string::npos ? "" : s.substr(a, b + 1 - a);
 }
 
-// A number printed at `at` of a line: its text, empty when none stands there.
+// A number printed at `at` of a line ("20000", "-0.5", "1.2E+05"), ended by a blank, a comma,
+// a parenthesis or the line's end: its text, empty when none stands there.
 std::string numberAt(const std::string& line, std::size_t at) {
-    static const std::regex kNumber("^[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?");
-    std::smatch m;
-    const std::string rest = line.substr(std::min(at, line.size()));
-    if (!std::regex_search(rest, m, kNumber)) return "";
-    const std::size_t end = static_cast<std::size_t>(m.length(0));
-    // A number ends at a blank or the end of the line ("20000" but not "1998.5x").
-    if (end < rest.size() && rest[end] != ' ' && rest[end] != ',' && rest[end] != ')') return "";
-    return m.str(0);
+    const auto digit = [&](std::size_t k) {
+        return k < line.size() && std::isdigit(static_cast<unsigned char>(line[k]));
+    };
+    std::size_t k = at;
+    if (k < line.size() && (line[k] == '-' || line[k] == '+')) ++k;
+    const std::size_t first = k;
+    while (digit(k)) ++k;
+    if (k < line.size() && line[k] == '.') ++k;
+    while (digit(k)) ++k;
+    if (k == first || (k == first + 1 && line[first] == '.')) return "";
+    if (k < line.size() && (line[k] == 'e' || line[k] == 'E')) {
+        std::size_t e = k + 1;
+        if (e < line.size() && (line[e] == '-' || line[e] == '+')) ++e;
+        if (digit(e)) {
+            k = e;
+            while (digit(k)) ++k;
+        }
+    }
+    if (k < line.size() && line[k] != ' ' && line[k] != ',' && line[k] != ')') return "";
+    return line.substr(at, k - at);
 }
 
 std::size_t skipBlanks(const std::string& l, std::size_t at) {
@@ -57,7 +71,6 @@ std::string fmt(double v) {
 // A page's lines split from the report file: at its page and component breaks and after a
 // "Page N of M" line.
 std::vector<Page> splitPages(const std::string& vmo) {
-    static const std::regex kPageOf(" *Page +[0-9]+ +of +[0-9]+ *");
     std::vector<Page> pages;
     std::vector<std::string> lines;
     const auto close = [&]() {
@@ -94,11 +107,12 @@ std::vector<Page> splitPages(const std::string& vmo) {
             l.rfind("[Page break]", 0) == 0)
             continue;
         lines.push_back(l);
-        if (std::regex_match(l, kPageOf) || l.find("Page ") != std::string::npos) {
-            // "Nominal thickness en 0.375 in          Page 1    of 1" ends a page as well.
-            static const std::regex kPageEnd(".*Page +[0-9]+ +of +[0-9]+ *");
-            if (std::regex_match(l, kPageEnd)) close();
-        }
+        // "Page 1 of 2", alone or at the end of a line ("Nominal thickness en 0.375 in
+        // Page 1    of 1"), ends a page.
+        static const std::regex kPageEnd(".*Page +[0-9]+ +of +[0-9]+ *");
+        if (l.find(" of ") != std::string::npos && l.find("Page ") != std::string::npos &&
+            std::regex_match(l, kPageEnd))
+            close();
     }
     close();
     return pages;
@@ -293,7 +307,8 @@ void ratedThroughFailedCheck(const Run& run, Violations& out) {
         for (const std::string& l : p.lines) {
             std::smatch m;
             double s = 0, a = 0;
-            if (!std::regex_match(l, m, kAllowed) || !numeric(m[2], s) || !numeric(m[4], a))
+            if (l.find(" allowed ") == std::string::npos || !std::regex_match(l, m, kAllowed) ||
+                !numeric(m[2], s) || !numeric(m[4], a))
                 continue;
             if (s - rounding(m[2]) > a + rounding(m[4]))
                 claims(
