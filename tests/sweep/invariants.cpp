@@ -68,6 +68,11 @@ std::string fmt(double v) {
     return buf;
 }
 
+// What a value printed with decimals may have lost to them (a whole number: nothing).
+double cut(const std::string& text) {
+    return text.find('.') == std::string::npos ? 0 : rounding(text);
+}
+
 // A page's lines split from the report file: at its page and component breaks and after a
 // "Page N of M" line.
 std::vector<Page> splitPages(const std::string& vmo) {
@@ -213,7 +218,7 @@ void thicknessBelowRequired(const Run& run, Violations& out) {
             }
             if (const Printed t = printed(p, "Thickness by the rule"); t.found) asked.push_back(t);
             for (const Printed& t : asked)
-                if (en.value + rounding(en.text) < t.value - rounding(t.text)) {
+                if (en.value + cut(en.text) < t.value - cut(t.text)) {
                     claims(run, p.part, kName,
                            "nominal thickness " + en.text + " " + en.unit + " below the " + t.text +
                                " " + t.unit + " its rule asks at the design pressure",
@@ -227,7 +232,7 @@ void thicknessBelowRequired(const Run& run, Violations& out) {
             const Printed asked = junctionDemand(p);
             if (!c || !asked.found) continue;
             const Printed en = printed(*c, "Nominal thickness en");
-            if (en.found && en.value + rounding(en.text) < asked.value - rounding(asked.text))
+            if (en.found && en.value + cut(en.text) < asked.value - cut(asked.text))
                 claims(run, cylinder, kName,
                        "nominal thickness " + en.text + " " + en.unit + " below the " + asked.text +
                            " " + asked.unit + " the junction of the " + p.part + " asks",
@@ -253,7 +258,7 @@ void thicknessBelowRequired(const Run& run, Violations& out) {
         for (std::size_t k = 0; k < given.size() && k < asked.size(); ++k) {
             double g = 0, a = 0;
             if (!numeric(given[k], g) || !numeric(asked[k], a)) continue;
-            if (g + rounding(given[k]) < a - rounding(asked[k])) {
+            if (g + cut(given[k]) < a - cut(asked[k])) {
                 claims(run, part, kName,
                        "given thickness " + given[k] + " below the " + asked[k] +
                            " the TEMA rules ask (column " + std::to_string(k + 1) + ")",
@@ -475,11 +480,6 @@ void twinsAgree(const Run& si, const Run& twin, const std::string& system, Viola
 
 // ---- a page reproduces its MAWP row
 
-// What a value printed with decimals may have lost to them (a whole number: nothing).
-double cut(const std::string& text) {
-    return text.find('.') == std::string::npos ? 0 : rounding(text);
-}
-
 // The design code of a run (DesignCodeSpec of its results): 1 ASME, 2 and 3 the RUVOZ rules,
 // 4 EN 13445; 0 when it is not there.
 int designCode(const Run& run) {
@@ -634,8 +634,7 @@ void pageReproducesRow(const Run& run, Violations& out) {
             const Printed taken = printed(p, "Cylinder thickness");
             if (!c || !taken.found) continue;
             const Printed en = printed(*c, "Nominal thickness en");
-            if (en.found &&
-                std::fabs(en.value - taken.value) > rounding(en.text) + rounding(taken.text))
+            if (en.found && std::fabs(en.value - taken.value) > cut(en.text) + cut(taken.text))
                 out.push_back({kName, c->part,
                                "the junction page of the " + p.part + " takes a cylinder of " +
                                    taken.text + " " + taken.unit + ", the " + c->part +

@@ -216,6 +216,20 @@ TEST(SweepInvariants, TubesheetGivenBelowTemaAndJunctionAskingMoreOfTheCylinder)
     EXPECT_EQ(v[1].part, "Front tubesheet");
     EXPECT_NE(v[1].text.find("given thickness 1.0 below the 1.3125"), std::string::npos)
         << v[1].text;
+    // A plate of whole millimetres is printed as it is: the 10 mm channel is below the
+    // 10.34 mm a junction of the RUVOZ rules asks, and not the 11 mm its page takes.
+    Made si;
+    si.unit = "bar";
+    si.tubeDesign = si.tubeMawp = "20";
+    si.rows = {row("Front head cylinder", 'T', "120    157.38  31.06      20     174.67  49.49")};
+    si.pages = {{" Front head cylinder         Internal pressure, cylindrical shell",
+                 " Nominal thickness en 10 mm             Page 1    of 1"},
+                {" Cone-to-cylinder junction: Front cover",
+                 " Ecyl = C2*P*De1/(2*fm+P) + CAI+CAO+Tol             =  10.34 mm     C2.3.6.2a",
+                 " Cylinder thickness      11 mm"}};
+    EXPECT_EQ(of("thickness-below-required", si).size(), 1u)
+        << all(of("thickness-below-required", si));
+    EXPECT_EQ(of("page-reproduces-row", si).size(), 1u) << all(of("page-reproduces-row", si));
     // The junction page's cylinder, 0.5 in, is not the 0.375 in built.
     const Violations p = of("page-reproduces-row", m);
     ASSERT_EQ(p.size(), 1u) << all(p);
@@ -440,6 +454,22 @@ TEST(SweepInvariants, PageReproducesRow) {
     EXPECT_TRUE(of("page-reproduces-row", en).empty()) << all(of("page-reproduces-row", en));
     en.rows = {row("Front head cylinder", 'T', "121.1  157.28  31.52      20     174.67  49.52")};
     EXPECT_EQ(of("page-reproduces-row", en).size(), 1u);
+    // A thickness printed to three decimals: 0.188 in for the 3/16 in plate. By the RUVOZ
+    // form, P = 2 x 13800 x 0.85 x 0.0625 / (24 - 0.0625) = 61.25 psi (the row's 61.3); the
+    // printed 0.188 gives 61.74, 0.8 % more, within what its third decimal may hold.
+    Made ruvoz;
+    ruvoz.results = {"DesignCodeSpec,2.000000,0"};
+    ruvoz.rows = {row("Shell", 'S', "400    13800   61.3       68     25000   334.6")};
+    ruvoz.pages = {{" Shell                       Internal pressure, cylindrical shell",
+                    " Design pressure P 150 psi              Design temperature 400 F",
+                    " Radiography Spot                       Joint coefficient z 0.85",
+                    " Nominal design stress f 13800 psi",
+                    " TEMA minimum thickness 0.188 in        Inside allowance CAI 0.125 in",
+                    " Outside diameter De 24.0 in            Outside allowance CAO 0 in",
+                    " Diameter of the formula De               = 24 in",
+                    " Fabrication tolerance Tol 0 in",
+                    " Nominal thickness en 0.188 in          Page 1    of 1"}};
+    EXPECT_TRUE(of("page-reproduces-row", ruvoz).empty()) << all(of("page-reproduces-row", ruvoz));
 }
 
 TEST(SweepInvariants, ReportSound) {
