@@ -167,6 +167,7 @@ Catalog::Catalog(const fs::path& source) {
         });
         if (design && !example) bases_.push_back(b);
     }
+    for (const Base& b : bases_) baseCode3_.push_back(jobUnits(b.name, "", {}) == Units::SiCode3);
     // The axes: "axis NAME | VALUE | VALUE ...", each value "-" (the base's) or ID=V words.
     const fs::path sweep = source / "tests/sweep";
     for (const std::string& l : textLines(test::readFile(sweep / "axes.txt"))) {
@@ -328,13 +329,14 @@ Job Catalog::fromRow(const std::vector<std::size_t>& row, const std::string& id)
 }
 
 bool Catalog::allowed(const std::vector<long>& row) const {
-    // A job a user can write: design code 3 takes SI units (its pressures in N/mm2) and has
-    // no twin in another system.
-    bool code3 = false, otherUnits = false;
+    // A job a user can write: design code 3 (the base's own, or one an axis sets) takes SI
+    // units (its pressures in N/mm2) and has no twin in another system. Row: the base (an
+    // index of bases_, -1 none yet), then a value of each axis (-1 none yet).
+    bool code3 = row[0] >= 0 && baseCode3_[static_cast<std::size_t>(row[0])], otherUnits = false;
     for (std::size_t a = 0; a < axes_.size(); ++a) {
         if (row[a + 1] < 0) continue;
         for (const Setting& s : axes_[a].values[static_cast<std::size_t>(row[a + 1])]) {
-            code3 = code3 || (s.id == "2" && s.value == "3");
+            if (s.id == "2") code3 = s.value == "3";
             otherUnits = otherUnits || (s.id == "units" && s.value != "SI") || s.id == "twin";
         }
     }
@@ -359,6 +361,11 @@ std::vector<Job> Catalog::coveringSample(std::uint32_t seed, int maxChanges) con
     std::vector<std::size_t> offset(n, 0);
     for (std::size_t a = 1; a < n; ++a) offset[a] = offset[a - 1] + sizes[a - 1];
     const std::size_t total = offset[n - 1] + sizes[n - 1];
+    // A row of the sample allowed, its base taken from the sample's bases.
+    const auto ok = [&](std::vector<long> row) {
+        if (row[0] >= 0) row[0] = static_cast<long>(bases[static_cast<std::size_t>(row[0])]);
+        return allowed(row);
+    };
     // open[i][j]: the pair (value i, value j) of two different axes, i < j, not yet covered.
     std::vector<std::vector<char>> open(total, std::vector<char>(total, 0));
     std::vector<std::size_t> axisOf(total);
@@ -371,7 +378,7 @@ std::vector<Job> Catalog::coveringSample(std::uint32_t seed, int maxChanges) con
                 for (std::size_t w = 0; w < sizes[b]; ++w) {
                     std::vector<long> row(n, -1);
                     row[a] = static_cast<long>(v), row[b] = static_cast<long>(w);
-                    if (!allowed(row)) continue;
+                    if (!ok(row)) continue;
                     open[offset[a] + v][offset[b] + w] = 1;
                     ++left;
                 }
@@ -408,7 +415,7 @@ std::vector<Job> Catalog::coveringSample(std::uint32_t seed, int maxChanges) con
                 std::vector<std::size_t> tied;
                 for (std::size_t v = 0; v < sizes[a]; ++v) {
                     row[a] = static_cast<long>(v);
-                    if (!allowed(row) || changes + changed(a, row[a]) > maxChanges) continue;
+                    if (!ok(row) || changes + changed(a, row[a]) > maxChanges) continue;
                     std::size_t gain = 0;
                     for (std::size_t b = 0; b < n; ++b) {
                         if (b == a || row[b] < 0) continue;
@@ -461,6 +468,7 @@ Job Catalog::randomJob(std::uint32_t seed, std::uint64_t n, int changes) const {
         std::vector<std::size_t> row(axes_.size() + 1, 0);
         std::vector<long> check(axes_.size() + 1, -1);
         row[0] = pick(bases_.size());
+        check[0] = static_cast<long>(row[0]);
         // The unit system always; then 1 to `changes` other axes, each to a value not the
         // base's.
         std::vector<std::size_t> others;

@@ -95,6 +95,7 @@ class Catalog {
     std::vector<Axis> axes_;
     std::vector<Job> firstCases_;
     std::map<long, std::string> kinds_;  // input id -> unit kind ("" where it has several)
+    std::vector<bool> baseCode3_;        // a base under design code 3
 
     Job fromRow(const std::vector<std::size_t>& row, const std::string& id) const;
     Units jobUnits(const std::string& base, const std::string& system,
