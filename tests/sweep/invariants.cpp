@@ -14,6 +14,7 @@ namespace kalvo::sweep {
 
 using test::MawpRow;
 using test::textLines;
+using Lines = std::vector<std::string>;
 
 namespace {
 namespace invariants {
@@ -275,10 +276,10 @@ void thicknessBelowRequired(const Run& run, Violations& out) {
 // plate below its rule, a stress above its allowable, a junction or a load case that fails.
 const std::set<long>& failedChecks() {
     static const std::set<long> kFailed = {
-        9,   18,  32,  55,  90,  91,  115, 129, 134, 135, 151, 166, 182, 183, 197,  203, 209,
-        212, 229, 264, 269, 329, 330, 356, 361, 362, 363, 366, 507, 526, 545, 614,  615, 616,
-        619, 706, 707, 754, 769, 770, 776, 777, 780, 781, 782, 783, 784, 787, 788,  793, 803,
-        810, 850, 855, 865, 872, 876, 893, 894, 895, 897, 898, 901, 945, 946, 3103, 3133};
+        9,   32,  55,  90,  91,  115, 129, 134, 135, 151, 166, 182, 183, 197,  203, 209, 212,
+        229, 264, 269, 329, 330, 356, 361, 362, 363, 366, 507, 526, 545, 614,  615, 616, 619,
+        706, 707, 754, 769, 770, 776, 777, 780, 781, 782, 783, 784, 787, 788,  793, 803, 810,
+        850, 855, 865, 872, 876, 893, 894, 895, 897, 898, 901, 945, 946, 3103, 3133};
     return kFailed;
 }
 
@@ -709,8 +710,11 @@ void ringChecked(const Run& run, Violations& out) {
     const bool ringPage = std::any_of(
         run.report.begin(), run.report.end(),
         [](const std::string& l) { return l.find("Ring spacing used") != std::string::npos; });
+    // (A kettle's shell is the short cylinder at the front of its kettle shell: its length is
+    // not the unit's.)
+    const bool kettle = !run.rowsOf("Kettle shell cylinder").empty();
     for (const Page& p : run.pages) {
-        if (p.title != "External pressure" || p.part != "Shell") continue;
+        if (p.title != "External pressure" || p.part != "Shell" || kettle) continue;
         const Printed l = printed(p, "Length L");
         if (l.found && std::isfinite(shellLength) && l.value < 0.9 * shellLength && !ringPage)
             out.push_back({"ring-unchecked", "Shell",
@@ -719,18 +723,27 @@ void ringChecked(const Run& run, Violations& out) {
                                " long, and no ring page checks the rings that would give it"});
     }
     // The ring page: the ring alone or the ring with its shell strip holds its moment of
-    // inertia.
-    const Printed alone = printed(run.report, "Ring alone:     required Is");
-    const Printed both = printed(run.report, "Ring and shell: required I's");
-    const auto holds = [&](const Printed& req, const char* label) {
-        const Printed avail = printed(run.report, label);
-        return req.found && avail.found && avail.value >= req.value;
+    // inertia (" Ring alone:     required Is  72666          available 26667").
+    struct Inertia {
+        Printed required, available;
     };
-    if (ringPage && (alone.found || both.found) && !holds(alone, "available") &&
-        !holds(both, "available"))
+    const auto inertia = [&](const std::string& head, const std::string& label) {
+        for (const std::string& l : run.report)
+            if (trim(l).rfind(head, 0) == 0)
+                return Inertia{printed(Lines{l}, label), printed(Lines{l}, "available")};
+        return Inertia{};
+    };
+    const Inertia alone = inertia("Ring alone:", "required Is"),
+                  both = inertia("Ring and shell:", "required I's");
+    const auto holds = [](const Inertia& i) {
+        return i.required.found && i.available.found && i.available.value >= i.required.value;
+    };
+    if (ringPage && (alone.required.found || both.required.found) && !holds(alone) && !holds(both))
         out.push_back({"ring-unchecked", "Shell",
-                       "the stiffening ring holds neither its required Is " + alone.text +
-                           " nor I's " + both.text + ", and its spacing is counted"});
+                       "the stiffening ring holds neither its required Is " + alone.required.text +
+                           " (" + alone.available.text + " available) nor I's " +
+                           both.required.text + " (" + both.available.text +
+                           "), and its spacing is counted"});
 }
 
 }  // namespace invariants

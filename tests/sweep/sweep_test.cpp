@@ -546,7 +546,13 @@ TEST(SweepInvariants, RingCountedOnlyWhenChecked) {
                 " Ring and shell: required I's 1.4              available 0.6"}};
     const Violations v = of("ring-unchecked", m);
     ASSERT_EQ(v.size(), 1u) << all(v);
-    EXPECT_NE(v[0].text.find("required Is 0.99 nor I's 1.4"), std::string::npos) << v[0].text;
+    EXPECT_NE(v[0].text.find("required Is 0.99 (0.021 available) nor I's 1.4 (0.6)"),
+              std::string::npos)
+        << v[0].text;
+    // The ring alone short, the ring with its shell strip holding: the ring holds.
+    m.pages[1][3] = " Ring and shell: required I's 93332            available 93412";
+    m.pages[1][2] = " Ring alone:     required Is  72666            available 26667";
+    EXPECT_TRUE(of("ring-unchecked", m).empty()) << all(of("ring-unchecked", m));
 }
 
 TEST(SweepKnownList, EntriesMatchTheirInvariantBasePartAndInputs) {
