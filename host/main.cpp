@@ -36,10 +36,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // 4: the run went through to its end and posted at least one Error message: some part is
-// not designed or not rated, and a batch must not take the run for a clean one.
-enum Exit { kDone = 0, kUsage = 1, kNotRun = 2, kFileFailed = 3, kDoneWithErrors = 4 };
+// not designed or not rated, and a batch must not take the run for a clean one. 5: the run
+// went through without an Error, but the MAWP of a side is below its design pressure (the
+// engine says so): the unit as designed cannot carry it, and that is no clean run either.
+enum Exit {
+    kDone = 0,
+    kUsage = 1,
+    kNotRun = 2,
+    kFileFailed = 3,
+    kDoneWithErrors = 4,
+    kBelowDesignPressure = 5
+};
 
-constexpr const char* kDescription =
+constexpr const char* kUsageText =
     "Usage: kalvo run JOB.VMT [options]\n"
     "       kalvo drawing convert NAME --job JOB.VMT\n"
     "       kalvo drawing append|wrap SOURCE TARGET --job JOB.VMT [--title TITLE]\n"
@@ -51,13 +60,14 @@ constexpr const char* kDescription =
     "       kalvo plain REPORT.VMO F.VMX\n"
     "       kalvo --help | --version\n"
     "\n"
-    "Runs the KALVO design and rating engine on a job input file.\n"
-    "The inputs a job may give: PREFIX/share/doc/kalvo/job-input.md (build/docs/job-input.md\n"
-    "in a build folder); sample jobs: PREFIX/share/doc/kalvo/examples.\n"
-    "\n"
+    "Runs the KALVO design and rating engine on a job input file.\n";
+
+constexpr const char* kExitCodes =
     "Exit codes: 0 run done without Errors, 1 usage error (or standard output could not be\n"
     "written), 2 the job could not run, 3 a file could not be opened or written whole,\n"
-    "4 run done with Errors (the run's messages list them; some part is not designed).";
+    "4 run done with Errors (the run's messages list them; some part is not designed),\n"
+    "5 run done without an Error, but the MAWP of a side is below its design pressure (its\n"
+    "Warning names the side, the MAWP and the part that governs it).";
 
 struct Options {
     std::string job;
@@ -153,6 +163,26 @@ fs::path defaultInstall() {
     const fs::path shared = here.parent_path() / "share" / "kalvo";
     if (fs::is_directory(shared / "DAT", ec)) return shared;
     return here;
+}
+
+// The help, with where this program's job-input reference and sample jobs are: a program
+// of a build folder has the reference in docs/ beside it (the sample jobs are the examples/
+// of the source tree); an installed one under PREFIX/share/doc/kalvo, PREFIX the folder
+// above its own.
+std::string helpText() {
+    const fs::path here = programFolder();
+    const fs::path built = here / "docs" / "job-input.md";
+    std::error_code ec;
+    std::string where;
+    if (fs::is_regular_file(built, ec)) {
+        where = "The inputs a job may give: " + built.string() +
+                "\nSample jobs: the folder examples/ of the source tree.\n";
+    } else {
+        const fs::path doc = (here.parent_path() / "share" / "doc" / "kalvo").lexically_normal();
+        where = "The inputs a job may give: " + (doc / "job-input.md").string() +
+                "\nSample jobs: " + (doc / "examples").string() + "\n";
+    }
+    return std::string(kUsageText) + where + "\n" + kExitCodes;
 }
 
 std::string withSlash(std::string s) {
@@ -430,6 +460,9 @@ const char* endText(int reason) {
     switch (reason) {
         case KALVO_RUN_DONE:
             return "calculation is done";
+        case KALVO_RUN_BELOW_DESIGN_PRESSURE:
+            return "calculation is done, but the MAWP of a side is below its design pressure (its "
+                   "Warning names the side, the MAWP and the part that governs it)";
         case KALVO_RUN_INPUT_REFUSED:
             return "the job could not run: its input was refused";
         case KALVO_RUN_FILE_NOT_OPENED:
@@ -448,6 +481,8 @@ int exitFor(int reason) {
     switch (reason) {
         case KALVO_RUN_DONE:
             return kDone;
+        case KALVO_RUN_BELOW_DESIGN_PRESSURE:
+            return kBelowDesignPressure;
         case KALVO_RUN_FILE_NOT_OPENED:
         case KALVO_RUN_FILE_FAILED:
             return kFileFailed;
@@ -616,9 +651,12 @@ int runJob(const Options& o) {
     kalvo_set_host(nullptr);
 
     // The engine's progress messages; its closing message says the calculation is done,
-    // which only a run that went through may show.
+    // which only a run that went through may show (also one whose unit cannot carry its
+    // design pressure: its calculation is done).
+    const bool wentThrough =
+        rec.reason == KALVO_RUN_DONE || rec.reason == KALVO_RUN_BELOW_DESIGN_PRESSURE;
     std::vector<std::string> shown = rec.messages;
-    if (rec.reason != KALVO_RUN_DONE && !shown.empty()) shown.pop_back();
+    if (!wentThrough && !shown.empty()) shown.pop_back();
     for (const auto& m : shown) {
         if (!o.quiet) std::printf("%s\n", m.c_str());
         if (rec.log) std::fprintf(rec.log, "%s\n", m.c_str());
@@ -626,21 +664,24 @@ int runJob(const Options& o) {
     // The messages the run posted, counted, with the texts of the Errors and Warnings (only
     // the Errors with --quiet); the results file keeps them as the engine wrote them.
     const std::vector<kalvo::host::RunMessage> posted = kalvo::host::readRunMessages(results);
-    if (!posted.empty() || rec.reason == KALVO_RUN_DONE)
+    if (!posted.empty() || wentThrough)
         std::fputs(kalvo::host::summaryText(posted, kalvo::host::loadMessageTexts(install), o.quiet)
                        .c_str(),
                    stdout);
     const auto errors = std::count_if(posted.begin(), posted.end(),
                                       [](const kalvo::host::RunMessage& m) { return m.kind == "Error"; });
-    std::string ending = std::string("kalvo: ") + jobName + ": " + endText(rec.reason);
-    if (rec.reason == KALVO_RUN_DONE && errors > 0)
+    // With an Error the run ends as done with Errors (exit 4), also when a side's MAWP is
+    // below its design pressure.
+    const int reason = wentThrough && errors > 0 ? KALVO_RUN_DONE : rec.reason;
+    std::string ending = std::string("kalvo: ") + jobName + ": " + endText(reason);
+    if (wentThrough && errors > 0)
         ending += " with " + std::to_string(errors) + (errors == 1 ? " Error" : " Errors");
     if (rec.log) std::fprintf(rec.log, "%s\n", ending.c_str());
     // The log is an output of the run as well: one that could not be written whole (a full
     // disk) is said, and the run does not count as done.
     bool logWritten = true;
     if (rec.log) logWritten = (std::ferror(rec.log) == 0) & (std::fclose(rec.log) == 0);
-    if (rec.reason != KALVO_RUN_DONE) std::fprintf(stderr, "%s\n", ending.c_str());
+    if (reason != KALVO_RUN_DONE) std::fprintf(stderr, "%s\n", ending.c_str());
     for (const auto& p : rec.failedOpens)
         std::fprintf(stderr, "kalvo: %s: file could not be %s: %s\n", jobName.c_str(),
                      rec.reason == KALVO_RUN_FILE_FAILED ? "opened or written whole" : "opened", p.c_str());
@@ -660,7 +701,7 @@ int runJob(const Options& o) {
             std::printf("Report:  none written\n");
         std::printf("Log:     %s\n", logPath.c_str());
     }
-    int code = exitFor(rec.reason);
+    int code = exitFor(reason);
     // A run that went through but posted Errors left some part undesigned or unrated.
     if (code == kDone && errors > 0) code = kDoneWithErrors;
     if (!logWritten) code = kFileFailed;
@@ -1065,7 +1106,7 @@ int main(int argc, char** argv) {
     // writer checks and reports) instead of ending the process with half its outputs.
     ::signal(SIGXFSZ, SIG_IGN);
     installEndingSignals();
-    CLI::App app{kDescription, "kalvo"};
+    CLI::App app{helpText(), "kalvo"};
     app.set_help_flag("-h,--help", "Show this text and exit");
     app.set_version_flag("-V,--version", std::string("kalvo ") + KALVO_VERSION,
                          "Show the version and exit");

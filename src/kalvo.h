@@ -30,6 +30,11 @@ extern "C" {
 #define KALVO_RUN_FILE_FAILED 4     /* a file of the run (a work file, the results file, the
                                        report) could not be made or written whole: the run's
                                        results are not complete and its report is removed */
+#define KALVO_RUN_BELOW_DESIGN_PRESSURE 5 /* the run went through to its end, but the MAWP of
+                                       a side (its lowest, at the design temperature) is below
+                                       the side's design pressure: the unit as designed cannot
+                                       carry it (the run's messages name the side, its MAWP
+                                       and the part that governs it) */
 
 typedef struct kalvo_host {
     /* KALVO_HOST_ABI (2). A table of version 1, or 0 (a zero-initialised table), is

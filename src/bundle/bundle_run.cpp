@@ -595,7 +595,9 @@ PlateArgs longBaffleArgs(Engine& e) {
     a.D = m.M(col::ID, slot::Shell);
     a.material = m.M(col::Material, slot::Shell);
     a.F = F;
-    a.thickness = t;
+    // Only a given baffle thickness is one the plate design checks and keeps; the default
+    // is the design's own starting plate, raised where the formula asks more.
+    a.thickness = input.given(in::LongBaffleThk) == 1.f ? t : 0.f;
     a.designCode = m.M(cells::general::DesignCodeSpec);
     a.temaClass = tema;
     a.slot = slot::LongitudinalBaffle;

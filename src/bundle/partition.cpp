@@ -192,6 +192,7 @@ void PPLTHK(Engine& e, PlateArgs& a) {
         rec(pp::Allowable) = a.S;
         rec(pp::Corrosion) = a.c;
         rec(pp::Pressure) = a.p;
+        rec(pp::Load) = p;
     };
     auto skip = [&](const char* why) {
         hostStatusLine(e, kStatusLevel,

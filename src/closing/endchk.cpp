@@ -243,8 +243,9 @@ void tubesheetsWithoutMawp(Engine& e) {
 // to be designed on, and the bolting of a joint with a flange not designed has no joint to
 // rate: each is noted as not designed by an Error of its own (rows N/D). The outer plates of
 // double tubesheets, the jackets of nozzles and an expansion joint are designed for their
-// side's design pressure and form no MAWP of their own: a Warning says so beside their N/A.
-// The packing gland bolting of a rear head P has no row.
+// side's design pressure and form no MAWP of their own: a Warning says so beside their N/A;
+// so is the packing gland of a rear head P, whose joint the standard joint table sizes for
+// the shell side's design pressure (its bolts hold the slot of the shell cover bolting).
 void partsWithoutMawp(Engine& e) {
     namespace fj = flangejoint;
     const MasterArray& m = e.master;
@@ -347,6 +348,10 @@ void partsWithoutMawp(Engine& e) {
     for (const long s : {slot::FrontSecondPlate, slot::RearSecondPlate, slot::FirstJacket,
                          slot::SecondJacket, slot::ExpansionJoint})
         if (unrated(s)) post(e, s, mn::NoMawpFormed, msg::Warning);
+    const long bolts = slot::ShellCoverBolting;
+    if (gland && present(m, bolts) && !(e.mawp.at(mawp::Design, bolts) > 0.f) &&
+        !notDesignedComponent(e, bolts))
+        post(e, bolts, mn::NoMawpFormed, msg::Warning);
     // A rear head type that is none of its codes gives the unit no rear head to shape its
     // tubesheets and rear closure by: each part it left without a rating is not designed
     // (the second rows of a part, such as a tubesheet's tube side, follow the part).

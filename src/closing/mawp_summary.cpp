@@ -18,6 +18,7 @@
 #include "closing/steps.h"
 #include "core/cells/side_conditions.h"
 #include "core/cells/tubesheet.h"
+#include "core/input_ids.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "report/linewriters.h"
@@ -35,6 +36,7 @@ constexpr std::size_t kNameWidth = 24;
 // Places on the summary line (from 1) that the governing rows read.
 constexpr std::size_t kSideAt = 28, kDesignMarkAt = 54, kAmbientMarkAt = 79;
 constexpr float kDesignPressureMargin = 0.1f;  // closer to the design pressure is no warning
+constexpr float kDifferentialDesign = 2.f;     // input 101: design for the pressure difference
 
 // The governing rows as the result lists carry them.
 struct Governing {
@@ -154,9 +156,44 @@ class Summary {
         m.M(cells::tubesheet::ShellSideGoverningMawp) = shell[1];
         m.M(cells::tubesheet::TubeSideGoverningMawp) = tube[1];
 
-        if (below(shell[1], shellDesign) || below(shell[2], shellDesign) ||
-            below(tube[1], tubeDesign) || below(tube[2], tubeDesign))
+        // A side whose MAWP is below its design pressure cannot carry it: the part that
+        // governs the side is named with the MAWP and the design pressure, and the run is no
+        // clean one. Warning 717 stays for what that leaves: a MAP below the design pressure,
+        // or a MAWP below it on a side whose N/D part is named by an Error.
+        // A unit without a tube bundle has one space: one Warning at most, the shell side's
+        // where its design pressure is above the MAWP, else the tube side's.
+        const float difference = std::fabs(shellDesign - tubeDesign);
+        const bool shellNamed =
+            sideBelow(unit.shell, difference, code::msgno::ShellSideMawpBelowDesign);
+        const bool tubeNamed =
+            t_.merged && shellNamed
+                ? true
+                : sideBelow(unit.tube, difference, code::msgno::TubeSideMawpBelowDesign);
+        if ((!shellNamed && (below(shell[1], mawpDesign(unit.shell, difference)) ||
+                             below(shell[2], shellDesign))) ||
+            (!tubeNamed && (below(tube[1], mawpDesign(unit.tube, difference)) ||
+                            below(tube[2], tubeDesign))))
             PUTMSG(e_, code::msgno::SideMawpBelowDesign, msg::Warning);
+    }
+
+    // The pressure a side's MAWP is held against: the side's design pressure; under the
+    // differential-pressure design (input 101 = 2) a tubesheet that governs is designed for
+    // the difference of the sides' design pressures, and its MAWP is such a difference.
+    float mawpDesign(const UnitSideMawp& s, float difference) const {
+        const bool differential = e_.input.cell(in::GeneralValue101) == kDifferentialDesign;
+        const bool tubesheet =
+            s.mawpSlot >= slot::FrontTubesheet && s.mawpSlot <= slot::RearSecondPlate;
+        return differential && tubesheet ? difference : s.design;
+    }
+
+    // Posts the side's message on the part that governs its MAWP when the MAWP is below the
+    // pressure it is held against; a side with a part not designed has no MAWP to compare.
+    bool sideBelow(const UnitSideMawp& s, float difference, std::int64_t message) {
+        const float design = mawpDesign(s, difference);
+        if (!s.notDesigned.empty() || s.mawpSlot == 0 || !below(s.mawp, design)) return false;
+        PostEach(e_, message, msg::Warning, s.mawpSlot, s.mawp, design);
+        e_.run.belowDesignPressure = true;
+        return true;
     }
 
     // A governing pressure below the design pressure by more than the margin.

@@ -173,18 +173,10 @@ class TableBuilder {
                (mawp(mawp::Design, pad) > 0.f || notDesigned(e_, pad));
     }
 
-    // The bolting of slot 105 under a rear head P holds the packing gland, no gasketed
-    // joint of a shell cover: no rule rates it, and it has no row of the table.
-    bool glandBolting(long s) const {
-        const float rear = m_.M(cells::cylinder::RearHeadType);
-        return s == slot::ShellCoverBolting && rear >= code::detreport::kRearHeadPFirst &&
-               rear <= code::detreport::kRearHeadPLast;
-    }
-
     void rows() {
         for (long s = 1; s <= slot::kCount; ++s) {
             if (isSecondEntry(s) || !(m_.M(col::Material, s) > 0.f || notDesignedComponent(e_, s)) ||
-                !(sides_(s) > code::value(SideClass::None)) || glandBolting(s))
+                !(sides_(s) > code::value(SideClass::None)))
                 continue;
             // The opening of a nozzle part without a pad follows the part and carries its
             // name, as the second entries do.

@@ -80,8 +80,10 @@ UnitSideMawp side(const Engine& e, const MawpTable& t, bool shell) {
             continue;
         }
         if (!ofSide) continue;
-        if (s.mawpBy.empty() && s.mawp > 0.f && e.mawp.at(mawp::Design, r.slot) == mawp)
+        if (s.mawpBy.empty() && s.mawp > 0.f && e.mawp.at(mawp::Design, r.slot) == mawp) {
             s.mawpBy = MawpRowName(e, r);
+            s.mawpSlot = r.nameSlot;  // a second entry's row names the part it follows
+        }
         if (s.mapBy.empty() && s.map > 0.f && e.mawp.at(mawp::Ambient, r.slot) == map)
             s.mapBy = MawpRowName(e, r);
     }
@@ -101,6 +103,7 @@ UnitMawp BuildUnitMawp(const Engine& e, const MawpTable& t) {
         u.shell.mawp = external * t.factor;
         u.shell.mawpBy = std::string(trimRight(CompName(e, static_cast<int>(slot::Tubes))))
                              .append(kExternalRating);
+        u.shell.mawpSlot = slot::Tubes;
     }
     return u;
 }

@@ -21,6 +21,7 @@ struct UnitSideMawp {
     float mawp = 0.f;     // lowest MAWP times F; 0 when the side has none
     float map = 0.f;      // lowest MAP times F; 0 when the side has none
     std::string mawpBy;   // the row (or the tubes' external rating) that gives the MAWP
+    long mawpSlot = 0;    // the component whose row gives it (0 for none)
     std::string mapBy;    // the row that gives the MAP
     std::string notDesigned;  // the first part of the side left undesigned ("" for none)
 };

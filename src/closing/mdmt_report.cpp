@@ -1,8 +1,8 @@
 // The MDMT part of the report section of the pressure results: the governing (warmest)
 // minimum design metal temperature of the unit and of each side, read back from the MDMT
 // record, exported as result keys; the table of every component's MDMT with its exemption
-// curve, its coincident-ratio reduction and its final MDMT ("V_MA0101", "V_MA0102"); the
-// table of the ratio
+// curve, its coincident-ratio reduction and its final MDMT ("V_MA0101", "V_MA0102"), and
+// under it each side's MDMT with the part that governs it ("V_MA0166"); the table of the ratio
 // details ("V_MA0070", "V_MA0071"); and the warnings for a specified or operating temperature
 // colder than the MDMT a side allows.
 
@@ -131,11 +131,15 @@ class MdmtReport {
         NEWPAG(e_, 0, 0);
         writeGoverning(governing);
         const int pages = pageCount();
-        if (code_.starts_with("DO") || e_.report.nav.reply.c[0] == '4') componentTable(pages);
+        const bool tubeSide =
+            !code::is(e_.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
+        if (code_.starts_with("DO") || e_.report.nav.reply.c[0] == '4') {
+            componentTable(pages);
+            if (!entries_.empty()) unitPage(tubeSide);
+        }
         ratioTable(pages);
-        writeSideMdmt("MDMTSS", in::ShellSideSpecifiedMdmt, unitMdmt);
-        if (!code::is(e_.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
-            writeSideMdmt("MDMTTS", in::TubeSideSpecifiedMdmt, unitMdmt);
+        writeSideMdmt("MDMTSS", in::ShellSideSpecifiedMdmt, sideMdmt(shell_, unitMdmt));
+        if (tubeSide) writeSideMdmt("MDMTTS", in::TubeSideSpecifiedMdmt, sideMdmt(tube_, unitMdmt));
         warn(shell_, in::ShellSideSpecifiedMdmt, in::ShellSideFluidTemp1, in::ShellSideFluidTemp2);
         warn(tube_, in::TubeSideSpecifiedMdmt, in::TubeSideFluidTemp1, in::TubeSideFluidTemp2);
     }
@@ -297,12 +301,44 @@ class MdmtReport {
         }
     }
 
-    // The side's MDMT: the one specified, else the unit's. Written also when it is 0, as
+    // The MDMT of a side: the warmest of its parts (a part of both sides counts for each);
+    // the unit's where the side has no part with an MDMT.
+    static float sideMdmt(const Governing& side, float unitMdmt) {
+        return side.slot != 0 ? side.mdmt : unitMdmt;
+    }
+
+    // The MDMT of the unit, side by side: each side's MDMT with the part that governs it, and
+    // the MDMT the job specifies for the side (inputs 1716 and 1717); the results' MDMTSS and
+    // MDMTTS carry the specified one where given, else the side's.
+    void unitPage(bool tubeSide) {
+        PageLine page(e_, code_);
+        page.start().unit("D00L11");
+        sideLine(page, shell_, in::ShellSideSpecifiedMdmt);
+        if (tubeSide)
+            sideLine(page, tube_, in::TubeSideSpecifiedMdmt);
+        else
+            page.dash().dash().dash();
+        page.handOver("V_MA0166", e_.report.nav.reply.c);
+    }
+
+    void sideLine(PageLine& page, const Governing& side, long specifiedId) {
+        if (side.slot != 0)
+            page.value("F00L0000", side.mdmt).text("W00L24", name(side.slot));
+        else
+            page.dash().dash();
+        const float specified = in(specifiedId);
+        if (specified != 0.f)
+            page.value("F00L0000", specified);
+        else
+            page.dash();
+    }
+
+    // The side's MDMT: the one specified, else the side's own. Written also when it is 0, as
     // long as the unit has MDMT entries or the side's MDMT is given.
-    void writeSideMdmt(std::string_view key, long specifiedId, float unitMdmt) {
+    void writeSideMdmt(std::string_view key, long specifiedId, float computed) {
         const float specified = in(specifiedId);
         if (entries_.empty() && specified == 0.f) return;
-        WriteResultRealAlways(e_, key, specified != 0.f ? specified : unitMdmt);
+        WriteResultRealAlways(e_, key, specified != 0.f ? specified : computed);
     }
 
     void warn(const Governing& side, long specifiedId, long temp1, long temp2) {
@@ -317,11 +353,13 @@ class MdmtReport {
             if (found) PUTMSG(e_, code::msgno::OperatingBelowMdmt, msg::Warning, 0, 0, 0,
                               side.mdmt, colder);
         }
+        // Each side's is told, also where one part governs both sides (a tubesheet): the
+        // message names the side by the input of its specified MDMT.
         const float specified = in(specifiedId);
         if (specified != 0.f && side.mdmt != 0.f && specified < side.mdmt) {
             e_.run.rc(rc::CurrentComponent) = static_cast<float>(side.slot);
-            PUTMSG(e_, code::msgno::SpecifiedBelowMdmt, msg::Warning, 0, 0, 0, specified,
-                   side.mdmt);
+            PostEach(e_, code::msgno::SpecifiedBelowMdmt, msg::Warning, side.slot,
+                     static_cast<float>(specifiedId), side.mdmt);
         }
     }
 

@@ -322,11 +322,9 @@ class Summary {
         if (pitch < od + 2.f * wall)
             post(e_, slot::Tubes, mn::TubePitchBelowWalls, msg::Warning, pitch, od + 2.f * wall);
         const float id = od - 2.f * wall;
-        if (!(id > 0.f)) {
-            // A wall of half the diameter or more leaves no bore: no sensible ratio.
-            post(e_, slot::Tubes, mn::TubeDiameterRatio, msg::Warning);
-            return;
-        }
+        // A wall of half the diameter or more leaves no bore and no ratio: Error 141 of the
+        // input step names it.
+        if (!(id > 0.f)) return;
         const float r = od / id;
         if (r < kTubeRatioLow || r > kTubeRatioHigh)
             post(e_, slot::Tubes, mn::TubeDiameterRatio, msg::Warning, r);

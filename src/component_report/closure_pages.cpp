@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/unit_type.h"
 #include "core/cells/rearjoint.h"
+#include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/records/dclose.h"
@@ -134,7 +136,15 @@ void RCMP27(Engine& e, std::string_view pageCode) {
     const std::string flange = materialName(e, m.M(col::Material, rj::JointFlange));
     PageLine page(e, code, SecondLine::Held);
     const auto length = [&page](float v) { page.value("E00A8100", v, kLength); };
-    page.start().text("W00L40", ring).text("W00L40", flange);
+    // Under a rear head P the joint is the packing gland, whose bolts hold the slot of the
+    // shell cover bolting (the name its messages and its row of the MAWP table carry).
+    const float rear = m.M(cells::cylinder::RearHeadType);
+    const bool gland = rear >= code::detreport::kRearHeadPFirst && rear <= code::detreport::kRearHeadPLast;
+    page.start()
+        .text("W00L70", gland ? "Packing gland of the rear head P (its bolts: Shell cover bolting)"
+                              : "Bolted joint")
+        .text("W00L40", ring)
+        .text("W00L40", flange);
     length(m.M(rj::FlangeOD));
     length(m.M(rj::PartClearance));
     length(m.M(rj::BoltCircle));

@@ -7,13 +7,16 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/rc_words.h"
 #include "core/records/nozzle.h"
+#include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
+#include "nozzles/spacing.h"
 #include "report/pagegateway.h"
 #include "report/pageline.h"
 #include "report/reportfile.h"
@@ -68,9 +71,11 @@ class ReinforcementPages : public BasicPageLine<ReinforcementPages> {
     float neckDiameter() const { return neck(part::CorrodedID) + 2.f * neck(part::Allowance); }
 
     std::array<char, 1> carryingComponent(int p) {
-        float a = pad(pad::ZoneHalfWidth) - neck(part::OD) / 2.f;
-        if (pad(pad::ReinforcementForm) == 1.f && pad(pad::PadDiameter) > 0.f)
-            a = pad(pad::ZoneHalfWidth) - pad(pad::PadDiameter) / 2.f;
+        // The distance to the next opening is that to the nearest other nozzle's opening on
+        // the same wall (0 for two nozzles at one place), never the limit of this opening's
+        // reinforcement zone; a wall without another nozzle has none.
+        const std::optional<float> a =
+            NextOpeningDistance(e_, toInt(e_.run.rc(rc::CurrentComponent)));
         start();
         text("W00L24", name_);
         value("E00A0300", neck(part::NeckPressure), "D00L28");
@@ -92,7 +97,12 @@ class ReinforcementPages : public BasicPageLine<ReinforcementPages> {
         value("E00A8200", pad(pad::ShellMeanDiameter), "D00L01");
         value("E00A8200", pad(pad::ShellAnalysisThk), "D00L01");
         value("E00L8400", pad(pad::OpeningRatio));
-        value("E00A8200", a, "D00L01");
+        // Two decimals of an inch or one of a mm: a distance between openings of some feet
+        // keeps its unit clear of the next label.
+        if (a)
+            value("E00A2100", *a, "D00L01");
+        else
+            text("C00L01", "-");
         value("E00L8400", pad(pad::LengthFactor));
         position(p);
         ReportTocBreak(e_);

@@ -106,7 +106,9 @@ void platePage(Engine& e, std::string_view code, long component) {
             .value("E00L8200", w(pp::SideB(k)))
             .value("E00L3300", w(pp::Ratio(k)))
             .value("E00L3300", w(pp::Coefficient(k)))
-            .value("E00L1400", w(pp::CarriedPressure(k)))
+            // q is the load the formula takes for t (the pressure difference), the same in
+            // every case; the pressure the thickness carries is no column of the formula.
+            .value("E00L1400", w(pp::Load))
             .value("E00L8100", w(pp::Required(k)))
             .text("W00L01", k == mark ? "*" : " ");
     page.integer("I00L", 1).integer("I00L", 1);

@@ -735,7 +735,8 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         // A cylinder of a material with no positive diameter has no wall to design.
         if (m.M(col::Material, s) > 0.f && !(k.wv10 > 0.f) && !(k.wv11 > 0.f)) {
             const float given = m.M(col::ID, s) != 0.f ? m.M(col::ID, s) : m.M(col::OD, s);
-            PUTMSG(e, code::msgno::NoDiameter, msg::Error, 0, 0, 0, given);
+            PUTMSG(e, code::msgno::NoDiameter, msg::Error, 0, 0, 0, given,
+                   static_cast<float>(DiameterInput(s)));
             markNotDesigned(e, s, code::msgno::NoDiameter);
             return;
         }
@@ -801,6 +802,24 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
             !(m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) > 0.f))
             m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) = k.w(cylrec::Efficiency);
     }
+}
+
+long DiameterInput(std::int64_t component) {
+    constexpr long kCylinderOD = 3, kCoverOD = 4;  // offsets in the input blocks
+    switch (component) {
+        case slot::Shell: return in::ShellBase + kCylinderOD;
+        case slot::FrontCylinder: return in::FrontCylinderBase + kCylinderOD;
+        case slot::RearCylinder: return in::RearCylinderBase + kCylinderOD;
+        case slot::ShellCoverCylinder: return in::ShellCoverCylinderBase + kCylinderOD;
+        case slot::KettleCylinder: return in::KettleCylinderBase + kCylinderOD;
+        case slot::FrontCover: return in::FrontCoverBase + kCoverOD;
+        case slot::RearCover: return in::RearCoverBase + kCoverOD;
+        case slot::ShellCover: return in::ShellCoverBase + kCoverOD;
+        default: break;
+    }
+    const long s = component >= 1 && component <= MasterArray::kSlots ? static_cast<long>(component) : 0;
+    const long n = s > 0 ? slot::NozzleOfPart(s) : 0;
+    return n > 0 ? in::NozzleSize(n) : in::ShellOD;
 }
 
 }  // namespace kalvo

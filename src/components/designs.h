@@ -25,6 +25,12 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb);
 // to 124 of the buffer as the caller left them are kept.
 void HDCOMP(Engine& e, std::int64_t component, std::int64_t side);
 
+// The input that gives the outside diameter of component `component` (Error 3001 names it):
+// the shell, the head and shell cover cylinders and the kettle cylinder by their cylinder
+// inputs, the covers by their cover inputs, a nozzle's parts by its size; the shell's (454),
+// from which the others are taken when not given, for any other component.
+long DiameterInput(std::int64_t component);
+
 // The head design is repeated with the external-pressure thickness as its minimum; a
 // requirement that keeps growing with the wall (a radius limit reached) ends after this many
 // passes.

@@ -457,7 +457,8 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     const float insideD = insideDiameter(e, c), outsideD = e.master.M(col::OD, c);
     if (designed && e.master.M(col::Material, c) > 0.f && !(insideD > 0.f) && !(outsideD > 0.f)) {
         const float given = insideD != 0.f ? insideD : outsideD;
-        PUTMSG(e, code::msgno::NoDiameter, msg::Error, 0, 0, 0, given);
+        PUTMSG(e, code::msgno::NoDiameter, msg::Error, 0, 0, 0, given,
+               static_cast<float>(DiameterInput(c)));
         markNotDesigned(e, c, code::msgno::NoDiameter);
         return;
     }

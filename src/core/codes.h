@@ -425,6 +425,13 @@ inline constexpr std::int64_t LackingYieldStrength = 3062;
 inline constexpr std::int64_t LackingExpansion = 3063;
 inline constexpr std::int64_t LackingModulus = 3064;
 inline constexpr std::int64_t LackingTensileStrength = 3065;
+// The same Errors of a job in deg C (SI and metric units), whose texts name the unit of the
+// temperature they carry: 3061 to 3065 are those of a job in deg F.
+inline constexpr std::int64_t LackingAllowableStressCelsius = 3307;
+inline constexpr std::int64_t LackingYieldStrengthCelsius = 3308;
+inline constexpr std::int64_t LackingExpansionCelsius = 3309;
+inline constexpr std::int64_t LackingModulusCelsius = 3310;
+inline constexpr std::int64_t LackingTensileStrengthCelsius = 3311;
 inline constexpr std::int64_t LackingGasketFactors = 3066;
 inline constexpr std::int64_t FlatCoverKindNotTaken = 3071;  // Warning: a head A or L takes a
                                                              //   flat bolted cover; the cover
@@ -523,6 +530,12 @@ inline constexpr std::int64_t ConeJunctionNeedsAnalysis = 3102;  // Warning: an 
 inline constexpr std::int64_t DesignPressureRefused = 3160;
 inline constexpr std::int64_t InputNotRead = 3161;
 inline constexpr std::int64_t InputNotACode = 3162;
+// Warnings of a record line that holds more fields than its record takes (component 0,
+// value 1 the input id): the text after the value is the decimals of a decimal comma (value
+// 2 the value so meant: "19,05" is read as 19, meant as 19.05), or other fields (value 2 the
+// value read). The run goes on with the value read.
+inline constexpr std::int64_t DecimalCommaNotRead = 3302;
+inline constexpr std::int64_t FieldsNotRead = 3303;
 // A main material the job leaves out or names without data (Errors on the part, value 1 the
 // material): the tubes without a material (input 1126) leave the tubes and the tubesheets
 // undesigned; the shell without a material, or with one the installation holds no data of
@@ -1543,6 +1556,22 @@ inline constexpr std::int64_t BothSidesFullRadiography = 338;  // Note: full rad
 inline constexpr std::int64_t PipeTooLarge = 339;              // Warning: the companion material
                                                                //   replaces a pipe too large
 inline constexpr std::int64_t ScopeAsme = 508;                 // Note: beyond the ASME scope
+// Notes on a design value that is plausible only in another unit (component 0, value 1 the
+// input id, value 2 the value): a design pressure above 0 and below the 15 psi where ASME
+// VIII Division 1 begins (bar in a US job), and in a job in deg C a design temperature at or
+// above the creep limit of a material of its side (the T note of its allowable-stress table:
+// deg F in a job in deg C).
+inline constexpr std::int64_t PressureBelowDivisionOne = 3304;
+// Warning on a nozzle: another nozzle (value 1 the input id of its location) stands at its
+// place, at the same location code and angle (value 2 the distance between their axes along
+// the wall): their openings overlap, and each is rated alone.
+inline constexpr std::int64_t NozzlesAtOnePlace = 3306;
+// Warning on a nozzle whose location (value 1 its input id, value 2 the code) puts it on the
+// rear head of a unit whose rear head is inside the shell cover (a floating head S, T or W):
+// the nozzle stands on the shell cover, on the shell side, and is marked as a shell-side
+// nozzle.
+inline constexpr std::int64_t NozzleOnShellCover = 3312;
+inline constexpr std::int64_t TemperatureInCreepRange = 3305;
 inline constexpr std::int64_t ScopeNoBundle = 510;             // Limit: beyond the scope, no bundle
 inline constexpr std::int64_t ImpingementPlateSet = 513;       // Warning: impingement plate changed
 inline constexpr std::int64_t ImpingementPlateKept = 514;      //   (r = 1, r = 2)
@@ -1776,8 +1805,14 @@ inline constexpr float kRearCoverNamedApartFirst = 96.f;
 inline constexpr float kRearCoverNamedApartLast = 97.f;
 }  // namespace kalvo::code
 namespace kalvo::code::msgno {
-// Warning: the lowest MAWP or MAP of a side is below the side's design pressure.
+// Warning: the lowest MAP of a side is below the side's design pressure (and, on the U-tube
+// tubesheet, its own MAWP).
 inline constexpr std::int64_t SideMawpBelowDesign = 717;
+// Warnings on the part that governs a side's MAWP (value 1 the MAWP, value 2 the side's design
+// pressure): the unit as designed cannot carry the side's design pressure, and the run is no
+// clean one (the host is told).
+inline constexpr std::int64_t ShellSideMawpBelowDesign = 3300;
+inline constexpr std::int64_t TubeSideMawpBelowDesign = 3301;
 }  // namespace kalvo::code::msgno
 
 namespace kalvo::code {

@@ -222,7 +222,9 @@ class CalcSection {
         WriteMessage(e_, std::string("KALVO -> Design rules: ") +
                              std::string(rulesName(designCode_, in(in::AsmeDivClass) >= 2.f)));
 
-        // Edition and unit notes.
+        // Edition and unit notes, of the unit as a whole (component 0: the assignment
+        // leaves the current component at the last part it told of, the tubes among them).
+        rc(rc::CurrentComponent) = 0.f;
         if (edition == code::kEdition1998 && asmeCode())
             PUTMSG(e_, code::msgno::Edition1998, msg::Note, 0, 0, 0,
                    static_cast<float>(code::kEdition1998));

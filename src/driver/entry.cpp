@@ -213,6 +213,8 @@ int RunEndReason(const Engine& e) {
     // A run that went through but lost a file (a work file, the results, the report) has
     // results that are not complete: it is not reported as done.
     if (r.fileOpenFailed || r.fileWriteFailed) return KALVO_RUN_FILE_FAILED;
+    // A unit that cannot carry its design pressure is no clean run.
+    if (r.belowDesignPressure) return KALVO_RUN_BELOW_DESIGN_PRESSURE;
     return KALVO_RUN_DONE;
 }
 

@@ -131,11 +131,14 @@ bool JointDesign::widenForCrushing(bool mayWiden) {
         (first ? xfl().minimumWidth1 : xfl().minimumWidth2) = c.nmin;
         out(first ? rw::BoltUpStress1 : rw::BoltUpStress2) = c.boltUpStress;
         if (!mayWiden || !(c.nmin > g.N) || w_(given) > 0.f) return false;
+        // The width the gasket is made: the least that does not crush, rounded up to the
+        // step of the widths (the message gives it, not the unrounded least width).
+        const float widened = RNDINC(c.nmin, 1.f, step());
         if (rc(rc::CrushingNoteOn) != 0.f && !widenedNote_) {
             widenedNote_ = true;
-            PUTMSG(e_, code::msgno::GasketWidened, msg::Warning, 0, 0, 0, c.nmin, g.N);
+            PUTMSG(e_, code::msgno::GasketWidened, msg::Warning, 0, 0, 0, widened, g.N);
         }
-        g.N = RNDINC(c.nmin, 1.f, step());
+        g.N = widened;
         any = true;
         return true;
     };

@@ -340,6 +340,16 @@ void ASGNOZ(Engine& e) {
             w = sideIn(side, ns::DomeValue);
             // Default mark from the side's count.
             const long markSide = loc == kRearEnd && rearOutletTubeSide ? kTube : side;
+            // A nozzle placed on the rear head or rear cover of an S, T or U rear head stands
+            // on the shell cover: a shell-side nozzle, which the user is told (a tube-side
+            // nozzle placed there by mistake would be designed for the other side unseen).
+            if (rearSTU && !noBundle && loc >= kRearHead && markSide == kShell) {
+                const float current = e.run.rc(rc::CurrentComponent);
+                e.run.rc(rc::CurrentComponent) = static_cast<float>(neck);
+                PUTMSG(e, code::msgno::NozzleOnShellCover, msg::Warning, 0, 0, 0,
+                       static_cast<float>(in::NozzleLocation(n)), loc);
+                e.run.rc(rc::CurrentComponent) = current;
+            }
             const long c = ++count[markSide];
             auto& text = e.input.texts.itemTexts(n);
             if (trimRight(text.view().substr(0, kMarkWidth)).empty()) {

@@ -54,6 +54,9 @@ constexpr float kUTubeAllowanceUs = 0.3937f, kUTubeAllowanceMetric = 10.f;
 constexpr float kEndSpaceTolerance = 0.0001f;
 constexpr long kFirstNeck = 61, kLastNeck = 70;
 constexpr float kKettleWeirLocation = 8.f;
+// Warning: a weir asked (input 1755 = 1, value 1 the input, value 2 the value) of a kettle with
+// fixed tubesheets, which takes none.
+constexpr std::int64_t kWeirNotDesigned = 3313;
 // Inlet end of an E shell: nozzles at locations 3 to 4 (front end, 1) or 6 to 7 (rear, 2).
 constexpr float kFrontInletFrom = 3.f, kFrontInletTo = 4.f, kRearInletFrom = 6.f,
                 kRearInletTo = 7.f;
@@ -106,6 +109,19 @@ void shellDiametersAndWeir(Derive& d) {
         for (long s = kFirstNeck; s <= kLastNeck; ++s)
             weirNozzle |= d.m.M(cells::nozzle::NozzleLocation, s) == kKettleWeirLocation;
         const float option = d.in(in::KettleWeirOption);
+        // Only a kettle whose bundle comes out (rear head S, T, U or W) gets a weir plate (the
+        // bundle step designs none for another): a weir asked of a kettle with fixed
+        // tubesheets changes nothing in its design, and the user is told.
+        const bool removable =
+            code::is(d.m.M(cells::general::ExchangerKind), code::ExchangerKind::Kettle);
+        if (option == 1.f && !removable) {
+            float& current = d.e.run.rc(rc::CurrentComponent);
+            const float kept = current;
+            current = 0.f;  // a message of the unit, posted once however often this runs
+            PUTMSG(d.e, kWeirNotDesigned, msg::Warning, 0, 0, 0,
+                   static_cast<float>(in::KettleWeirOption), option);
+            current = kept;
+        }
         if (option != 1.f && (option == 2.f || !weirNozzle)) {
             d.m.M(cells::kettle::WeirType) = -1.f;
             d.m.M(cells::kettle::WeirValue) = 0.f;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
@@ -29,6 +30,8 @@
 #include "core/words.h"
 #include "engine.h"
 #include "input/steps.h"
+#include "materials/databank.h"
+#include "materials/matnotes.h"
 #include "run/messages.h"
 #include "run/numeric.h"
 
@@ -42,6 +45,13 @@ constexpr float kLocationRearEnd = 9.f;
 constexpr long kDoubleTubesheetComponent = 212;
 constexpr float kMaterial1176 = 1176.f;
 constexpr float kBelowWallRule = 3.f;  // radiography option 3
+// The walls of each side whose materials set its creep limit (the tubesheets, on both
+// sides, have their own design temperature).
+constexpr std::array<long, 5> kShellSideWalls = {slot::Shell, slot::ShellCoverCylinder,
+                                                 slot::ShellCover, slot::KettleReducer,
+                                                 slot::KettleCylinder};
+constexpr std::array<long, 4> kTubeSideWalls = {slot::FrontCylinder, slot::RearCylinder,
+                                                slot::FrontCover, slot::RearCover};
 
 // Pressure factor to psi: 1 US, SI bar-based input, metric kgf/cm2.
 float pressureToPsiDivisor(float units) {
@@ -159,6 +169,7 @@ class Warn {
             std::max(rc(rc::ShellSideDesignPressure), rc(rc::TubeSideDesignPressure)) /
             rc(rc::PressureFactor);
         const bool asme = code_ == code::real(code::DesignCode::Asme);
+        if (asme) unitsOfDesignValues();
         if (!noBundle_ && selector_ != 4.f) {
             if (asme && (dMax > 100.f || dMax * pMax > 100000.f || pMax > 3000.f))
                 post(code::msgno::ScopeAsme, msg::Note);
@@ -166,6 +177,48 @@ class Warn {
                 post(code::msgno::ScopeRuvoz, msg::Limit);
         } else if (asme && pMax > 3000.f) {
             post(code::msgno::ScopeNoBundle, msg::Limit);
+        }
+    }
+
+    // Design values plausible only in another unit, each named with its input (under ASME
+    // rules): a design pressure above 0 and below the 15 psi where Division 1 begins (10.34,
+    // 150 psi in bar, in a US job designs the side for 10.34 psi), and in a job in deg C a
+    // design temperature at or above the lowest creep limit (T note) of the side's main
+    // materials (428, 800 F as deg C, lies above the 750 F (399 C) of SA-516 70).
+    void unitsOfDesignValues() {
+        constexpr float kDivisionOneFromPsi = 15.f, kRounding = 0.01f;
+        const bool divisionOne = !(e_.input.cell(in::AsmeDivClass) >= 2.f);
+        const bool celsius = units_ >= code::real(code::UnitSystem::SI);
+        for (long side = 0; side < 2; ++side) {
+            const long sideSlot = side == 0 ? slot::ShellSide : slot::TubeSide;
+            const float p = m_.M(cells::side::DesignPressure, sideSlot);
+            const float psi = rc(rc::ShellSideDesignPressure + side) / rc(rc::PressureFactor);
+            if (divisionOne && psi > 0.f && psi < kDivisionOneFromPsi - kRounding)
+                PostEach(e_, code::msgno::PressureBelowDivisionOne, msg::Note, 0,
+                         static_cast<float>(side == 0 ? in::ShellSideDesignPressure
+                                                      : in::TubeSideDesignPressure),
+                         p);
+            const float t = m_.M(cells::side::DesignTemp, sideSlot);
+            if (!celsius || !(t > 0.f)) continue;
+            float limit = 0.f;
+            const auto parts = side == 0 ? std::span<const long>(kShellSideWalls)
+                                         : std::span<const long>(kTubeSideWalls);
+            for (const long s : parts) {
+                const float material = m_.M(col::Material, s);
+                // Only a material of a databank has notes; asking another one of them would
+                // post the look-up's Error here, before its part is designed.
+                const DatabankPair* bank = MaterialDatabankPair(toInt(material));
+                if (!(material > 0.f) || bank == nullptr ||
+                    !databankRecord(e_, *bank, toInt(material)))
+                    continue;
+                const float l = MATNOT(e_, material, 0.f, t).temperatureLimit;
+                if (l > 0.f && (limit == 0.f || l < limit)) limit = l;
+            }
+            if (limit > 0.f && t >= limit)
+                PostEach(e_, code::msgno::TemperatureInCreepRange, msg::Note, 0,
+                         static_cast<float>(side == 0 ? in::ShellSideDesignTemp
+                                                      : in::TubeSideDesignTemp),
+                         t);
         }
     }
 

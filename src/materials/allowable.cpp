@@ -393,8 +393,9 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
 
     if (result[0] > 0.f) return;
 
-    // No allowable: the user is asked.
-    PUTMSG(e, kMsgNoAllowable, msg::Limit, 0, 0, 0, static_cast<float>(material), 0.f);
+    // No allowable: the user is asked. Limit 631 tells of an allowable the user gave; a
+    // refused ask leaves the component undesigned, which the lacking value's Error alone
+    // tells (one cause, one message).
     MatPropBlock& mp = e.materials.matProp;
     request(kPosText40, material, temperature, one, std::span<char, 80>(mp.text.c));
 
@@ -457,6 +458,8 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
         run.missingValuePromptFlag = 1.f;
         noteLackingValue(e, propcode::Allowable, static_cast<float>(material), temperature);
         answer = 0.f;
+    } else {
+        PUTMSG(e, kMsgNoAllowable, msg::Limit, 0, 0, 0, static_cast<float>(material), 0.f);
     }
 
     result[0] = answer;

@@ -183,31 +183,32 @@ std::string_view propertyName(std::int64_t code) {
 namespace {
 
 // The Error of a lacking value, one number a property (value 1 the material, value 2 the
-// temperature).
+// temperature); a job in deg C has numbers of its own, whose texts name that unit.
 void postLacking(Engine& e, std::int64_t code, float material, float temperature) {
+    namespace mn = code::msgno;
+    const bool celsius = e.run.rc(rc::UnitSystemCopy) > 1.f;
+    std::int64_t number = 0;
     switch (code) {
         case propcode::Yield:
-            PUTMSG(e, code::msgno::LackingYieldStrength, msg::Error, 0, 0, 0, material, temperature);
-            return;
+            number = celsius ? mn::LackingYieldStrengthCelsius : mn::LackingYieldStrength;
+            break;
         case propcode::Expansion:
-            PUTMSG(e, code::msgno::LackingExpansion, msg::Error, 0, 0, 0, material, temperature);
-            return;
+            number = celsius ? mn::LackingExpansionCelsius : mn::LackingExpansion;
+            break;
         case propcode::Modulus:
-            PUTMSG(e, code::msgno::LackingModulus, msg::Error, 0, 0, 0, material, temperature);
-            return;
+            number = celsius ? mn::LackingModulusCelsius : mn::LackingModulus;
+            break;
         case propcode::Tensile:
-            PUTMSG(e, code::msgno::LackingTensileStrength, msg::Error, 0, 0, 0, material,
-                   temperature);
-            return;
+            number = celsius ? mn::LackingTensileStrengthCelsius : mn::LackingTensileStrength;
+            break;
         case propcode::SecondData:
-            PUTMSG(e, code::msgno::LackingGasketFactors, msg::Error, 0, 0, 0, material,
-                   temperature);
-            return;
+            number = mn::LackingGasketFactors;
+            break;
         default:
-            PUTMSG(e, code::msgno::LackingAllowableStress, msg::Error, 0, 0, 0, material,
-                   temperature);
-            return;
+            number = celsius ? mn::LackingAllowableStressCelsius : mn::LackingAllowableStress;
+            break;
     }
+    PUTMSG(e, number, msg::Error, 0, 0, 0, material, temperature);
 }
 
 }  // namespace
@@ -232,10 +233,15 @@ void noteLackingValue(Engine& e, std::int64_t code, float material, float temper
     const bool us = e.run.rc(rc::UnitSystemCopy) <= 1.f;
     char t[32];
     std::snprintf(t, sizeof t, "%g", static_cast<double>(temperature));
+    // A value asked outside any component (the unit's checks) leaves nothing undesigned.
     const std::string component =
-        s == 0 ? std::string("no component")
+        s == 0 ? std::string()
                : "component " + std::to_string(s) + " (" +
                      std::string(trimRight(CommonCompName(e, static_cast<int>(s)))) + ")";
+    const std::string consequence =
+        s == 0 ? std::string("it was asked outside a component, which leaves none undesigned")
+               : component + (code == propcode::SecondData ? " is not designed with them"
+                                                           : " is not designed with it");
     hostStatusLine(e, 1,
                    " PROP - the " + std::string(propertyName(code)) + " of material " +
                        std::to_string(toInt(material)) + " at " + t + (us ? " deg F" : " deg C") +
@@ -244,9 +250,7 @@ void noteLackingValue(Engine& e, std::int64_t code, float material, float temper
                                                       ? "are not in the installation's data and were not given"
                                                       : "is not in the installation's data and was not given")
                                                : why) +
-                       ": " + component +
-                       (code == propcode::SecondData ? " is not designed with them"
-                                                     : " is not designed with it"));
+                       ": " + consequence);
 }
 
 void noteBeyondRules(Engine& e, float material, float temperature) {

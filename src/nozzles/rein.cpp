@@ -18,6 +18,8 @@
 #include "core/records/nozzle.h"
 #include "core/trace.h"
 #include "core/words.h"
+#include "core/input_ids.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "materials/pipesize.h"
@@ -186,7 +188,15 @@ void Reinforcement::materialPass() {
     a_.out(pw::PadStressRatio) = fs_ > 0.f && fp_ < fs_ ? fp_ / fs_ : 1.f;
     fb_ = std::min(fnb_, fs_);
     fpp_ = form_ == kFormThickened ? fb_ : std::min(fp_, fs_);
-    if (De_ < de_) PUTMSG(e_, code::msgno::HostBelowNeck, msg::Error, 0, 0, 0, De_);
+    if (De_ < de_) {
+        // Value 2 names the nozzle's size input (the current component is its pad or the pad
+        // of its dome part).
+        const long pad = toInt(e_.run.rc(rc::CurrentComponent));
+        const long n = pad >= slot::NozzleDomePad(1) ? pad - slot::NozzleDomePad(0)
+                                                     : pad - slot::NozzlePad(0);
+        const float size = slot::isNozzlePad(pad) ? static_cast<float>(in::NozzleSize(n)) : 0.f;
+        PUTMSG(e_, code::msgno::HostBelowNeck, msg::Error, 0, 0, 0, De_, size);
+    }
     a_.out(pw::ShellRequiredNet) = std::max(tr_ - c_ - ds_, 0.f);
     a_.out(pw::NeckRequiredNet) = trn_ - c_ - db_;
 }

@@ -15,6 +15,7 @@
 #include "core/cells/nozzle.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
+#include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
@@ -83,6 +84,17 @@ struct Wall {
         else
             z = 0.f;
     }
+
+    // The distance along the wall from the point (z, a) to the axis of the nozzle whose neck
+    // is slot k, the shorter way round a circumference.
+    float distance(float z, float a, long k) const {
+        float zk = 0.f, ak = 0.f;
+        coordinates(k, zk, ak);
+        const float dz = std::fabs(z - zk);
+        float da = std::fabs(a - ak);
+        if (da > c / 2.f) da = c - da;
+        return std::sqrt(dz * dz + da * da);
+    }
 };
 
 // The limit a nozzle keeps when it has no neighbour, no fitting and no carrying edge: the
@@ -145,17 +157,22 @@ SpacingResult NZSPAC(Engine& e, std::int64_t slotIn, float& reinforcementLimit, 
             m.M(nz::Host, k) != m.M(nz::Host, neck) ||
             m.M(nz::NozzleLocation, k) != m.M(nz::NozzleLocation, neck))
             continue;
-        float zk = 0.f, ak = 0.f;
-        wall.coordinates(k, zk, ak);
-        const float dz = std::fabs(z - zk);
-        float da = std::fabs(a - ak);
-        if (da > wall.c / 2.f) da = wall.c - da;  // the shorter way round
-        const float L = std::sqrt(dz * dz + da * da);
+        const float L = wall.distance(z, a, k);
         const float Dk = std::max(m.M(col::OD, k), m.M(col::OD, slot::NozzleDome(j)));
         const float Fk = std::max({m.M(col::OD, k), m.M(col::OD, slot::NozzleDome(j)),
                                    m.M(col::OD, slot::NozzleFlange(j))});
         const float R = (D + Dk) / 2.f;  // sum of the opening radii
         const float G = (F + Fk) / 2.f;  // flange clearance
+        // Two nozzles at one place (the same location code, angle and offset): their
+        // openings coincide, and no check below tells of a pair at no distance. The first
+        // of the pair names the other by its location input.
+        if (!(L > 0.f) && j > n) {
+            float& current = e.run.rc(rc::CurrentComponent);
+            current = static_cast<float>(neck);
+            PUTMSG(e, code::msgno::NozzlesAtOnePlace, msg::Warning, 0, 0, 0,
+                   static_cast<float>(in::NozzleLocation(j)), L);
+            current = static_cast<float>(slotIn);
+        }
         if (L > 0.f && L <= R)
             PUTMSG(e, code::msgno::OpeningsOverlap, msg::Warning, 0, 0, 0, position);
         if (L > 0.f && L <= G)
@@ -202,6 +219,28 @@ SpacingResult NZSPAC(Engine& e, std::int64_t slotIn, float& reinforcementLimit, 
     }
     out.limit = capLimit(e, limit, reinforcementLimit, givenLimit);
     return out;
+}
+
+std::optional<float> NextOpeningDistance(const Engine& e, long part) {
+    const MasterArray& m = e.master;
+    const long n = part >= 1 && part <= MasterArray::kSlots ? slot::NozzleOfPart(part) : 0;
+    if (n == 0) return std::nullopt;
+    const long neck = slot::NozzleNeck(n);
+    const Wall wall(m, neck);
+    // The opening of the part: a dome part's own, else the larger of the neck and its dome.
+    const float D = std::max(m.M(col::OD, part), m.M(col::OD, part + 10));
+    float z = 0.f, a = 0.f;
+    wall.coordinates(neck, z, a);
+    std::optional<float> nearest;
+    for (long j = 1; j <= slot::kNozzles; ++j) {
+        const long k = slot::NozzleNeck(j);
+        if (k == neck || !(m.M(col::Material, k) > 0.f) || m.M(nz::Host, k) != m.M(nz::Host, neck))
+            continue;
+        const float Dk = std::max(m.M(col::OD, k), m.M(col::OD, slot::NozzleDome(j)));
+        const float edges = std::max(0.f, wall.distance(z, a, k) - (D + Dk) / 2.f);
+        if (!nearest || edges < *nearest) nearest = edges;
+    }
+    return nearest;
 }
 
 }  // namespace kalvo

@@ -4,6 +4,7 @@
 // zones.
 
 #include <cstdint>
+#include <optional>
 
 namespace kalvo {
 
@@ -25,5 +26,12 @@ struct SpacingResult {
 // limit above the reinforcement limit. Any other slot posts nothing and gets the
 // reinforcement limit as its limit.
 SpacingResult NZSPAC(Engine& e, std::int64_t slot, float& reinforcementLimit, float givenLimit);
+
+// The distance along the wall from the edge of the opening of nozzle part `part` (a neck or
+// a dome part) to the edge of the nearest opening of another nozzle on the same wall, 0 where
+// the two overlap (two nozzles at one place); nothing where no other nozzle stands on the
+// wall. The edges are those of the outside diameters, the distance that of the axes round
+// the circumference and along the axis (on a cover, in its plane).
+std::optional<float> NextOpeningDistance(const Engine& e, long part);
 
 }  // namespace kalvo

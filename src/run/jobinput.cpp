@@ -189,6 +189,22 @@ ArrayTarget targetOf(Engine& e, std::int64_t id) {
     }
 }
 
+// The value a record means when the text left after its value is the decimals of a decimal
+// comma ("19,05": 19 read, 19.05 meant): the value read with those digits as its decimals;
+// the value read itself for any other text, or for a value read that is not whole.
+float decimalCommaValue(float read, std::string_view rest) {
+    constexpr std::size_t kMostDigits = 7;  // what a single-precision value holds
+    if (rest.empty() || rest.size() > kMostDigits || read != std::trunc(read)) return read;
+    float decimals = 0.f, scale = 1.f;
+    for (char c : rest) {
+        if (c < '0' || c > '9') return read;
+        decimals = 10.f * decimals + static_cast<float>(c - '0');
+        scale *= 10.f;
+    }
+    const float magnitude = std::fabs(read) + decimals / scale;
+    return std::signbit(read) ? -magnitude : magnitude;
+}
+
 class JobReader {
   public:
     JobReader(Engine& e, std::string_view program, LineSource& src, std::int64_t recordCap)
@@ -235,7 +251,9 @@ class JobReader {
     // A record line that holds more fields than its record takes: the reading stands, and
     // the status log names the line and the text that is not read (a decimal comma, as in
     // "19,05", splits a value so). `what` names the record.
-    void noteUnread(const std::string& what) {
+    // A record of an input (`id` not 0) is named in the run's messages too, with the value
+    // read: a user reads those, and the value read is not the one written.
+    void noteUnread(const std::string& what, std::int64_t id = 0) {
         const std::string_view rest = lr_.unreadRest();
         if (rest.empty()) return;
         e_.platform.host.log(
@@ -243,6 +261,14 @@ class JobReader {
                    ") holds more fields than its record takes: \"" +
                    std::string(rest.substr(0, kFailedTextRoom)) +
                    "\" is not read (a decimal point, never a comma, marks the decimals)");
+        if (id == 0) return;
+        const float meant = decimalCommaValue(rec_.value, rest);
+        if (meant != rec_.value)
+            PostEach(e_, code::msgno::DecimalCommaNotRead, msg::Warning, 0, static_cast<float>(id),
+                     meant);
+        else
+            PostEach(e_, code::msgno::FieldsNotRead, msg::Warning, 0, static_cast<float>(id),
+                     rec_.value);
     }
     std::string recordName() const {
         char v[32];
@@ -412,7 +438,7 @@ std::int64_t JobReader::run() {
                               (id >= jf::FirstPathText && id <= jf::LastPathText) ||
                               (id >= jf::FirstTagField && id <= jf::LastTagField) ||
                               id == jf::StoredLayoutSwitch;
-        noteUnread(recordName());
+        noteUnread(recordName(), id);
         if (!scalarId && isMarker(rec_.tag, kInputArray)) break;
         if (scalarId) storeScalar();
         // An id that no part of the engine reads, or a code outside its table: one line
@@ -435,7 +461,7 @@ std::int64_t JobReader::run() {
         if (st == ListStatus::End) return status_;
         if (st == ListStatus::Fail) return fail(ReadFailure::Unreadable);
         const std::int64_t count = truncated(rec_.value);
-        noteUnread("the header of input array " + std::to_string(rec_.id));
+        noteUnread("the header of input array " + std::to_string(rec_.id), rec_.id);
         if (isMarker(rec_.tag, kResultsScalar)) return status_;
         if (count < 1) continue;
         const std::int64_t id = rec_.id;

@@ -105,6 +105,8 @@ struct RunState {
     bool fileWriteFailed = false;    // a file of the run could not be written whole (told)
     bool notStarted = false;         // the entry point refused its arguments
     bool internalError = false;      // a fault inside the engine ended the run early
+    // The run's summary found the MAWP of a side below the side's design pressure.
+    bool belowDesignPressure = false;
     std::vector<RepeatedLine> repeatedLines;  // the lines written once and counted
     std::unordered_map<std::string, std::size_t> repeatedIndex;  // text -> its repeatedLines entry
 };

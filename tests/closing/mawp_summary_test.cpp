@@ -77,28 +77,47 @@ TEST_F(MawpSummary, TheWorkedUnit) {
     EXPECT_TRUE(b.pages.seq.empty()) << "the summary writes no page";
 }
 
-// Message 717 once when a side's lowest MAWP or MAP is below its design pressure by more
-// than 0.1. Each case is a run of its own (a message is posted once per run).
+// A side whose lowest MAWP is below its design pressure by more than 0.1 gets a Warning of
+// its own on the part that governs it (3300 the shell side, 3301 the tube side; value 1 the
+// MAWP, value 2 the design pressure), and the run is marked as one the host ends with exit 5.
+// Message 717 stays for a MAP below the design pressure where the side's MAWP is not. The
+// tube side's 110 is the tube-side entry of the front tubesheet (slot 124): the Warning names
+// the tubesheet (slot 11). Each case is a run of its own.
 TEST(MawpSummaryWarning, AGoverningPressureBelowTheDesignPressure) {
     struct Case {
         float shell, tube;
-        long posted;
+        Texts lines;
+        bool below;
         const char* why;
     };
     const Case cases[] = {
-        {150.f, 100.f, 0, "160 and 190 above 150, 110 and 140 above 100"},
-        {150.f, 115.f, 1, "tube side: 110 below 115 by 5"},
-        {160.05f, 100.f, 0, "shell side: 160 below 160.05 by 0.05 only"},
-        {160.2f, 100.f, 1, "shell side: 160 below 160.2 by 0.2"},
-        {195.f, 150.f, 1, "both minima of both sides below: still one message"},
+        {150.f, 100.f, {}, false, "160 and 190 above 150, 110 and 140 above 100"},
+        {150.f, 115.f, {"Message,Warning;3301;11;110.000000; 0;115.000000; 0,0"}, true,
+         "tube side: 110 below 115 by 5"},
+        {160.05f, 100.f, {}, false, "shell side: 160 below 160.05 by 0.05 only"},
+        {160.2f, 100.f, {"Message,Warning;3300; 1;160.000000; 0;160.199997; 0,0"}, true,
+         "shell side: 160 below 160.2 by 0.2"},
+        {195.f, 150.f,
+         {"Message,Warning;3300; 1;160.000000; 0;195.000000; 0,0",
+          "Message,Warning;3301;11;110.000000; 0;150.000000; 0,0"},
+         true, "both sides below: a Warning each, and no 717 beside them for their MAPs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         test::MawpBench b;
         b.M(cells::side::DesignPressure, slot::ShellSide) = c.shell;
         b.M(cells::side::DesignPressure, slot::TubeSide) = c.tube;
-        EXPECT_EQ(warnings(b.results([&] { EXMAWP(b.e); })), c.posted);
+        EXPECT_EQ(test::messageLines(b.results([&] { EXMAWP(b.e); })), c.lines);
+        EXPECT_EQ(b.e.run.belowDesignPressure, c.below);
     }
+    // The MAP alone below: the shell's MAP 150 under the design pressure 155, its MAWP 160
+    // above it: Warning 717, and no exit 5.
+    test::MawpBench b;
+    b.M(cells::side::DesignPressure, slot::ShellSide) = 155.f;
+    b.e.mawp.at(mawp::Ambient, slot::Shell) = 150.f;
+    EXPECT_EQ(test::messageLines(b.results([&] { EXMAWP(b.e); })),
+              (Texts{"Message,Warning; 717; 0;0.000000; 0;0.000000; 0,0"}));
+    EXPECT_FALSE(b.e.run.belowDesignPressure);
 }
 
 // Slot 11's MAWP 100 governs the shell side (min(160, 100)); slot 1 keeps the MAP (190 <
@@ -116,7 +135,8 @@ TEST_F(MawpSummary, ATubesheetThatGovernsTheShellSide) {
               (Texts{"190.000000,*", "250.000000", "140.000000,+"}));
     EXPECT_EQ(listOf(res, "MAWPSumShl"), (Texts{"150.000000", "100.000000", "190.000000"}));
     EXPECT_EQ(cell(cells::tubesheet::ShellSideGoverningMawp), 100.f);
-    EXPECT_EQ(warnings(res), 1);
+    EXPECT_EQ(test::messageLines(res),
+              (Texts{"Message,Warning;3300;11;100.000000; 0;150.000000; 0,0"}));
 }
 
 // Without a tube bundle both sides share the minima 110 and 140 (the 124 row); the one
@@ -133,7 +153,10 @@ TEST_F(MawpSummary, WithoutATubeBundleBothSidesAlike) {
     EXPECT_EQ(listOf(res, "MAWPSumTube"), (Texts{"100.000000", "110.000000", "140.000000"}));
     EXPECT_EQ(cell(cells::tubesheet::ShellSideGoverningMawp), 110.f);
     EXPECT_EQ(cell(cells::tubesheet::TubeSideGoverningMawp), 110.f);
-    EXPECT_EQ(warnings(res), 1);
+    // One row governs the one side of a unit without a tube bundle: its design pressure
+    // 150 (the shell side's) is above it.
+    EXPECT_EQ(test::messageLines(res),
+              (Texts{"Message,Warning;3300;11;110.000000; 0;150.000000; 0,0"}));
 }
 
 // A side without any component: its minima stay unset and are reported as 0 (the list is

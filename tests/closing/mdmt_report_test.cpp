@@ -89,10 +89,10 @@ TEST_F(MdmtReport, GoverningComponentOfTheUnitAndBothSides) {
 
 TEST_F(MdmtReport, SpecifiedMdmtColderThanTheSideWarnsForTheGoverningComponent) {
     workedCase();
-    b_.in(in::ShellSideSpecifiedMdmt) = -20.f;  // -20 < 10: 873 for slot 11 (-20, 10)
+    b_.in(in::ShellSideSpecifiedMdmt) = -20.f;  // -20 < 10: 873 for slot 11 (input 1716, 10)
     const std::string res = run();
     EXPECT_EQ(test::messageLines(res),
-              std::vector<std::string>{"Message,Warning; 873;11;-20.000000; 0;10.000000; 0,0"});
+              std::vector<std::string>{"Message,Warning; 873;11;1716.000000; 0;10.000000; 0,0"});
     EXPECT_EQ(test::linesWith(res, "MDMTSS,"), std::vector<std::string>{"MDMTSS,-20.000000,0"});
     EXPECT_EQ(b_.rc(rc::CurrentComponent), 11.f);
 }
@@ -108,9 +108,9 @@ struct Warning {
 TEST_F(MdmtReport, ShellSideWarnings) {
     const Warning cases[] = {
         {"specified -20 below computed -10: 873", -10, -20, 0, 0,
-         {"Message,Warning; 873; 1;-20.000000; 0;-10.000000; 0,0"}},
+         {"Message,Warning; 873; 1;1716.000000; 0;-10.000000; 0,0"}},
         {"specified -40 below computed +10: 873", 10, -40, 0, 0,
-         {"Message,Warning; 873; 1;-40.000000; 0;10.000000; 0,0"}},
+         {"Message,Warning; 873; 1;1716.000000; 0;10.000000; 0,0"}},
         {"specified +30 above computed +10: none", 10, 30, 0, 0, {}},
         {"operating -60 below an MDMT of -50: 950 (-50, -60)", -50, 0, -60, 0,
          {"Message,Warning; 950; 0;-50.000000; 0;-60.000000; 0,0"}},
@@ -133,17 +133,17 @@ TEST_F(MdmtReport, ShellSideWarnings) {
 
 TEST_F(MdmtReport, NozzlePartsTakeTheSideOfTheirNozzle) {
     // The flange of nozzle A (81) with final MDMT -10; both sides specify -100, so the side
-    // that holds the flange posts 873 for it.
+    // that holds the flange posts 873 for it, named by its input.
     store({{-10, 2, 81, 0, 0}});
     b_.in(in::ShellSideSpecifiedMdmt) = -100.f;
     b_.in(in::TubeSideSpecifiedMdmt) = -100.f;
     b_.M(cells::nozzle::NozzleLocation, slot::NozzleNeck(1)) = 5.f;  // on the shell side
     EXPECT_EQ(test::messageLines(run()),
-              std::vector<std::string>{"Message,Warning; 873;81;-100.000000; 0;-10.000000; 0,0"});
+              std::vector<std::string>{"Message,Warning; 873;81;1716.000000; 0;-10.000000; 0,0"});
     b_.e.messages = {};  // a new run may post the same pair again
     b_.M(cells::nozzle::NozzleLocation, slot::NozzleNeck(1)) = 1.f;  // front head: tube side
     EXPECT_EQ(test::messageLines(run()),
-              std::vector<std::string>{"Message,Warning; 873;81;-100.000000; 0;-10.000000; 0,0"});
+              std::vector<std::string>{"Message,Warning; 873;81;1717.000000; 0;-10.000000; 0,0"});
 }
 
 TEST_F(MdmtReport, RearCoverCountsForBothSidesWithAnSHead) {
@@ -154,7 +154,7 @@ TEST_F(MdmtReport, RearCoverCountsForBothSidesWithAnSHead) {
     b_.in(in::ShellSideSpecifiedMdmt) = 5.f;
     b_.in(in::RearHeadType) = static_cast<float>(code::value(code::RearHead::S));
     EXPECT_EQ(test::messageLines(run()),
-              std::vector<std::string>{"Message,Warning; 873; 6;5.000000; 0;20.000000; 0,0"});
+              std::vector<std::string>{"Message,Warning; 873; 6;1716.000000; 0;20.000000; 0,0"});
     b_.in(in::RearHeadType) = static_cast<float>(code::value(code::RearHead::L));
     EXPECT_TRUE(test::messageLines(run()).empty());
 }
@@ -162,7 +162,7 @@ TEST_F(MdmtReport, RearCoverCountsForBothSidesWithAnSHead) {
 TEST_F(MdmtReport, ComponentTableRows) {
     workedCase();
     run();
-    ASSERT_EQ(b_.keys(), (std::vector<std::string>{"|", "V_MA0101", "V_MA0070"}));
+    ASSERT_EQ(b_.keys(), (std::vector<std::string>{"|", "V_MA0101", "V_MA0166", "V_MA0070"}));
     const auto p = b_.page(0);
     ASSERT_EQ(p.size(), 3u + 15u * 8u + 2u);
     EXPECT_EQ(p[0], "") << "no normalized-material note";
@@ -214,8 +214,8 @@ TEST_F(MdmtReport, SixteenEntriesMakeTwoPagesOfEachTable) {
     store(entries);
     run();
     // int(16 / 15 + 0.99) = 2 pages.
-    EXPECT_EQ(b_.keys(), (std::vector<std::string>{"|", "V_MA0101", "V_MA0102", "V_MA0070",
-                                                   "V_MA0071"}));
+    EXPECT_EQ(b_.keys(), (std::vector<std::string>{"|", "V_MA0101", "V_MA0102", "V_MA0166",
+                                                   "V_MA0070", "V_MA0071"}));
     EXPECT_EQ(b_.page(1)[b_.page(1).size() - 2], "2");
     b_.expectPagesFit();
 }
@@ -227,7 +227,7 @@ TEST_F(MdmtReport, ComponentTableOnlyForPrintAllOrTheReplyToShowIt) {
     b_.pages.clear();
     b_.e.report.nav.reply = FixedText<1>(std::string_view("4"));
     run("SN ");
-    EXPECT_EQ(b_.keys(), (std::vector<std::string>{"|", "V_MA0101", "V_MA0070"}));
+    EXPECT_EQ(b_.keys(), (std::vector<std::string>{"|", "V_MA0101", "V_MA0166", "V_MA0070"}));
 }
 
 TEST_F(MdmtReport, RatioTableShowsTheRatiosThatWereFormed) {
@@ -256,7 +256,7 @@ TEST_F(MdmtReport, RatioTableShowsTheRatiosThatWereFormed) {
     r.at(mdmtratio::Corrosion, 11) = 0.25f;
     r.at(mdmtratio::PressureRatio, 11) = 1.f;
     run();
-    const auto p = b_.page(1);
+    const auto p = b_.page(2);  // after the component table and the unit's MDMT
     ASSERT_EQ(p.size(), 15u * 9u);
     EXPECT_EQ(p[0], name(1));
     EXPECT_EQ(p[1], "0.69");
@@ -284,6 +284,40 @@ TEST_F(MdmtReport, SideMdmtOfZeroIsWrittenAndNothingWithoutARecord) {
     EXPECT_TRUE(test::linesWith(res, "MDMTSS,").empty());
     EXPECT_TRUE(test::linesWith(res, "MDMTTS,").empty());
     EXPECT_EQ(empty.keys(), (std::vector<std::string>{"|", "V_MA0101", "V_MA0070"}));
+}
+
+// Each side's MDMT is the warmest of its own parts (a part of both sides counts for each):
+// the shell (slot 1) at 5 and the front head cylinder (slot 2, tube side) at 20, the front
+// tubesheet (11, both sides) at -10. The page under the component table names each side's
+// governing part and its specified MDMT, and the results carry the side's own MDMT (before,
+// both sides carried the unit's, 20). Both sides specified at -30, colder than both: a
+// Warning for each side, named by its input, also where one part governs both (the second
+// case, the tubesheet at 30).
+TEST_F(MdmtReport, EachSideHasItsOwnMdmtAndItsOwnWarning) {
+    store({{5, 2, 1, 0, 0}, {20, 2, 2, 0, 0}, {-10, 2, 11, 0, 0}});
+    b_.in(in::ShellSideSpecifiedMdmt) = -30.f;
+    b_.in(in::TubeSideSpecifiedMdmt) = -30.f;
+    std::string res = run();
+    EXPECT_EQ(test::messageLines(res),
+              (std::vector<std::string>{"Message,Warning; 873; 1;1716.000000; 0;5.000000; 0,0",
+                                        "Message,Warning; 873; 2;1717.000000; 0;20.000000; 0,0"}));
+    EXPECT_EQ(b_.keys(), (std::vector<std::string>{"|", "V_MA0101", "V_MA0166", "V_MA0070"}));
+    EXPECT_EQ(b_.page(1), (std::vector<std::string>{"F", "5", name(1), "-30", "20", name(2), "-30"}));
+    b_.in(in::ShellSideSpecifiedMdmt) = 0.f;
+    b_.in(in::TubeSideSpecifiedMdmt) = 0.f;
+    res = run();
+    EXPECT_EQ(test::linesWith(res, "MDMTSS,"), std::vector<std::string>{"MDMTSS,5.000000,0"});
+    EXPECT_EQ(test::linesWith(res, "MDMTTS,"), std::vector<std::string>{"MDMTTS,20.000000,0"});
+
+    test::ReportBench both;
+    both.in(in::RearHeadType) = 1.f;
+    storeEntries(both.e, {{0, 2, 1, 0, 0}, {30, 2, 11, 0, 0}});
+    both.in(in::ShellSideSpecifiedMdmt) = -30.f;
+    both.in(in::TubeSideSpecifiedMdmt) = -30.f;
+    res = both.results([&] { RMDMT(both.e, "DO ", 3); });
+    EXPECT_EQ(test::messageLines(res),
+              (std::vector<std::string>{"Message,Warning; 873;11;1716.000000; 0;30.000000; 0,0",
+                                        "Message,Warning; 873;11;1717.000000; 0;30.000000; 0,0"}));
 }
 
 TEST_F(MdmtReport, NoTubeSideMdmtWithoutATubeBundle) {

@@ -172,8 +172,9 @@ TEST(StressSummary, TubeGeometry) {
           {mn::TubeDiameterRatio, slot::Tubes, 2.5f, 0.f}},
          "pitch 1.25 below 1.6"},
         {0.3f, 1.25f, 4.f, {}, "joint type 4 is not checked"},
-        {0.5f, 2.f, 2.f, {{mn::TubeDiameterRatio, slot::Tubes, 0.f, 0.f}},
-         "a wall of half the diameter leaves no bore"},
+        {0.5f, 2.f, 2.f, {},
+         "a wall of half the diameter leaves no bore and no ratio: Error 141 of the input step "
+         "tells it, not a Warning of a ratio 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/cells/rearjoint.h"
+#include "core/cells/unit_type.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/records/dclose.h"
@@ -46,11 +47,17 @@ TEST_F(ClosurePages, Component27PrintsOnItsOwnPage) {
     RCMP27(e(), "DO ");
     EXPECT_EQ(log_.seq, (std::vector<std::string>{"|", "V_MB0062"}));
     const std::vector<std::string> f = log_.page("V_MB0062");
-    ASSERT_EQ(f.size(), 16u);
-    EXPECT_FLOAT_EQ(std::stof(f[5]), 16.f) << "number of bolts";
-    EXPECT_FLOAT_EQ(std::stof(f[7]), 3.5f) << "bolt spacing";
-    EXPECT_FLOAT_EQ(std::stof(f[8]), 4.25f) << "its maximum";
+    ASSERT_EQ(f.size(), 17u);
+    EXPECT_EQ(f[0], "Bolted joint") << "no rear head P: the joint of the axial rear nozzle";
+    EXPECT_FLOAT_EQ(std::stof(f[6]), 16.f) << "number of bolts";
+    EXPECT_FLOAT_EQ(std::stof(f[8]), 3.5f) << "bolt spacing";
+    EXPECT_FLOAT_EQ(std::stof(f[9]), 4.25f) << "its maximum";
     test::expectMarkersMatchFields(e(), log_);
+    // Under a rear head P (type codes 41 to 43) the joint is the packing gland, named with
+    // the slot its bolts hold.
+    e().master.M(cells::cylinder::RearHeadType) = 42.f;
+    RCMP27(e(), "DO ");
+    EXPECT_EQ(log_.page("V_MB0062", 1)[0], "Packing gland of the rear head P (its bolts: Shell cover bolting)");
 }
 
 TEST_F(ClosurePages, Component200PrintsThreePagesTheThirdOnANewPage) {

@@ -49,8 +49,13 @@ TEST(Host, HelpAndVersion) {
     auto help = runProgram(KALVO_BIN, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: kalvo run JOB.VMT"), std::string::npos);
-    EXPECT_NE(help.out.find("share/doc/kalvo/job-input.md"), std::string::npos)
-        << "help says where the input reference is";
+    // The program of the build folder names the reference the build made beside it, by its
+    // path, never a placeholder.
+    const std::string reference = (fs::path(KALVO_BIN).parent_path() / "docs" / "job-input.md").string();
+    EXPECT_TRUE(fs::is_regular_file(reference));
+    EXPECT_NE(help.out.find("The inputs a job may give: " + reference + "\n"), std::string::npos)
+        << help.out;
+    EXPECT_EQ(help.out.find("PREFIX/share/doc"), std::string::npos) << help.out;
     auto version = runProgram(KALVO_BIN, {"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, std::string("kalvo ") + KALVO_VERSION + "\n");
@@ -119,9 +124,77 @@ TEST(Host, ARunThatPostedErrorsHasItsOwnExitCode) {
     EXPECT_EQ(r.exitCode, test::kRunDone) << r.out << r.err;
     EXPECT_NE(test::readFile(dir.path() / "E103.LOG").find("kalvo: E103.VMT: calculation is done\n"),
               std::string::npos);
-    // --help names the code.
+    // --help names the codes, 5 among them.
     r = runProgram(KALVO_BIN, {"--help"});
     EXPECT_NE(r.out.find("4 run done with Errors"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("5 run done without an Error, but the MAWP of a side is below its design pressure"),
+              std::string::npos)
+        << r.out;
+}
+
+// An installed program names the reference and the sample jobs of its own prefix: the
+// program of the installation laid out as `cmake --install` lays it out (bin/kalvo beside
+// lib/libkalvo.so, the reference in share/doc/kalvo) in a folder of the test's own.
+TEST(Host, AnInstalledProgramNamesItsOwnReference) {
+    TempDir prefix;
+    // The library folder as the installation names it from the program's folder ("../lib").
+    const fs::path bin = prefix.path() / "bin", lib = (bin / KALVO_BIN_TO_LIB).lexically_normal();
+    ASSERT_EQ(lib.string().rfind(prefix.path().string(), 0), 0u) << "inside the test's folder";
+    fs::create_directories(bin);
+    fs::create_directories(lib);
+    fs::copy_file(KALVO_INSTALLED_BIN, bin / "kalvo");
+    fs::create_symlink(KALVO_LIB, lib / "libkalvo.so");
+    const auto help = runProgram((bin / "kalvo").string(), {"--help"});
+    ASSERT_EQ(help.exitCode, 0) << help.out << help.err;
+    const fs::path doc = (prefix.path() / "share" / "doc" / "kalvo").lexically_normal();
+    EXPECT_NE(help.out.find("The inputs a job may give: " + (doc / "job-input.md").string() + "\n"),
+              std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("Sample jobs: " + (doc / "examples").string() + "\n"), std::string::npos)
+        << help.out;
+}
+
+// The README's two commands are the ones a user runs first: the test command is the one the
+// CI script runs, word for word, and the sample-job command builds as it does and runs a
+// sample job that goes through clean (run here on a copy: a run writes beside its job).
+TEST(Readme, TheTwoCommandsAreThoseCiRunsAndTheSampleJobRunsClean) {
+    const std::string readme = test::readFile(fs::path(KALVO_SOURCE_DIR) / "README.md");
+    const std::string ci = test::readFile(fs::path(KALVO_SOURCE_DIR) / ".ci" / "run");
+    // The shell blocks of the section of the two commands, in order.
+    const std::size_t section = readme.find("## The two commands\n");
+    ASSERT_NE(section, std::string::npos);
+    ASSERT_LT(section, readme.find("\n## ", section + 1)) << "the section has an end";
+    std::vector<std::string> commands;
+    const std::size_t end = readme.find("\n## ", section + 1);
+    for (std::size_t at = readme.find("```sh\n", section); at < end;
+         at = readme.find("```sh\n", at)) {
+        at += 6;
+        const std::size_t close = readme.find("\n```", at);
+        ASSERT_NE(close, std::string::npos);
+        commands.push_back(readme.substr(at, close - at));
+        at = close + 4;
+    }
+    ASSERT_EQ(commands.size(), 2u) << "two commands, each a block of its own";
+    const std::string& sample = commands[0];
+    const std::string& tests = commands[1];
+    EXPECT_EQ(sample.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(tests.find('\n'), std::string::npos) << "one line";
+    EXPECT_NE(ci.find("\n" + tests + "\n"), std::string::npos) << "the CI script runs: " << tests;
+    // The sample command: the test command's build with the program as its target, then
+    // the run of a sample job.
+    const std::string build = tests.substr(0, tests.find(" -j\"$(nproc)\" && ctest"));
+    ASSERT_EQ(sample.rfind(build + " --target kalvo -j\"$(nproc)\" && build/kalvo run ", 0), 0u)
+        << sample;
+    const std::string job = sample.substr(sample.rfind(' ') + 1);
+    ASSERT_EQ(job.rfind("examples/", 0), 0u) << job;
+    TempDir dir;
+    const fs::path copy = dir.path() / fs::path(job).filename();
+    fs::copy_file(fs::path(KALVO_SOURCE_DIR) / job, copy);
+    const auto r = runProgram(KALVO_BIN, {"run", copy.string()});
+    EXPECT_EQ(r.exitCode, test::kRunDone) << r.out << r.err;
+    EXPECT_NE(r.out.find("Report:  " + (dir.path() / fs::path(job).stem()).string() + ".VMO"),
+              std::string::npos)
+        << r.out;
 }
 
 // The calculation section of the sample job: its status lines in order, the edition note

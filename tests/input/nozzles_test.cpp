@@ -235,8 +235,9 @@ TEST(Asgnoz, SizeWithoutLocationIsReportedPerNozzle) {
 
 // A tube-side inlet or outlet at the rear end of a unit with an even number of tube passes,
 // whose flow turns in the rear head, is reported for itself with the number of passes; a
-// nozzle without flow there, an odd number of passes, a front-head nozzle and a rear-end
-// nozzle on the shell side (rear head S) are not.
+// nozzle without flow there, an odd number of passes and a front-head nozzle are not. A
+// rear-end nozzle of a rear head S stands on the shell cover, on the shell side: Warning 3312
+// says so instead (value 1 the input of its location, 1871 for nozzle A, value 2 the code).
 TEST(Asgnoz, TubeFlowAtTheRearEndOfAnEvenPassUnit) {
     struct Case {
         float rear, passes, location, flow;
@@ -252,7 +253,8 @@ TEST(Asgnoz, TubeFlowAtTheRearEndOfAnEvenPassUnit) {
         {1, 1, 8, 2, "", "one pass: the flow leaves at the rear head"},
         {1, 3, 8, 2, "", "three passes: the flow leaves at the rear head"},
         {1, 2, 2, 2, "", "the outlet on the front head"},
-        {5, 2, 8, 2, "", "rear head S: the rear end is on the shell side"},
+        {5, 2, 8, 2, "Message,Warning;3312;61;1871.000000; 0;8.000000; 0,0\n",
+         "rear head S: the rear end is on the shell side"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

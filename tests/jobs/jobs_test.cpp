@@ -83,7 +83,8 @@
 // Every other case whose run designs its components (its results carry the MAWP summary of
 // the sides, MAWPSumShl and MAWPSumTube) is held to two invariants over the MAWP table of its
 // report: every row prints a MAWP (never the missing-pressure text "N/A"), and no MAWP lies
-// below the design pressure of the row's side (within the rounding of the printed value).
+// below the design pressure of the row's side (within the rounding of the printed value),
+// unless the case expects exit 5, with which a run ends that has such a side.
 //
 // Every case, a design or not and whatever rows it names above, is also held to the MAWP
 // table as a whole: a row prints "N/A" only where an Error or a Warning of that component
@@ -131,6 +132,10 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path gCase;  // the case folder named on the command line
+
+// The exit of a run that went through without an Error, but with the MAWP of a side below
+// its design pressure.
+constexpr int kBelowDesignPressure = 5;
 
 std::vector<std::string> lines(const std::string& text) { return test::textLines(text); }
 
@@ -484,7 +489,7 @@ TEST(Job, ProducesWhatItsCaseExpects) {
     ASSERT_TRUE(fs::is_regular_file(gCase / "expect.txt")) << gCase;
     const std::string name = gCase.filename().string();
     test::TempDir work;
-    const Expectations x = readExpectations(gCase, work.path());
+    Expectations x = readExpectations(gCase, work.path());
     ASSERT_FALSE(x.jobName.empty()) << "expect.txt names no job";
 
     std::vector<std::string> args{"run", work.str() + x.jobName};
@@ -584,6 +589,8 @@ TEST(Job, ProducesWhatItsCaseExpects) {
     std::vector<test::MawpRow> table;
     if (!richText && mawpRows(stem, table)) {
         SCOPED_TRACE("MAWP invariants of a run that designs its components");
+        // A run that ends with exit 5 has told of a side below its design pressure.
+        x.names.belowDesignTold = x.exit == kBelowDesignPressure;
         if (x.design) fail(test::mawpInvariants(x.names, table, resultLines));
         fail(test::silentNotAvailable(x.names.silentNa, table, r.out, resultLines));
     }

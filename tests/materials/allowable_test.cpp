@@ -109,7 +109,8 @@ TEST(Alwstr, AllowableByRuleFromTheStrengths) {
 
 // A class-1 material without yield at a temperature outside chart 2 (400 C): C is 0, so no
 // allowable results even with a tensile strength. The refused dialog gives no other
-// material's value: 0, Error 3061 and the component left undesigned.
+// material's value: 0, the lacking value's Error (3307, that of a job in deg C) and the
+// component left undesigned; one cause, one message: no Limit 631 beside it.
 TEST(Alwstr, NoAllowableLeavesTheComponentUndesigned) {
     PropRun r(2, 2);
     give(r, {2, 51, 1, 0, 400, 0, 0, 250, 0, 400});
@@ -124,11 +125,11 @@ TEST(Alwstr, NoAllowableLeavesTheComponentUndesigned) {
     for (const auto& l : r.resultLines()) {
         refused += l.find("; 922;") != std::string::npos;
         noAllowable += l.find("; 631;") != std::string::npos;
-        lacking += l.find("Message,Error;3061; 1;") != std::string::npos;
+        lacking += l.find("Message,Error;3307; 1;") != std::string::npos;
     }
     EXPECT_EQ(refused, 0) << "no fallback material";
-    EXPECT_EQ(noAllowable, 1) << "631 once for the component";
-    EXPECT_EQ(lacking, 1) << "3061 once for the component";
+    EXPECT_EQ(noAllowable, 0) << "no Limit 631 for a refused ask";
+    EXPECT_EQ(lacking, 1) << "3307 once for the component";
 }
 
 TEST(Alwstr, AClassWithoutARuleIsAskedOnceAndCached) {

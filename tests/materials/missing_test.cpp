@@ -31,8 +31,9 @@ long linesWith(const std::vector<std::string>& lines, const std::string& part) {
 }
 
 // Batch run: every value dialog is refused. No other material's value stands in: the value
-// is 0, the property's Error names the material and the temperature once per component, and
-// the component is noted as left undesigned with the first value it lacked.
+// is 0, the property's Error names the material and the temperature once per component (its
+// number that of the job's temperature unit: 3061 to 3065 in deg F, 3307 to 3311 in deg C),
+// and the component is noted as left undesigned with the first value it lacked.
 TEST(MissingValue, ARefusedValueLeavesTheComponentUndesigned) {
     struct Case {
         std::int64_t code;
@@ -44,11 +45,11 @@ TEST(MissingValue, ARefusedValueLeavesTheComponentUndesigned) {
         {propcode::Allowable, 1, "Message,Error;3061; 1;1005.000000; 0;300.000000; 0,0",
          " PROP - the allowable stress of material 1005 at 300 deg F is not in the installation's "
          "data and was not given: component 1 ("},
-        {propcode::Yield, 2, "Message,Error;3062; 1;1005.000000; 0;300.000000; 0,0",
+        {propcode::Yield, 2, "Message,Error;3308; 1;1005.000000; 0;300.000000; 0,0",
          " PROP - the yield strength of material 1005 at 300 deg C is not in"},
         {propcode::Expansion, 1, "Message,Error;3063; 1;1005.000000; 0;300.000000; 0,0",
          " PROP - the mean coefficient of thermal expansion of material 1005 at 300 deg F"},
-        {propcode::Modulus, 3, "Message,Error;3064; 1;1005.000000; 0;300.000000; 0,0",
+        {propcode::Modulus, 3, "Message,Error;3310; 1;1005.000000; 0;300.000000; 0,0",
          " PROP - the modulus of elasticity of material 1005 at 300 deg C"},
         {propcode::Tensile, 1, "Message,Error;3065; 1;1005.000000; 0;300.000000; 0,0",
          " PROP - the tensile strength of material 1005 at 300 deg F"},
@@ -75,7 +76,8 @@ TEST(MissingValue, ARefusedValueLeavesTheComponentUndesigned) {
         EXPECT_FALSE(lackingValue(r.e, 3).has_value());
         const auto lines = r.resultLines();
         EXPECT_EQ(linesWith(lines, c.message), 1) << "once for component 1";
-        EXPECT_EQ(linesWith(lines, "Message,Error;30"), 2) << "and once for component 2";
+        EXPECT_EQ(linesWith(lines, std::string(c.message).substr(0, 19)), 2)
+            << "and once for component 2";
         EXPECT_EQ(linesWith(lines, "; 922;"), 0);
         EXPECT_GE(linesWith(r.tree.host.logs, c.log), 1);
     }
@@ -95,6 +97,14 @@ TEST(MissingValue, AComponentKeepsTheFirstValueItLacked) {
     r.ask(propcode::Yield, 1005.f, 200.f);
     EXPECT_EQ(r.e.materials.lacking.bySlot[0].property, propcode::Yield)
         << "a request of no component is kept under entry 0";
+    // Its status line says that no component is left undesigned by it (it read "no component
+    // is not designed with it").
+    EXPECT_GE(linesWith(r.tree.host.logs,
+                        " PROP - the yield strength of material 1005 at 200 deg F is not in the "
+                        "installation's data and was not given: it was asked outside a component, "
+                        "which leaves none undesigned"),
+              1);
+    EXPECT_EQ(linesWith(r.tree.host.logs, "no component is not designed"), 0);
 }
 
 TEST(MissingValue, TubeYieldGivenInTheInput) {

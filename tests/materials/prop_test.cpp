@@ -116,8 +116,9 @@ TEST(Prop, AMaterialInNoDatabankIsReportedOnce) {
     r.ask(propcode::GeneralData, 2500.f);         // in the CODAP test bank
     EXPECT_EQ(r.resultLines(),
               (std::vector<std::string>{"Message,Error; 108; 0;3999.000000; 0;0.000000; 0,0",
-                                        // no allowable for 3999: asked, refused in batch
-                                        "Message,Limit; 631; 0;3999.000000; 0;0.000000; 0,0",
+                                        // no allowable for 3999: asked, refused in batch;
+                                        // the lacking value's Error alone tells it (no
+                                        // Limit 631, which tells of an answered ask)
                                         "Message,Error;3061; 0;3999.000000; 0;100.000000; 0,0",
                                         "Message,Error; 108; 1;10500.000000; 0;0.000000; 0,0"}));
     EXPECT_EQ(r.e.run.trace.word(TraceCtl::kCurrentTag), "    ") << "the caller's tag back";

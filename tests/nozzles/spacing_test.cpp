@@ -207,8 +207,10 @@ TEST(Nzspac, HostWithoutDiameterKeepsTheCaps) {
     rl = 20.f;
     const SpacingResult r = b.check(61, rl);
     EXPECT_EQ(r.limit, 5.5f);
-    EXPECT_EQ(r.flag, 0) << "no pair warning at L = 0";
-    EXPECT_EQ(b.lines, "");
+    EXPECT_EQ(r.flag, 0) << "no zone warning at L = 0";
+    // Two nozzles at one point: the first names the second by its location input (1872),
+    // and their distance, 0.
+    EXPECT_EQ(b.lines, "Message,Warning;3306;61;1872.000000; 0;0.000000; 0,0\n");
 }
 
 TEST(Nzspac, ShellFittings) {

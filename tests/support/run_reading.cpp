@@ -219,7 +219,7 @@ Findings mawpInvariants(const MawpNames& names, const std::vector<MawpRow>& tabl
         const auto dot = row.mawp.find('.');
         const std::size_t decimals = dot == std::string::npos ? 0 : row.mawp.size() - dot - 1;
         const double rounding = 0.5 * std::pow(10.0, -static_cast<double>(decimals));
-        if (value + rounding + 1e-6 < design) {
+        if (value + rounding + 1e-6 < design && !names.belowDesignTold) {
             std::ostringstream s;
             s << where << ": MAWP " << row.mawp << " below the design pressure " << design;
             found.push_back({row.name, s.str()});

@@ -76,12 +76,14 @@ using Findings = std::vector<Finding>;
 // mawp-not-designed and silent-na).
 struct MawpNames {
     std::vector<std::string> given, notDesigned, silentNa;
+    // The run ended with exit 5: it told of a side whose MAWP is below its design pressure.
+    bool belowDesignTold = false;
 };
 
 // The MAWP invariants of a run that designs its components (its results carry MAWPSumShl
 // and MAWPSumTube): every row prints a MAWP, never "N/A"; a row prints "N/D" exactly when
 // the case names it not designed; no MAWP lies below the design pressure of the row's side
-// (within the rounding of the printed value).
+// (within the rounding of the printed value), unless the run told of it (exit 5).
 Findings mawpInvariants(const MawpNames& names, const std::vector<MawpRow>& table,
                         const std::vector<std::string>& results);
 

@@ -144,9 +144,18 @@ std::string rowText(const Run& run, const MawpRow& r) {
     return s;
 }
 
+// A run that tells of a side whose MAWP (or MAP) is below its design pressure: Warning 3300
+// (shell side) or 3301 (tube side) on the part that governs, or Warning 717 of the unit for a
+// MAP below it alone or a side with a part not designed.
+bool belowDesignTold(const Run& run) {
+    return run.told("Warning", 717, "") || run.told("Warning", 3300, "") ||
+           run.told("Warning", 3301, "");
+}
+
 // The rows that claim to hold the design pressure although a rule of their part fails there:
 // a row that prints a MAWP at or above the design pressure of its side, a row below it that
-// no Warning 717 explains. A row not rated (N/D, N/A) claims nothing.
+// no Warning of a side below its design pressure explains. A row not rated (N/D, N/A) claims
+// nothing.
 void claimsRows(const Run& run, const std::vector<const MawpRow*>& rows, const std::string& part,
                 const std::string& invariant, const std::string& fault, Violations& out) {
     for (const MawpRow* r : rows) {
@@ -159,10 +168,11 @@ void claimsRows(const Run& run, const std::vector<const MawpRow*>& rows, const s
                     {invariant, part, fault + ", while its row prints " + rowText(run, *r)});
                 break;
             case Rating::Below:
-                if (!run.told("Warning", 717, ""))
+                if (!belowDesignTold(run))
                     out.push_back({invariant, part,
                                    fault + ", and its row " + rowText(run, *r) +
-                                       " stands without Warning 717"});
+                                       " stands without a Warning of its side below its "
+                                       "design pressure (3300, 3301 or 717)"});
                 break;
         }
     }
@@ -852,10 +862,12 @@ const Page* Run::pressurePage(const std::string& part) const {
 }
 
 int expectedExit(const Run& run) {
-    const bool error =
-        std::any_of(run.results.begin(), run.results.end(),
-                    [](const std::string& l) { return l.rfind("Message,Error;", 0) == 0; });
-    return error ? 4 : 0;
+    const auto posted = [&run](const char* head) {
+        return std::any_of(run.results.begin(), run.results.end(),
+                           [head](const std::string& l) { return l.rfind(head, 0) == 0; });
+    };
+    if (posted("Message,Error;")) return 4;
+    return posted("Message,Warning;3300;") || posted("Message,Warning;3301;") ? 5 : 0;
 }
 
 const std::vector<Invariant>& invariantTable() {
@@ -863,7 +875,7 @@ const std::vector<Invariant>& invariantTable() {
         {"thickness-below-required",
          "no part's thickness used is below the thickness its rule asks (a shell, head, cone or "
          "nozzle page, a cone junction's cylinder, a given tubesheet) unless its MAWP row is below "
-         "its design pressure with Warning 717, or N/D",
+         "its design pressure with a Warning of its side below it (3300, 3301 or 717), or N/D",
          thicknessBelowRequired, nullptr},
         {"rated-through-failed-check",
          "no part prints a MAWP at or above its design pressure while a check of its own fails "
@@ -891,7 +903,8 @@ const std::vector<Invariant>& invariantTable() {
          "built",
          pageReproducesRow, nullptr},
         {"report-sound",
-         "the run ends with the exit status its messages give (4 with an Error, else 0); its "
+         "the run ends with the exit status its messages give (4 with an Error, else 5 with a "
+         "side's MAWP below its design pressure, else 0); its "
          "report prints no NaN or Inf, no N/A without a message of the part, no page at the "
          "design pressure P 0, no placeholder label, screen line or foreign clause",
          reportSound, nullptr},

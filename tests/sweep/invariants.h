@@ -77,8 +77,9 @@ double rounding(const std::string& text);
 // A pressure in N/mm2 from a value in a pressure unit of the reports; NaN for another unit.
 double toNmm2(double value, const std::string& unit);
 
-// The exit status a run ends with, from its messages: 4 when it posted an Error, else 0
-// (the README's exit codes of `kalvo run`; the one place this rule is written).
+// The exit status a run ends with, from its messages: 4 when it posted an Error, else 5 when
+// it posted Warning 3300 or 3301 (a side's MAWP below its design pressure), else 0 (the
+// README's exit codes of `kalvo run`; the one place this rule is written).
 int expectedExit(const Run& run);
 
 struct Invariant {

@@ -256,9 +256,11 @@ bool materialAndGeometry(Call& k) {
         if (w.cls == code::kPipeGroupB && (k.shellOrHead() || w.nozzle)) w.S85 = w.S / kWeldFactor;
         if (w.S == 0.f) {
             // No allowable stress: nothing is designed; the results show why.
-            // A material already told to have no data (its part's Error names the input)
-            // is not told again here.
-            if (w.material != 0.f && !materialToldLacking(e, w.material))
+            // A material already told to have no data (its part's Error names the input),
+            // or whose lacking allowable this component's Error names (3061), is not told
+            // again here: one cause, one message.
+            if (w.material != 0.f && !materialToldLacking(e, w.material) &&
+                !lackingValue(e, k.comp).has_value())
                 PUTMSG(e, 233, msg::Warning, 0, 0, 0, w.material, k.givenS);
             return false;
         }

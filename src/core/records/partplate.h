@@ -38,5 +38,7 @@ inline constexpr long SideB(long k) {  // words 28-30: side b of case k, the spa
 inline constexpr long Governing = 31;          // governing case 1-3
 inline constexpr long SizeMinimum = 32;        // minimum thickness by nominal size (TEMA classes)
 inline constexpr long LongBaffleDefault = 33;  // default longitudinal baffle thickness
+inline constexpr long Load = 34;               // the pressure difference q the plate formula
+                                               //   takes, in the stress unit
 
 }  // namespace kalvo::partplate

@@ -421,10 +421,12 @@ bool FixedTubesheets::readMaterials() {
 
     // Differential expansion over the length between the tubesheets.
     strain_ = alphaS_ * out(r::DeltaTs) - alphaT_ * out(r::DeltaTt);
-    float dL = -strain_ *
-               (tubeLength_ - m_.M(col::Thickness, slot::FrontTubesheet) -
-                m_.M(col::Thickness, slot::RearTubesheet)) /
-               kMillion;
+    const float between = tubeLength_ - m_.M(col::Thickness, slot::FrontTubesheet) -
+                          m_.M(col::Thickness, slot::RearTubesheet);
+    // The length the expansion is taken over, which the report prints: the tubesheets are
+    // not yet sized on the first pass (thickness 0), and the whole tube length stands.
+    put(r::TubeLengthBetween, between);
+    float dL = -strain_ * between / kMillion;
     if (W(w::DiffExpansionGiven) > 0.f) dL = W(w::DiffExpansionGiven);
     put(r::DeltaL, dL);
     return true;

@@ -555,8 +555,8 @@ void RTSGEN(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
         .value("E00A8100", r(w::ExtThickness), "D00L01")
         .value("E00A1100", r(w::DeltaTs), "D00L11")
         .value("E00A1100", r(w::DeltaTt), "D00L11")
-        // The record carries no tube length of its own (the expansion below is taken over
-        // the tube length less both tubesheets): "-" rather than a length of 0.
+        // The tube length the expansion below is taken over ("-" where a record holds
+        // none).
         .positiveOrDash("E00A8000", r(w::TubeLengthBetween), "D00L01")
         .value("E00A8200", -r(w::DeltaL), "D00L01");
     ext.show(pageCode, "V_MB0018");
