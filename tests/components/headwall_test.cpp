@@ -918,9 +918,10 @@ TEST_F(Heads, NoAllowableStressEndsTheDesign) {
     rec_(cylrec::at(1, headrec::Thickness)) = 7.f;  // as the caller prepared it
     run(a);
     EXPECT_EQ(word(headrec::Thickness), 7.f);
-    const auto lines = messages();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].substr(0, 31), "Message,Warning; 234; 5;301.000");
+    // The material look-up tells of the lacking value (its Error is the one message of the
+    // cause; this fixture's library stands in for it and tells nothing): the head adds no
+    // Warning 234, whose text is of a head with neither a material nor a stress.
+    EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 
 TEST_F(Heads, MaterialReplacementsEndAfterTen) {

@@ -206,8 +206,9 @@ bool materialAndStresses(Call& k) {
     if (w.S == 0.f) {
         w.S = propWord1(e, propcode::AllowableStress, w.material, k.T);
         if (w.S == 0.f) {
-            // No allowable stress: nothing is designed; the message says which material.
-            if (w.material != 0.f) PUTMSG(e, 234, msg::Warning, 0, 0, 0, w.material);
+            // No allowable stress: nothing is designed. The look-up has told of the lacking
+            // value on the part (its Error names the material and the temperature): one
+            // message for the one cause.
             return false;
         }
         // The material words the look-up leaves: under the RUVOZ rules the two safety
