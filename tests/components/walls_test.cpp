@@ -112,8 +112,14 @@ struct ThklngCase {
     const char* source;
 };
 constexpr ThklngCase kThklng[] = {
-    {150, 12.125f, 20000, 0.85f, 0.125f, 0, 0.1784f, "longitudinal stress",
-     "150*12.125/(2*20000*0.85 + 0.4*150) = 1818.75/34060 = 0.053398; +0.125 = 0.178398"},
+    {150, 12.125f, 20000, 0.85f, 0.125f, 0, 0.178398f, "longitudinal stress",
+     "150*12.125/(2*20000*0.85 + 0.4*150) = 1818.75/34060 = 0.053398; +0.125 = 0.178398 "
+     "(0.6 P would give 1818.75/34090 + 0.125 = 0.178352)"},
+    {3000, 10, 10000, 1, 0, 0, 1.415094f, "P / SE = 0.3: the 0.4 P term moves the wall",
+     "3000*10/(2*10000*1 + 0.4*3000) = 30000/21200 = 1.415094 (0.6 P: 30000/21800 = 1.376147)"},
+    {3500, 15.5f, 13800, 0.85f, 0.125f, 0, 2.307220f, "P / SE = 0.298 with E and c",
+     "SE = 11730; 3500*15.5/(2*11730 + 0.4*3500) = 54250/24860 = 2.182220; +0.125 = 2.307220 "
+     "(0.6 P: 54250/25560 + 0.125 = 2.247457)"},
     {150, 0, 20000, 0.85f, 0.125f, 0, 0.f, "no radius: 0", "the rule for R <= 0"},
     {150, 12.125f, 0, 0.85f, 0.125f, 0, 9999.f, "no allowable stress: no wall, not 2.5 R",
      "S E = 0; the formula would give 150*12.125/60 = 30.3 = 2.5 R"},
@@ -124,7 +130,8 @@ TEST(Thklng, WorkedCases) {
     test::setUnits(*e, 1);
     for (const auto& c : kThklng) {
         SCOPED_TRACE(caseTrace(c.why, c.source, {show("expected", c.expected)}));
-        EXPECT_NEAR(THKLNG(*e, c.p, c.r, c.s, c.e, c.c, c.a), c.expected, 5e-4f);
+        // Below the shift of 0.4 P to 0.6 P of the first row (4.6e-5 in).
+        EXPECT_NEAR(THKLNG(*e, c.p, c.r, c.s, c.e, c.c, c.a), c.expected, 1e-5f);
     }
 }
 
