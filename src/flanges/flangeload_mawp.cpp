@@ -65,7 +65,10 @@ Loads FlangeLoad::trialLoads(float p, bool& ok) {
         const float fromBlock = kTwoPi * gb.b * G * p * gb.m + 2.f * gb.ribWidth * p * gb.ribLength;
         if (fromBlock != 0.f) hp = fromBlock;
     }
-    const float h = kArea * G * G * p;
+    // The end force on the diameter the design took it on: a lap side's load diameter (a
+    // rating on G would load the flange with more than its design did), else G.
+    const float d = a_.DLOAD > 0.f ? a_.DLOAD : G;
+    const float h = kArea * d * d * p;
     // A full-face gasket also bears outside the bolt circle: the share f = hG / hR of its
     // inner contact and seating loads is added, as in the design (the caller's seating load
     // already holds it).
@@ -163,6 +166,7 @@ FlangeLoad::Decision FlangeLoad::evaluateAt(float p, long method, bool first) {
     if (ring) {
         r.typeCode = static_cast<float>(code::kFlangeType16);
         r.mo = word(flgrec::RingOperatingMoment);
+        r.k = Kp_;
     }
     FLRIGM(e_, r);
     a_.RIGOPT = r.option;

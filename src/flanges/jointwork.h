@@ -239,6 +239,7 @@ struct FlangeLoadInputs {
     float hubLength = 0.f;            // hub length, else the back weld
     float givenThickness = 0.f;
     float hp = 0.f, h = 0.f;          // Hp and H of the gasket
+    float loadDiameter = 0.f;         // of H on a lap side (0: G)
     float seatingLoad = 0.f, operatingLoad = 0.f;  // Wm2 and Wm1 of the gasket
     float Ab = 0.f, W = 0.f;          // bolt area and flange design bolt load
     float flangeOD = 0.f, boltCircle = 0.f, boltSize = 0.f;
