@@ -336,13 +336,12 @@ class NozzleFlanges {
                 weldNeckDin = lookupDin(n, side, R, D);
             gasket(n, side, standard);
             store(n, weldNeckDin);
-            // A flange the tables do not hold is not designed, nor its bolting: their rows
-            // say so instead of rating a flange of no dimensions at its class.
+            // A flange the tables do not hold is not designed: its row says so instead of
+            // rating a flange of no dimensions at its class (and the end checks leave its
+            // bolting without a joint to rate).
             const NozzleFlangeLookup& l = e_.flanges.nozzleLookup;
-            if (l.made && !(l.outsideDiameter > 0.f) && designStoppedBy(e_, f) == 0) {
+            if (l.made && !(l.outsideDiameter > 0.f) && designStoppedBy(e_, f) == 0)
                 noteNotDesigned(e_, f, code::msgno::NozzleFlangeNotInTables, D);
-                markNotDesigned(e_, kBoltingBase + n, code::msgno::NozzleFlangeNotInTables);
-            }
         }
         if (designStoppedBy(e_, f) != 0) return;
         rate(n, side, standard);
