@@ -159,14 +159,14 @@ FlangeLoad::Decision FlangeLoad::evaluateAt(float p, long method, bool first) {
 
     // The rigidity index of the method the trial was analysed by: the loose index of a
     // flange taken as a ring (as for the ring-only group, with the ring's operating
-    // moment), the integral index of one taken with its hub.
+    // moment), the integral index of one taken with its hub. Its K is the design's: A / B'
+    // of a ring-alone flange, A / B of an optional flange rated as a ring.
     const bool ring = !ranHub_;
     RigidityArgs r = rigidityArgs(a_.TKSF, p);
     r.optionalPair = 0;
     if (ring) {
         r.typeCode = static_cast<float>(code::kFlangeType16);
         r.mo = word(flgrec::RingOperatingMoment);
-        r.k = Kp_;
     }
     FLRIGM(e_, r);
     a_.RIGOPT = r.option;
