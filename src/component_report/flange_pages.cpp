@@ -206,7 +206,8 @@ class FlangePages {
         switch (number) {
             case General: {
                 const float category = b_(flgrpt::Category);
-                const int title = category == 2.f                      ? kLooseTitle
+                // A lap-joint flange is a loose flange, whatever category its record holds.
+                const int title = category == 2.f || isVariant(flgrpt::Lapped) ? kLooseTitle
                                   : category == 3.f || category == 4.f ? kOptionalTitle
                                                                        : kIntegralTitle;
                 headed()

@@ -137,8 +137,9 @@ void RFLG(Engine& e, long key, float selector, std::span<const float> words1,
     // A loose flange carries no hub: its forces, lever arms and moments are those of the
     // loose-flange handling.
     const float category = b(f::Category);
-    const bool loose =
-        category == f::kLooseCategory || type == code::kFlangeType16 || type == code::kFlangeType17;
+    const bool loose = category == f::kLooseCategory || type == code::kFlangeType16 ||
+                       type == code::kFlangeType17 || type == code::kFlangeType31 ||
+                       type == code::kFlangeType32;
     for (const auto& c : f::kHubLooseCopies) b(c.block) = partWord(loose ? c.loose : c.hub);
     if (loose)
         for (const long w : f::kLooseZeros) b(w) = 0.f;

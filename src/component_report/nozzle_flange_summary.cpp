@@ -13,6 +13,8 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
+#include "materials/notdesigned.h"
 #include "report/pagegateway.h"
 #include "component_report/page_line.h"
 #include "component_report/reports.h"
@@ -27,6 +29,7 @@ namespace nz = cells::nozzle;
 
 constexpr int kTypeSection = 4;
 constexpr int kRowFields = 11;
+constexpr int kDimensionFields = 6;  // flange thickness to bolt diameter
 constexpr std::size_t kMarkChars = 3, kNameChars = 24;
 // Flange type codes: 50 and above are the standard-table flanges, below 49 the designed ones.
 constexpr float kStandardTypes = 50.f, kDesignedBelow = 49.f;
@@ -81,6 +84,12 @@ void summaryRow(Engine& e, pageline::NozzlePage& line, long n) {
     line.value("F00L8200", code >= kStandardTypes ? m.M(col::OD, neck) : m.M(col::OD, flange));
     line.value("E00L0000", m.M(nz::FlangeRating, flange));
     line.value("F00L8200", m.M(col::Thickness, neck));
+    // A flange left undesigned (no flange of the tables fits it) has no dimensions to show.
+    if (designStoppedBy(e, flange) != 0) {
+        const std::string_view nd = NotDesignedText(e);
+        for (int i = 0; i < kDimensionFields; ++i) line.text("W00L03", nd);
+        return;
+    }
     line.value("F00L8200", m.M(col::Thickness, flange));
     line.value("F00L8200", m.M(nz::NozzleBoltCircle, bolting));
     line.value("F00L8200", m.M(col::OD, gasket));

@@ -665,6 +665,12 @@ inline constexpr std::int64_t PlateBelowMinimum = 753;  // Warning: a given part
 namespace kalvo::code::msgno {
 inline constexpr std::int64_t FlangeWithoutMaterial = 235;   // Error: a side has no material
 inline constexpr std::int64_t NeckBelowRequired = 803;       // Warning: given neck too thin
+inline constexpr std::int64_t NozzleFlangeNotInTables = 3261;   // Error: no table flange fits
+inline constexpr std::int64_t NozzleNominalNotStandard = 3262;  // Warning: no such pipe size
+inline constexpr std::int64_t NozzleNominalOtherPipe = 3263;    // Warning: nominal and neck OD
+                                                                //   name two pipes
+inline constexpr std::int64_t BuiltNeckBelowRequired = 3260;  // Warning: the neck as built (no
+                                                               //   neck given) too thin
 inline constexpr std::int64_t Class1GasketPressure = 225;    // Warning: class-1 gasket, high P
 inline constexpr std::int64_t GivenWidthDiffers = 194;       // Note: given b differs
 inline constexpr std::int64_t GasketWidened = 300;           // Warning: widened against crushing

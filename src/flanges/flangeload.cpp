@@ -756,7 +756,9 @@ RigidityArgs FlangeLoad::rigidityArgs(float t, float p) const {
     r.h0 = h0_;
     r.typeCode = a_.TFLTY;
     r.t = t;
-    r.k = K_;
+    // A flange that is a ring alone is the ring of bore B': its index takes K' = A / B', as
+    // its stresses do.
+    r.k = ringOnly_ ? Kp_ : K_;
     r.corrosion = a_.CA;
     r.mawpSwitch = a_.XMAWP;
     r.thicknessGiven = given_ ? 1.f : 0.f;

@@ -70,6 +70,7 @@ struct FlangeLoadArgs {
     float WSOPT = 0.f;    // 2: gasket-seating design bolt load W = Ab Sa
     float RIGOPT = 0.f;   // out: rigidity option in force (1 or 2)
     float DLAPR = 0.f;    // reaction diameter of a loose ring
+    float DLOAD = 0.f;    // diameter of the pressure end force of a lap side (0: G)
     float FFA = 0.f;      // out: full-face gasket: A
     float FFB = 0.f;      // out: full-face gasket: B
     float FFHG = 0.f;     // out: full-face gasket: hG

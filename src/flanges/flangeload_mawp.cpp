@@ -65,7 +65,10 @@ Loads FlangeLoad::trialLoads(float p, bool& ok) {
         const float fromBlock = kTwoPi * gb.b * G * p * gb.m + 2.f * gb.ribWidth * p * gb.ribLength;
         if (fromBlock != 0.f) hp = fromBlock;
     }
-    const float h = kArea * G * G * p;
+    // The end force on the diameter the design took it on: a lap side's load diameter (a
+    // rating on G would load the flange with more than its design did), else G.
+    const float d = a_.DLOAD > 0.f ? a_.DLOAD : G;
+    const float h = kArea * d * d * p;
     // A full-face gasket also bears outside the bolt circle: the share f = hG / hR of its
     // inner contact and seating loads is added, as in the design (the caller's seating load
     // already holds it).
@@ -156,7 +159,8 @@ FlangeLoad::Decision FlangeLoad::evaluateAt(float p, long method, bool first) {
 
     // The rigidity index of the method the trial was analysed by: the loose index of a
     // flange taken as a ring (as for the ring-only group, with the ring's operating
-    // moment), the integral index of one taken with its hub.
+    // moment), the integral index of one taken with its hub. Its K is the design's: A / B'
+    // of a ring-alone flange, A / B of an optional flange rated as a ring.
     const bool ring = !ranHub_;
     RigidityArgs r = rigidityArgs(a_.TKSF, p);
     r.optionalPair = 0;

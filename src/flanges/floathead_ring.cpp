@@ -31,6 +31,8 @@ constexpr float kDegrees = 360.f / 6.283185f;
 constexpr float kWeldThroat = 0.707f, kWeldMinimum = 0.354f;
 constexpr float kWeldQuarter = 0.25f, kWeldQuarterMinimum = 0.25f;
 constexpr float kHalfInch = 0.5f;
+// A thickness worked back from a given one (T - c + c) may lie a rounding above it.
+constexpr float kGivenRoundOff = 1.f + 1e-5f;
 constexpr int kBorePasses = 3;  // bore passes of a pull-through head's formed cover
 constexpr float kLoadTypeRing = 11.f, kLoadTypePlain = 15.f;
 constexpr long kFloatingHeadCase = 3;
@@ -310,7 +312,10 @@ Outcome Head::dishFlange() {
     r(fhrec::DishTOperating) = underPressure(P, Mop);
     r(fhrec::DishTShell) = underPressure(Ps, Mps);
 
-    const float T31 = up(Tflange + cf);
+    // A given thickness is the flange's thickness as it stands: rounded up to the step it
+    // would read as a thickness above the one given (and fail its own check) whenever it
+    // lies off the step, as the rating passes' built thickness less its allowance does.
+    const float T31 = tGiven ? givenT : up(Tflange + cf);
     r(fhrec::DishFlangeRequired) = Tflange;
     r(fhrec::FlangeThickness) = T31;
     r(fhrec::DishDesignMoment) = std::max(Mop, MsScaled);
@@ -415,9 +420,11 @@ Outcome Head::formedFlange() {
     Tflange = thact;
     r(fhrec::FlangeThickness) = up(thact + cf);
     if (stopped()) return Outcome::End;
-    if (givenT > 0.f && givenT < r(fhrec::FlangeThickness)) {
-        PUTMSG(e, code::msgno::FlangeBelowRequired, msg::Error, 0, 0, 0, r(fhrec::FlangeThickness),
-               givenT);
+    // With a given thickness the flange load step answers that thickness (or more where its
+    // rigidity asks more): the check takes it as it is, not rounded up to the step, which
+    // would set a given thickness off the step below itself.
+    if (givenT > 0.f && thact + cf > givenT * kGivenRoundOff) {
+        PUTMSG(e, code::msgno::FlangeBelowRequired, msg::Error, 0, 0, 0, thact + cf, givenT);
         if (stopped()) return Outcome::End;
     }
     if (givenT > 0.f) r(fhrec::FlangeThickness) = givenT;

@@ -21,6 +21,8 @@ bool JointDesign::run() {
     welds();
     gaskets();
     bolting();
+    neckRequired(e_, s1_, true);
+    if (s2_.present && s2_.material > 0.f) neckRequired(e_, s2_, false);
     lapRingColumns();
     gasketFindings();
     const bool again = !ended_ && !ratingMode() && materialByThickness();

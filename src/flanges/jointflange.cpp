@@ -77,6 +77,11 @@ FlangeLoadResult flangeLoad(Engine& e, const FlangeLoadInputs& f) {
     a.VESSTO = wallAllowable(e, side1);
     a.VESSTA = wallAmbientAllowable(e, side1);
     a.TFLTY = s.type;
+    // A lap-joint flange (class 2) or a loose ring bears on its lap at the gasket reaction
+    // diameter G of its side (on side 1 a given reaction diameter, on side 2 the lap's load
+    // diameter): hG = hT' = (C - G) / 2. Left at 0 the arms would reach to the axis, C / 2.
+    a.DLAPR = g.G;
+    a.DLOAD = f.loadDiameter;
     a.CA = s.corrosion;
     a.WSOPT = f.loadOption;
     a.EMODDES = modulus(e, s.material, f.temperature);
@@ -131,6 +136,7 @@ float JointDesign::flangeLoad(long flag) {
     f.givenThickness = w_(one ? cw::Thickness1 : cw::Thickness2);
     f.hp = gk_.loads[flag].hp;
     f.h = gk_.loads[flag].h;
+    f.loadDiameter = gk_.loadDiameter[flag];
     f.seatingLoad = one ? xfl().seatingLoad1 : xfl().seatingLoad2;
     f.operatingLoad = one ? xfl().operatingLoad1 : xfl().operatingLoad2;
     f.Ab = ab_;

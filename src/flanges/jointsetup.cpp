@@ -301,51 +301,30 @@ float neckEfficiency(const Engine& e, bool shellSide) {
     return E;
 }
 
+namespace {
+
+// The body flange slot of a side (17 to 23), 0 for another slot.
+long neckSlot(const Engine& e, bool side1) {
+    const float slotWord = e.flanges.compWork(side1 ? cw::Slot1 : cw::Slot2);
+    const long slotNo = slotWord >= 1.f && slotWord <= 200.f ? static_cast<long>(slotWord) : 0;
+    return slotNo >= 17 && slotNo <= 23 ? slotNo : 0;
+}
+
+// The lining of a neck: a given value of the slot (column 11), else none.
+float neckLining(const Engine& e, long k) {
+    const float t11 = k > 0 ? e.master.M(cells::flange::Value11, k) : 0.f;
+    return t11 > 0.f && std::isfinite(t11) ? t11 : 0.f;
+}
+
+}  // namespace
+
 Side neck(Engine& e, Side s, bool side1) {
-    const auto& w = e.flanges.compWork;
-    const auto out = [&](long word) -> float& { return e.store.out(word); };
-    const bool designMode = w(cw::Mode) == 0.f;
-    const long comp = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
     namespace fl = cells::flange;
     auto& m = e.master;
-    const float slotWord = w(side1 ? cw::Slot1 : cw::Slot2);
-    const long slotNo = slotWord >= 1.f && slotWord <= 200.f ? static_cast<long>(slotWord) : 0;
-    const long k = slotNo >= 17 && slotNo <= 23 ? slotNo : 0;
-    const float t11 = k > 0 && m.M(fl::Value11, k) > 0.f && std::isfinite(m.M(fl::Value11, k))
-                          ? m.M(fl::Value11, k)
-                          : 0.f;
-    const float millSide = s.mill / 2.f;
-    const bool sized = designMode &&
-                       (side1 ? isType(s.type, {41, 42})
-                              : (s.cls == 3 || s.cls == 4) && slotNo > 0 &&
-                                    m.M(col::Material, slotNo) > 0.f);
-    float required = 0.f;
-    if (sized) {
-        const bool shellSide = !side1 || comp == 21 || comp == 22;
-        const float P = shellSide ? out(rw::Pressure2) + out(rw::EquivalentPressure2)
-                                  : out(rw::Pressure1) + out(rw::EquivalentPressure1);
-        const float corrosion =
-            t11 > 0.f ? 0.f : out(shellSide ? rw::Corrosion2 : rw::Corrosion1);
-        const float E = neckEfficiency(e, shellSide);
-        float S = s.designAllowable;
-        const MaterialPair pair = MATPAR(s.material);
-        if (pair.first > 0.f && pair.second > 0.f && pair.first != s.material) {
-            S = materialAllowable(e, pair.first, side1 ? w(cw::TemperatureSide1) : w(cw::TemperatureSide2));
-            out(rw::NeckPartnerUsed) = 1.f;
-        }
-        const float R = s.bore / 2.f;
-        required = THKCY(e, P, 0.f, R, S, E, corrosion, millSide);
-        if (!std::isfinite(required)) required = 0.f;
-        out(side1 ? rw::NeckRequired1 : rw::NeckRequired2) = required;
-        out(side1 ? rw::NeckEfficiency1 : rw::NeckEfficiency2) = E;
-        out(side1 ? rw::NeckPressure1 : rw::NeckPressure2) = P;
-        out(side1 ? rw::NeckRadius1 : rw::NeckRadius2) = R;
-        out(side1 ? rw::NeckAllowable1 : rw::NeckAllowable2) = S;
-        out(side1 ? rw::NeckCorrosion1 : rw::NeckCorrosion2) = corrosion;
-        out(side1 ? rw::NeckMill1 : rw::NeckMill2) = millSide;
-    }
+    const long k = neckSlot(e, side1);
     if (k == 0) return s;
-    const long companion = k + fj::kGasketOffset;
+    const float t11 = neckLining(e, k);
+    const float millSide = s.mill / 2.f;
     const float lining = t11 > 0.f ? t11 : s.corrosion;
     const float given = m.M(fl::Value23, k);  // the given neck thickness
     float nominal = 0.f;
@@ -356,16 +335,70 @@ Side neck(Engine& e, Side s, bool side1) {
         s.weldBasis = g0;
         nominal = given;
         m.M(fl::HubThicknessFloor, k) = g0;
-        if (given < required)
-            PUTMSG(e, code::msgno::NeckBelowRequired, msg::Warning, 0, 0, 0, given, required);
     } else {
         nominal = s.g0 + lining + millSide;
         m.M(fl::HubThicknessFloor, k) = s.g0;
     }
     m.M(fl::NominalNeckThickness, k) = nominal;
     m.M(fl::NeckMillAllowance, k) = millSide;
-    m.M(fl::RequiredNeckThickness, companion) = std::max(required, nominal);
+    // The required neck of a design pass is formed with its gaskets (neckRequired); a rating
+    // pass leaves it as the design formed it.
+    if (e.flanges.compWork(cw::Mode) == 0.f)
+        m.M(fl::RequiredNeckThickness, k + fj::kGasketOffset) = nominal;
     return s;
+}
+
+void neckRequired(Engine& e, const Side& s, bool side1) {
+    const auto& w = e.flanges.compWork;
+    const auto out = [&](long word) -> float& { return e.store.out(word); };
+    const bool designMode = w(cw::Mode) == 0.f;
+    const long comp = static_cast<long>(codeOf(e.run.rc(rc::CurrentComponent)));
+    namespace fl = cells::flange;
+    auto& m = e.master;
+    const float slotWord = w(side1 ? cw::Slot1 : cw::Slot2);
+    const long slotNo = slotWord >= 1.f && slotWord <= 200.f ? static_cast<long>(slotWord) : 0;
+    const long k = neckSlot(e, side1);
+    const float millSide = s.mill / 2.f;
+    const bool sized = designMode &&
+                       (side1 ? isType(s.type, {41, 42})
+                              : (s.cls == 3 || s.cls == 4) && slotNo > 0 &&
+                                    m.M(col::Material, slotNo) > 0.f);
+    if (!sized) return;
+    const bool shellSide = !side1 || comp == 21 || comp == 22;
+    const float P = shellSide ? out(rw::Pressure2) + out(rw::EquivalentPressure2)
+                              : out(rw::Pressure1) + out(rw::EquivalentPressure1);
+    const float corrosion =
+        neckLining(e, k) > 0.f ? 0.f : out(shellSide ? rw::Corrosion2 : rw::Corrosion1);
+    const float E = neckEfficiency(e, shellSide);
+    float S = s.designAllowable;
+    const MaterialPair pair = MATPAR(s.material);
+    if (pair.first > 0.f && pair.second > 0.f && pair.first != s.material) {
+        S = materialAllowable(e, pair.first,
+                              side1 ? w(cw::TemperatureSide1) : w(cw::TemperatureSide2));
+        out(rw::NeckPartnerUsed) = 1.f;
+    }
+    const float R = s.bore / 2.f;
+    float required = THKCY(e, P, 0.f, R, S, E, corrosion, millSide);
+    if (!std::isfinite(required)) required = 0.f;
+    out(side1 ? rw::NeckRequired1 : rw::NeckRequired2) = required;
+    out(side1 ? rw::NeckEfficiency1 : rw::NeckEfficiency2) = E;
+    out(side1 ? rw::NeckPressure1 : rw::NeckPressure2) = P;
+    out(side1 ? rw::NeckRadius1 : rw::NeckRadius2) = R;
+    out(side1 ? rw::NeckAllowable1 : rw::NeckAllowable2) = S;
+    out(side1 ? rw::NeckCorrosion1 : rw::NeckCorrosion2) = corrosion;
+    out(side1 ? rw::NeckMill1 : rw::NeckMill2) = millSide;
+    if (k == 0) return;
+    const float given = m.M(fl::Value23, k);
+    const float nominal = m.M(fl::NominalNeckThickness, k);
+    if (given > 0.f && std::isfinite(given)) {
+        if (given < required)
+            PUTMSG(e, code::msgno::NeckBelowRequired, msg::Warning, 0, 0, 0, given, required);
+    } else if (nominal > 0.f && nominal < required) {
+        // The neck is the wall the flange is welded to: it is not thickened here, and a load
+        // that asks more of it than the pressure alone is said.
+        PUTMSG(e, code::msgno::BuiltNeckBelowRequired, msg::Warning, 0, 0, 0, nominal, required);
+    }
+    m.M(fl::RequiredNeckThickness, k + fj::kGasketOffset) = std::max(required, nominal);
 }
 
 bool JointDesign::lapFlag() const {

@@ -239,6 +239,7 @@ struct FlangeLoadInputs {
     float hubLength = 0.f;            // hub length, else the back weld
     float givenThickness = 0.f;
     float hp = 0.f, h = 0.f;          // Hp and H of the gasket
+    float loadDiameter = 0.f;         // of H on a lap side (0: G)
     float seatingLoad = 0.f, operatingLoad = 0.f;  // Wm2 and Wm1 of the gasket
     float Ab = 0.f, W = 0.f;          // bolt area and flange design bolt load
     float flangeOD = 0.f, boltCircle = 0.f, boltSize = 0.f;
@@ -364,12 +365,16 @@ Side attachedCylinder(Engine& e, Side s, long first);
 // shell flanges and every side 2).
 float neckEfficiency(const Engine& e, bool shellSide);
 
-// The neck of a side: in design mode the required wall of a cylinder at the bore under
-// the side's pressure (plus the equivalent pressure of the external loads), for side 1
-// of types 41 and 42 and a hubbed side 2 whose slot has a material; then the nominal
-// neck of a body flange, or its given thickness (message 803 below the required). The
-// side comes back with the g0 and weld basis of a given neck.
+// The neck of a side: the nominal neck of a body flange, or its given thickness. The side
+// comes back with the g0 and weld basis of a given neck.
 Side neck(Engine& e, Side s, bool side1);
+
+// The required neck of a side, in design mode: the wall of a cylinder at the bore under the
+// side's pressure plus the equivalent pressure of the external loads, for side 1 of types
+// 41 and 42 and a hubbed side 2 whose slot has a material (message 803 for a given neck
+// below it). The equivalent pressure is formed on the gasket reaction diameter by the
+// gasket step: the neck is sized once the joint's gaskets are evaluated.
+void neckRequired(Engine& e, const Side& s, bool side1);
 
 // The two sides of a joint.
 struct JointSides {

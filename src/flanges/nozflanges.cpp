@@ -27,6 +27,7 @@
 #include "materials/dinflange.h"
 #include "materials/flangestd.h"
 #include "materials/missing.h"
+#include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
 #include "run/mawp.h"
@@ -328,16 +329,44 @@ class NozzleFlanges {
             designCode_ == kDesignCode4 || in(in::NozzleFlangeStandardKind) == kDinSelector) {
             if (!(m_.M(nz::FlangeRating, f) > 0.f)) m_.M(nz::FlangeRating, f) = R;
             m_.M(nz::FlangeNeckOD, f) = m_.M(col::OD, neck);
-            float D = m_.M(col::OD, neck);
-            if (in(in::NozzleNeckNominal(n)) > 0.f) D = in(in::NozzleNeckNominal(n));
+            const float D = tableDiameter(n);
             if (standard == kB165 || longNeck(m_.M(col::TypeCode, neck)))
                 lookupB165(n, R, D);
             else if (standard == kDin)
                 weldNeckDin = lookupDin(n, side, R, D);
             gasket(n, side, standard);
             store(n, weldNeckDin);
+            // A flange the tables do not hold is not designed: its row says so instead of
+            // rating a flange of no dimensions at its class (and the end checks leave its
+            // bolting without a joint to rate).
+            const NozzleFlangeLookup& l = e_.flanges.nozzleLookup;
+            if (l.made && !(l.outsideDiameter > 0.f) && designStoppedBy(e_, f) == 0)
+                noteNotDesigned(e_, f, code::msgno::NozzleFlangeNotInTables, D);
         }
+        if (designStoppedBy(e_, f) != 0) return;
         rate(n, side, standard);
+    }
+
+    // The pipe outside diameter the flange tables are entered with: that of the nominal
+    // size given for the neck (the flange of that size), else the neck's outside diameter.
+    // A nominal size is never read as a diameter: DN 100 (NPS 4, 114.3 mm) is not the
+    // NPS 3-1/2 pipe whose outside diameter lies near 100 mm.
+    float tableDiameter(long n) {
+        const long f = kFlangeBase + n, neck = kNeckBase + n;
+        const float D = m_.M(col::OD, neck);
+        const float nominal = in(in::NozzleNeckNominal(n));
+        if (!(nominal > 0.f)) return D;
+        component(f);
+        const std::int64_t k = nominalPipeIndex(e_, nominal);
+        if (k == 0) {
+            PUTMSG(e_, code::msgno::NozzleNominalNotStandard, msg::Warning, 0, 0, 0, nominal);
+            return D;
+        }
+        const float pipe = pipeOutsideDiameter(e_, k);
+        const std::int64_t neckSize = odPipeIndex(e_, D);
+        if (neckSize > 0 && neckSize != k)
+            PUTMSG(e_, code::msgno::NozzleNominalOtherPipe, msg::Warning, 0, 0, 0, nominal, D);
+        return pipe;
     }
 
     void rate(long n, long side, long standard) {

@@ -169,10 +169,22 @@ class NzSet {
         }
         // Standard neck diameter.
         if ((f >= 50.f || g <= kLastPipeGroup) && !(D > 0.f && id > 0.f && wall > 0.f)) {
+            // The outside diameter given is a diameter: the pipe of that outside diameter
+            // (88.9 mm is the 3 in pipe, not the 3-1/2 in pipe whose nominal 89 mm lies
+            // near it). A diameter that is no standard pipe takes the pipe of the nominal
+            // size given for the neck, else stays as given.
             group(m_.M(col::Material, neck));
             float od = 0.f;
             std::int64_t k = 0;
-            PIPSIZ(e_, D, 0, od, k);
+            const std::int64_t byOd = odPipeIndex(e_, D);
+            const std::int64_t byNominal =
+                nominalPipeIndex(e_, e_.input.cell(in::NozzleNeckNominal(n)));
+            if (byOd > 0)
+                od = pipeOutsideDiameter(e_, byOd);
+            else if (byNominal > 0)
+                od = pipeOutsideDiameter(e_, byNominal);
+            else
+                PIPSIZ(e_, D, kPipeByOdOnly, od, k);
             m_.M(col::OD, neck) = od;
         }
         // The host must exist.

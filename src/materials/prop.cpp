@@ -12,6 +12,7 @@
 #include "core/cells/design_code.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
+#include "core/records/material.h"
 #include "core/words.h"
 #include "engine.h"
 #include "materials/allowable.h"
@@ -76,6 +77,12 @@ constexpr long kEn13445 = code::value(code::DesignCode::En13445);
 // its own bank holds that yield as its allowable table). The design takes the same share of
 // it as the code's tubesheet rules, 1 / 1.5, once, here: no step designs with the bare yield.
 constexpr float kCode3YieldFactor = 1.5f;
+// Bolting takes its own share under design code 3, as the bolting rule of EN 13445-3 forms
+// it: f = min(Rp0.2/T / 3, Rm/20 / 4), the tensile strength at room temperature where the
+// data hold it. The plates' share, yield / 1.5, would load a bolt to two thirds of its yield.
+constexpr float kCode3BoltYieldFactor = 3.f;
+constexpr float kCode3BoltTensileFactor = 4.f;
+constexpr float kBoltingGroup = 165.f;  // group code of bolting materials
 
 // Codes whose request takes the text field of MatProp (the others a private one).
 bool textCode(std::int64_t c) {
@@ -236,6 +243,20 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
                                 .text = text});
     };
     const std::span<float, 30> words(mp.word.w);
+    // Design code 3: the allowable from the yield `y` at the temperature (0 when none).
+    auto code3Share = [&](float y) {
+        if (!(y > 0.f)) return y;
+        std::array<float, 30> general{};
+        std::array<char, 80> generalText{};
+        const std::int64_t status = lastStatus;
+        request(static_cast<float>(recpos::GeneralData), temperature, general, generalText);
+        lastStatus = status;
+        if (general[matword::Group] != kBoltingGroup) return y / kCode3YieldFactor;
+        float f = y / kCode3BoltYieldFactor;
+        if (const float rm = general[matword::Tensile]; rm > 0.f)
+            f = std::min(f, rm / kCode3BoltTensileFactor);
+        return f;
+    };
     const std::span<char, 80> text =
         textCode(code) ? std::span<char, 80>(mp.text.c) : std::span<char, 80>(ownText);
 
@@ -274,7 +295,7 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
             } else if (d == kAsme && (inRange(m, 1001, 1999) || inRange(m, 4001, 8999))) {
                 // a. the databank allowable stands
             } else if (d == kRuvozSecond && inRange(m, 3000, 3999)) {
-                mp(1) /= kCode3YieldFactor;  // b. the code's bank: the yield held as allowable
+                mp(1) = code3Share(mp(1));  // b. the code's bank: the yield held as allowable
             } else if (inRange(m, 13000, 13999)) {
                 // c.
             } else if (d == kEn13445 && (inRange(m, 1001, 1999) || inRange(m, 3000, 3078) ||
@@ -297,7 +318,7 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
                     if ((material >= 1101.f && material <= 1664.f) ||
                         (material >= 4001.f && material <= 7999.f)) {
                         request(static_cast<float>(tablepos::Yield), temperature, words, text);
-                        mp(1) /= kCode3YieldFactor;
+                        mp(1) = code3Share(mp(1));
                     }
                     stands = !inRange(m, 24000, 27000);
                 }

@@ -479,14 +479,16 @@ TEST_F(JointDesignRun, NeckThicknessOfAWeldingNeck) {
         EXPECT_FLOAT_EQ(out(28), c.g0);
         EXPECT_NEAR(e().master.M(fl::RequiredNeckThickness, 31), std::max(c.required, c.nominal), 1e-5f);
     }
-    // A rating sizes no neck: the required stays 0 and the companion holds the nominal.
+    // A rating sizes no neck: the required stays 0, and the companion keeps the required
+    // neck its design formed (0.4 here), which a rating pass once overwrote with the nominal.
     ringFlange();
     w(cw::Type1) = 41.f;
     w(cw::CylinderMaterial1) = 1.f;
     w(cw::Mode) = 2.f;
+    e().master.M(fl::RequiredNeckThickness, 31) = 0.4f;
     V_SPCFL(e());
     EXPECT_EQ(out(fj::rec::NeckRequired1), 0.f);
-    EXPECT_FLOAT_EQ(e().master.M(fl::RequiredNeckThickness, 31), 0.25f);
+    EXPECT_FLOAT_EQ(e().master.M(fl::RequiredNeckThickness, 31), 0.4f);
 }
 
 // Gasket 2 of a two-pass shell carries the rib of the longitudinal baffle. Configuration 3

@@ -885,7 +885,9 @@ TEST(Nzset, HostByLocationAndKind) {
 }
 
 TEST(Nzset, StandardNeckAndHeadLengths) {
-    // Neck of 4 (a nominal size) without wall: the standard outside diameter 4.5 in.
+    // Neck of outside diameter 4 in without wall: a diameter, the NPS 3-1/2 pipe's 4.0 in
+    // (it once read as the nominal size 4, the 4.5 in pipe; the nominal size is an input of
+    // its own).
     // Front head cylinder with a nozzle of 12.75 in at location 2, shell 41 in, no
     // clearance (word 14 = 2 in): minimum 0.4 x 41 = 16.4 -> 16.4375 (1/16 in), length
     // max(2 x 12.75 + 2 x 2, 16.4375) = 29.5. With an 81 in shell the minimum is held to
@@ -905,7 +907,7 @@ TEST(Nzset, StandardNeckAndHeadLengths) {
                {62, 3, 12.75f},
                {62, 5, 2}});
         V_NZSET(b.e);
-        EXPECT_FLOAT_EQ(b.M(61, 3), 4.5f);
+        EXPECT_FLOAT_EQ(b.M(61, 3), 4.f);
         EXPECT_FLOAT_EQ(b.M(2, 8), 29.5f);
         EXPECT_FLOAT_EQ(b.M(2, 12), 29.5f);
     }
@@ -914,6 +916,35 @@ TEST(Nzset, StandardNeckAndHeadLengths) {
     m.set({{125, 4, 1}, {2, 2, 1109}, {123, 9, 20}});
     V_NZSET(m.e);
     EXPECT_FLOAT_EQ(m.M(2, 8), 8.f) << "0.4 x 20 = 8, no nozzle";
+}
+
+// The outside diameter of a pipe neck is a diameter: the standard pipe of that diameter,
+// else the pipe of the nominal size given for the neck (input 615 on), else the diameter as
+// given. Nozzle A (slot 61) of SA-106 B (1120) without a wall; US customary in inches, SI in
+// millimetres with a DN number for the nominal size.
+struct NeckOdCase {
+    float units, od, nominal, expected;
+    const char* why;
+};
+TEST(Nzset, NeckOutsideDiameterIsADiameter) {
+    const NeckOdCase cases[] = {
+        {1, 4.f, 0, 4.f, "4.0 in is the NPS 3-1/2 pipe's outside diameter"},
+        {1, 4.2f, 4, 4.5f, "4.2 in is no pipe: the nominal size 4 takes NPS 4, 4.5 in"},
+        {1, 4.2f, 0, 4.2f, "no pipe, no nominal size: the diameter as given"},
+        {1, 4.5f, 6, 4.5f, "a standard outside diameter stands beside another nominal size"},
+        {2, 88.9f, 0, 88.9f, "88.9 mm is NPS 3 (3.5 x 25.4), not the 89 mm nominal of NPS 3-1/2"},
+        {2, 110.f, 100, 114.3f, "110 mm is no pipe: DN 100 is NPS 4, 4.5 x 25.4 = 114.3 mm"},
+        {2, 160.f, 150, 168.275f, "160 mm is no pipe: DN 150 is NPS 6, 6.625 x 25.4 = 168.275 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bench b(c.units);
+        V_SETMEA(b.e);
+        b.set({{125, 4, 1}, {1, 2, 1109}, {123, 9, 41}, {61, 2, 1120}, {61, 3, c.od}, {61, 5, 5}});
+        b.e.input.cell(in::NozzleNeckNominal(1)) = c.nominal;
+        V_NZSET(b.e);
+        EXPECT_NEAR(b.M(61, 3), c.expected, 1e-3f * c.expected);
+    }
 }
 
 // Lengths for the nozzle layout and the shell's design length. Rows give the unit system,

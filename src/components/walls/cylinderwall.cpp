@@ -457,7 +457,9 @@ Next selectedWall(Call& k, bool fromSchedules) {
         d7 = scheduleWall(k);
     } else if (w.pipe) {
         // A pipe: its nominal size and outside diameter.
-        PIPSIZ(e, k.outsideD, 1, w.Do, w.sizeIndex);
+        // A nozzle neck's outside diameter is a diameter, never read as a nominal size (5 in
+        // is no 5 in pipe of 5.563 in); its nominal size is an input of its own.
+        PIPSIZ(e, k.outsideD, w.nozzle ? kPipeByOdOnly : 1, w.Do, w.sizeIndex);
         w.Ro = w.Do / 2.f;
         if (!(k.baseT > 0.f)) {
             const float tT =
@@ -541,14 +543,21 @@ void neckRule(Call& k) {
         float od = 0.f;
         const bool byOd = w.cls == code::kPlateClass51 || w.cls == code::kUnbandedGroup ||
                           w.cls == code::kPipeClass102 || w.cls == code::kClass200;
-        if (byOd) PIPSIZ(e, k.outsideD, 0, od, w.sizeIndex);
-        if (byOd && w.cls != code::kPlateClass51) {
+        // The outside diameter is a diameter: 88.9 mm is the 3 in pipe, not the 3-1/2 in
+        // pipe whose nominal 89 mm lies near it.
+        if (byOd) PIPSIZ(e, k.outsideD, kPipeByOdOnly, od, w.sizeIndex);
+        // A pipe whose outside diameter is no standard one takes its size from its bore.
+        if (byOd && w.cls != code::kPlateClass51 && odPipeIndex(e, k.outsideD) == 0) {
             float Dn = k.outsideD - 2.f * k.givenT;
             if (!(Dn > 0.f)) Dn = k.insideD;
             PIPSIZ(e, Dn, 0, od, w.sizeIndex);
             if (w.sizeIndex == 0) {
                 const float nominal = k.in(in::NozzleNeckNominal(k.nozzleNumber()));
-                PIPSIZ(e, nominal > 0.f ? nominal : std::trunc(Dn) + 1.f, 0, od, w.sizeIndex);
+                const std::int64_t size = nominalPipeIndex(e, nominal);
+                if (size > 0)
+                    w.sizeIndex = size;
+                else
+                    PIPSIZ(e, std::trunc(Dn) + 1.f, 0, od, w.sizeIndex);
             }
         }
         if (w.sizeIndex > 0) V_PIPSC(e, w.type, w.sizeIndex, kStdWeightSchedule, 0.f, w.tstd);
@@ -693,8 +702,8 @@ void pressuresAndRecord(Call& k) {
     if (w.nozzle) {
         const long n = k.nozzleNumber();
         if (k.in(in::NozzleNeckThk(n)) > 0.f) tM = k.in(in::NozzleNeckThk(n));
-        const float nominal = k.in(in::NozzleNeckNominal(n));
-        if (nominal > 0.f && nominal < DoM) DoM = nominal;
+        // The nominal size of the neck names its pipe; it is no diameter of the pressures
+        // (6 for the 6.625 in pipe would rate the neck above its wall).
     }
     // The mill under-tolerance is off the wall of the pressures: of class 51 and the
     // tubes the larger of x and u, of pipe the under-tolerance the design deducted.
