@@ -270,11 +270,11 @@ private:
         hc_ = m_.M(sup::SaddleHeight);
         const float kettleOD = m_.M(col::OD, slot::KettleCylinder);
         h_ = hc_ - (kettleOD > 0.f ? kettleOD : m_.M(col::OD, slot::Shell)) / 2.f;
+        n_ = whole(m_.M(sup::SaddleRibs), -1, 1000);
         tw_ = given(in::SaddleWebThickness) ? input(in::SaddleWebThickness)
                                             : m_.M(sup::SaddleWebThickness);
         tr_ = given(in::GussetThickness) ? input(in::GussetThickness)
                                          : m_.M(sup::SaddleWebThickness);
-        n_ = whole(m_.M(sup::SaddleRibs), -1, 1000);
         w(sw::RibThickness) = tr_;
         tb_ = m_.M(sup::BasePlate, slot::FirstSupport);
         if (given(in::BasePlateThickness)) {
