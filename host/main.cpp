@@ -214,6 +214,8 @@ class HeldFile {
     // written to, and a file of more than one name (a hard link: EMLINK), which may be a
     // file anywhere on the disk.
     int hold(const fs::path& p) {
+        struct stat before {};
+        made_ = ::lstat(p.c_str(), &before) != 0 && errno == ENOENT;
         fd_ = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (fd_ < 0) return errno;
         struct stat st {};
@@ -235,6 +237,8 @@ class HeldFile {
         return 0;
     }
     bool empty() const { return fd_ >= 0 && ::ftruncate(fd_, 0) == 0; }
+    // Whether holding the file made it (no file stood under its name).
+    bool made() const { return made_; }
     // A stream of its own on the held file, for writing from its start.
     std::FILE* stream() const {
         const int fd = fd_ < 0 ? -1 : ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
@@ -252,10 +256,11 @@ class HeldFile {
 
   private:
     int fd_ = -1;
+    bool made_ = false;
     fs::path path_;
 };
 
-// ---- SIGINT and SIGTERM: the folders of this process's own are not left behind ----
+// ---- SIGINT, SIGTERM and SIGHUP: the folders of this process's own are not left behind ----
 
 // The folders a signal that ends the process removes with what they hold: the run's private
 // temporary folder and the folder an output is made in. Their paths are copied while the
@@ -332,11 +337,17 @@ std::string makeFolder(const std::string& pattern, std::optional<CleanupSlot> sl
     return made;
 }
 
+// A signal ignored when the process started stays ignored, as a program started by nohup
+// or in the background of a shell expects: its handler is set only for the others.
 void installEndingSignals() {
     struct sigaction action {};
     action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sig, &action, nullptr);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction atStart {};
+        if (::sigaction(sig, nullptr, &atStart) == 0 && atStart.sa_handler == SIG_IGN) continue;
+        ::sigaction(sig, &action, nullptr);
+    }
 }
 
 // Why an image of width x height pixels is not made, or nothing: more pixels than the
@@ -491,19 +502,80 @@ int exitFor(int reason) {
     }
 }
 
-// Whether `p` names a scratch file of the run in the temporary folder: the run identifier
-// padded with blanks to six characters, a unit of two digits and ".TMP".
-bool isScratchName(const fs::path& p, const fs::path& temp, const std::string& runId) {
+// The names a run or `kalvo clean` owns. In the temporary folder: the scratch files (the run
+// identifier, as it is or padded with blanks to six characters, a unit of two digits and
+// ".TMP"), <run id>.VQX and <run id>.VMB, which clean deletes with them, and the lock
+// ".kalvo-<run id>.lock" of a run there; in the job's folder: <run id>.XML, which clean
+// deletes. Extensions in any case, as clean matches them.
+bool sameLettersAnyCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+bool isRunFileName(std::string_view name, std::string_view id, std::string_view extension) {
+    return name.size() == id.size() + extension.size() && name.substr(0, id.size()) == id &&
+           sameLettersAnyCase(name.substr(id.size()), extension);
+}
+
+bool isScratchFileName(std::string_view name, std::string_view stem) {
+    if (name.size() != stem.size() + 6 || name.substr(0, stem.size()) != stem) return false;
+    const std::string_view rest = name.substr(stem.size());
+    return std::isdigit(static_cast<unsigned char>(rest[0])) && std::isdigit(static_cast<unsigned char>(rest[1])) &&
+           sameLettersAnyCase(rest.substr(2), ".TMP");
+}
+
+bool isTempFolderName(std::string_view name, const std::string& runId) {
+    std::string field = runId;
+    field.resize(6, ' ');
+    return isScratchFileName(name, runId) || isScratchFileName(name, field) || isRunFileName(name, runId, ".VQX") ||
+           isRunFileName(name, runId, ".VMB") || name == ".kalvo-" + runId + ".lock";
+}
+
+// The folders whose files of the run identifier a run or `kalvo clean` makes or deletes: the
+// temporary folder given (with its VMORTEMP sub-folder, where the engine puts the scratch
+// files when it is there) and the system's, which a clean without --temp clears.
+std::vector<fs::path> runTempFolders(const std::optional<fs::path>& given) {
+    std::vector<fs::path> folders;
+    if (given) folders.push_back(*given);
+    const char* base = std::getenv("TMPDIR");
+    folders.emplace_back(base && *base ? base : "/tmp");
+    std::error_code ec;
+    for (std::size_t k = 0, n = folders.size(); k < n; ++k)
+        if (fs::is_directory(folders[k] / "VMORTEMP", ec)) folders.push_back(folders[k] / "VMORTEMP");
+    return folders;
+}
+
+// Why `p` may not be a file the run writes or reads, or nothing: a name of the run's own
+// would be written over by the run or deleted by `kalvo clean`.
+std::optional<std::string> ownedNameRefusal(const fs::path& p, const fs::path& jobFolder,
+                                            const std::vector<fs::path>& tempFolders, const std::string& runId) {
     const std::string name = p.filename().string();
-    std::string stem = runId;
-    stem.resize(6, ' ');
-    if (name.size() != stem.size() + 6 || name.compare(0, stem.size(), stem) != 0 ||
-        name.compare(stem.size() + 2, 4, ".TMP") != 0 ||
-        !std::isdigit(static_cast<unsigned char>(name[stem.size()])) ||
-        !std::isdigit(static_cast<unsigned char>(name[stem.size() + 1])))
-        return false;
-    const auto a = fileKey(p.parent_path() / "."), b = fileKey(temp / ".");
-    return a && b && *a == *b;
+    const auto folder = fileKey(p.parent_path() / ".");
+    if (!folder) return std::nullopt;
+    for (const fs::path& t : tempFolders)
+        if (isTempFolderName(name, runId) && fileKey(t / ".") == folder)
+            return p.string() + " is a name of run " + runId + "'s own in " + t.string() +
+                   " (a scratch file, its lock or a file that kalvo clean deletes)";
+    if (isRunFileName(name, runId, ".XML") && fileKey(jobFolder / ".") == folder)
+        return p.string() + " is a name of run " + runId + "'s own in the job's folder (kalvo clean deletes it)";
+    return std::nullopt;
+}
+
+// Why an earlier report or drawing collection at `p` could not be removed before the run, or
+// nothing (nothing there is removed as well): the folder must let this user remove a name
+// (write and search permission; with the sticky bit, the file or the folder is the user's).
+// One that stays would have the run's pages appended to it.
+std::optional<std::string> removalRefusal(const fs::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return std::nullopt;
+    const fs::path folder = p.parent_path();
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return std::strerror(errno);
+    struct stat f {};
+    const uid_t me = ::geteuid();
+    if (::stat(folder.c_str(), &f) == 0 && (f.st_mode & S_ISVTX) != 0 && me != 0 && st.st_uid != me && f.st_uid != me)
+        return std::strerror(EPERM);
+    return std::nullopt;
 }
 
 int runJob(const Options& o) {
@@ -554,24 +626,28 @@ int runJob(const Options& o) {
                                      {o.rtf ? "the rich-text report" : "the report", report},
                                      {"the drawing collection", drawings}};
     if (o.rtf) outputs.push_back({"the report", plainReport});
-    // In a folder given with --temp the scratch files have names of the run identifier:
-    // the engine makes each afresh.
-    if (!ownTemp)
-        for (const fs::path& p : {job, results, logPath})
-            if (isScratchName(p, temp, runId))
-                return refuse(kUsage, jobName + ": " + p.string() +
-                                          " is a scratch file name of the run in " + temp.string() +
-                                          "; nothing written");
+    // The scratch files of the temporary folder, the run's lock there and the files of the
+    // run identifier that `kalvo clean` deletes are the run's own: none is the job, the
+    // results file or the log, which the run would write over or clean delete.
+    const auto tempFolders = runTempFolders(ownTemp ? std::nullopt : std::optional<fs::path>(temp));
+    for (const fs::path& p : {job, results, logPath})
+        if (const auto why = ownedNameRefusal(p, job.parent_path(), tempFolders, runId))
+            return refuse(kUsage, jobName + ": " + *why + "; nothing written");
     if (const auto clash = sameFileRefusal({{"the job file", job}}, outputs))
         return refuse(kUsage, jobName + ": " + *clash + "; nothing written");
     // The report and the drawing collection of an earlier run are removed before the run,
     // and the engine makes them afresh: only a regular file of one name is removed so; a
     // folder, a FIFO, a device, a symbolic link or a hard link under the name is refused and
     // left as it is, as the results file and the log are.
-    for (std::size_t k = 2; k < outputs.size(); ++k)
+    for (std::size_t k = 2; k < outputs.size(); ++k) {
         if (const auto why = outputRefusal(outputs[k].path, {}))
             return refuse(kFileFailed, jobName + ": cannot write " + outputs[k].path.string() + ": it " +
                                            *why + "; nothing written");
+        if (const auto why = removalRefusal(outputs[k].path))
+            return refuse(kFileFailed, jobName + ": cannot remove " + outputs[k].role + " of an earlier run, " +
+                                           outputs[k].path.string() + ": " + *why +
+                                           " (the run would append to it); nothing written");
+    }
 
     // Every check passed: from here on files are made. The results file and the log are
     // held for the run, and emptied only once held: the engine appends to the results file,
@@ -579,16 +655,25 @@ int runJob(const Options& o) {
     // its own name, never through a symbolic link planted under it (which would lead the
     // run's output elsewhere) and never into a device or a FIFO.
     HeldFile resultsHeld, logHeld, tempHeld;
+    // A run that stops before the engine runs leaves no temporary folder, lock, results file
+    // or log that it made, and the results file and the log that stood there as they were.
+    const auto abandon = [&](int code, const std::string& why) {
+        if (ownTemp && !temp.empty()) fs::remove_all(temp, ec);
+        removeOnSignal(kRunTemp, {});
+        tempHeld.release(true);
+        resultsHeld.release(resultsHeld.made());
+        logHeld.release(logHeld.made());
+        return refuse(code, jobName + ": " + why);
+    };
     for (auto [held, path] : {std::pair{&resultsHeld, results}, std::pair{&logHeld, logPath}}) {
         const int err = held->hold(path);
-        if (err == EWOULDBLOCK)
-            return refuse(kNotRun, jobName + ": " + path.string() + " is in use by another run");
+        if (err == EWOULDBLOCK) return abandon(kNotRun, path.string() + " is in use by another run");
         if (err != 0) {
             const std::string why = err == ELOOP    ? "it is a symbolic link"
                                     : err == EINVAL ? "it is not a regular file"
                                     : err == EMLINK ? "it has more than one link (a hard link)"
                                                     : std::strerror(err);
-            return refuse(kFileFailed, jobName + ": cannot open " + path.string() + ": " + why);
+            return abandon(kFileFailed, "cannot open " + path.string() + ": " + why);
         }
     }
 
@@ -602,34 +687,31 @@ int runJob(const Options& o) {
         const std::string made =
             makeFolder(pattern, o.keepTemp ? std::nullopt : std::optional<CleanupSlot>(kRunTemp));
         if (made.empty())
-            return refuse(kFileFailed, jobName + ": cannot make a temporary folder " + pattern +
-                                           ": " + std::strerror(errno));
+            return abandon(kFileFailed, "cannot make a temporary folder " + pattern + ": " + std::strerror(errno));
         temp = made;
     } else {
         const int err = tempHeld.hold(temp / (".kalvo-" + runId + ".lock"));
         if (err == EWOULDBLOCK)
-            return refuse(kNotRun, jobName + ": another run with run identifier " + runId +
-                                       " is using the temporary folder " + temp.string());
+            return abandon(kNotRun, "another run with run identifier " + runId + " is using the temporary folder " +
+                                        temp.string());
         if (err != 0) {
             const std::string why = err == ELOOP    ? "its lock file is a link"
                                     : err == EINVAL ? "its lock file is not a regular file"
                                     : err == EMLINK ? "its lock file has more than one link"
                                                     : std::strerror(err);
-            return refuse(kFileFailed, jobName + ": cannot lock the temporary folder " +
-                                           temp.string() + ": " + why);
+            return abandon(kFileFailed, "cannot lock the temporary folder " + temp.string() + ": " + why);
         }
     }
 
-    if (!resultsHeld.empty() || !logHeld.empty()) {
-        if (ownTemp) fs::remove_all(temp, ec);
-        removeOnSignal(kRunTemp, {});
-        return refuse(kFileFailed, jobName + ": cannot empty the results file or the log");
-    }
     // The report and the drawing collection of an earlier run of this identifier would
-    // have this run's pages appended to them.
-    fs::remove(plainReport, ec);
-    if (o.rtf) fs::remove(report, ec);
-    fs::remove(drawings, ec);
+    // have this run's pages appended to them: they are removed before the results file and
+    // the log are emptied, and one that cannot be removed stops the run with both as they
+    // were.
+    for (std::size_t k = 2; k < outputs.size(); ++k)
+        if (::unlink(outputs[k].path.c_str()) != 0 && errno != ENOENT)
+            return abandon(kFileFailed, "cannot remove " + outputs[k].role + " of an earlier run, " + outputs[k].path.string() +
+                           ": " + std::strerror(errno) + " (the run would append to it); nothing written");
+    if (!resultsHeld.empty() || !logHeld.empty()) return abandon(kFileFailed, "cannot empty the results file or the log");
 
     HostRecord rec;
     rec.log = logHeld.stream();
@@ -992,13 +1074,17 @@ int runPrint(const PrintCommand& c) {
         kalvo_set_host(nullptr);
         return refuse(kFileFailed, "print: cannot write beside " + out.string() + ": " + staged.error());
     }
+    // Ctrl-C cancels the print, unless SIGINT was ignored when the command started (a print
+    // in the background of a shell), which it stays.
     struct sigaction action {};
     struct sigaction previous {};
+    sigaction(SIGINT, nullptr, &previous);
+    const bool interruptible = previous.sa_handler != SIG_IGN;
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &previous);
+    if (interruptible) sigaction(SIGINT, &action, nullptr);
     const int printed = kalvo_print_report(report.c_str(), staged.path().c_str(), &options);
-    sigaction(SIGINT, &previous, nullptr);
+    if (interruptible) sigaction(SIGINT, &previous, nullptr);
     kalvo_screen_close();  // the drawing libraries' caches are released before the host ends
     kalvo_set_host(nullptr);
     if (printed == kPrintCancelled || gPrintInterrupted != 0) {

@@ -94,6 +94,56 @@ float finSpanFactor(float d, float t, float finsPerInch, float& rootDiameter, bo
     return defined ? std::pow(i2 / i1, 0.25f) : 1.f;
 }
 
+float MaxUnsupportedSpan(Engine& e) {
+    MasterArray& m = e.master;
+    const auto& input = e.input;
+    const float l = e.run.rc(rc::LengthUnitsPerInch);
+    const float material = m.M(bdl::TubeMaterial);
+    if (!(material > 0.f && l > 0.f)) return 0.f;
+    const float d = m.M(bdl::TubeOD) / l;
+    // Low-fin correction: the fin density in fins per inch (per metre in SI and metric
+    // runs) snapped to the whole number, the span table entered at the root diameter.
+    float fk = 1.f, x = d;
+    const float fins = m.M(bdl::TubeType);
+    if (fins > 1.f) {
+        const float u = e.run.rc(rc::UnitSystem) >= 2.f ? kFinsPerInchPerMetre : 1.f;
+        bool defined = true;
+        fk = finSpanFactor(d, m.M(bdl::TubeWall) / l, fins * u, x, defined);
+        if (!defined)
+            hostStatusLine(e, kStatusLevel,
+                           " BAFHOL - fin height too large for the tube wall, fk = 1");
+    }
+    // Material class, its temperature limit and its span group.
+    float temperature = 0.f;
+    PROP(e, propcode::GeneralData, material, temperature, 0.f, 0.f);
+    const long cls = std::max(toInt(e.materials.matProp.word(matword::PropClass)), 1L);
+    float limit = cls <= static_cast<long>(kClassLimit.size())
+                      ? kClassLimit[static_cast<std::size_t>(cls - 1)]
+                      : kNoLimit;
+    const bool group2 = cls == 5 || cls == 6 || cls == 8 || cls == 10;
+    float t = m.M(cells::side::TubeSideMeanMetalTemp);
+    if (t == 0.f) t = m.M(cells::side::TubeSideDesignTemp);
+    if (e.run.rc(rc::UnitSystem) >= 2.f) limit = TMPCNV(limit, 1.f);
+    float ft = 1.f;
+    if (limit < t) {
+        float et = input.cell(in::div2::TubeModulus);
+        if (!(et > 0.f)) {
+            float at = t;
+            PROP(e, propcode::Modulus, material, at, 0.f, 0.f);
+            et = e.materials.matProp.word(matword::PropValue);
+        }
+        float atLimit = limit;
+        PROP(e, propcode::Modulus, material, atLimit, 0.f, 0.f);
+        const float eLimit = e.materials.matProp.word(matword::PropValue);
+        if (et > 0.f && eLimit > 0.f) {
+            ft = std::pow(et / eLimit, 0.25f);
+        } else {
+            hostStatusLine(e, kStatusLevel, " BAFHOL - no elastic modulus, fT = 1");
+        }
+    }
+    return maxSpanTable(x, group2) * fk * ft * l;
+}
+
 void BAFHOL(Engine& e) {
     MasterArray& m = e.master;
     const auto& input = e.input;
@@ -117,47 +167,7 @@ void BAFHOL(Engine& e) {
         WriteResultReal(e, "BafTubeHoleDiam", m.M(bdl::BaffleHoleDiameter));
         WriteResultReal(e, "ClrBafTube", m.M(bdl::BaffleHoleClearance));
 
-        // Low-fin correction: the fin density in fins per inch (per metre in SI and metric
-        // runs) snapped to the whole number, the span table entered at the root diameter.
-        float fk = 1.f, x = d;
-        const float fins = m.M(bdl::TubeType);
-        if (fins > 1.f) {
-            const float u = e.run.rc(rc::UnitSystem) >= 2.f ? kFinsPerInchPerMetre : 1.f;
-            bool defined = true;
-            fk = finSpanFactor(d, m.M(bdl::TubeWall) / l, fins * u, x, defined);
-            if (!defined)
-                hostStatusLine(e, kStatusLevel,
-                               " BAFHOL - fin height too large for the tube wall, fk = 1");
-        }
-        // Material class, its temperature limit and its span group.
-        float temperature = 0.f;
-        PROP(e, propcode::GeneralData, material, temperature, 0.f, 0.f);
-        const long cls = std::max(toInt(e.materials.matProp.word(matword::PropClass)), 1L);
-        float limit = cls <= static_cast<long>(kClassLimit.size())
-                          ? kClassLimit[static_cast<std::size_t>(cls - 1)]
-                          : kNoLimit;
-        const bool group2 = cls == 5 || cls == 6 || cls == 8 || cls == 10;
-        float t = m.M(cells::side::TubeSideMeanMetalTemp);
-        if (t == 0.f) t = m.M(cells::side::TubeSideDesignTemp);
-        if (e.run.rc(rc::UnitSystem) >= 2.f) limit = TMPCNV(limit, 1.f);
-        float ft = 1.f;
-        if (limit < t) {
-            float et = input.cell(in::div2::TubeModulus);
-            if (!(et > 0.f)) {
-                float at = t;
-                PROP(e, propcode::Modulus, material, at, 0.f, 0.f);
-                et = e.materials.matProp.word(matword::PropValue);
-            }
-            float atLimit = limit;
-            PROP(e, propcode::Modulus, material, atLimit, 0.f, 0.f);
-            const float eLimit = e.materials.matProp.word(matword::PropValue);
-            if (et > 0.f && eLimit > 0.f) {
-                ft = std::pow(et / eLimit, 0.25f);
-            } else {
-                hostStatusLine(e, kStatusLevel, " BAFHOL - no elastic modulus, fT = 1");
-            }
-        }
-        const float smax = maxSpanTable(x, group2) * fk * ft * l;
+        const float smax = MaxUnsupportedSpan(e);
         bool bendPosted = false;
         const float bendSpan = m.M(bdl::UTubeRearSpan);
         if (code::is(input.cell(in::RearHeadType), code::RearHead::U) && smax < bendSpan) {

@@ -13,6 +13,12 @@ struct Engine;
 // nearest entries. Group 2 holds the material classes 5, 6, 8 and 10.
 float maxSpanTable(float d, bool group2);
 
+// The maximum unsupported span of the job's tubes in the job's length unit: the table entry
+// of the tube outside diameter (of the root diameter of a low-fin tube, times its fk) and of
+// the span group of the tube material's class, times fT = (E at the tube temperature / E at
+// the class's temperature limit)^(1/4) above that limit. 0 without a tube material.
+float MaxUnsupportedSpan(Engine& e);
+
 // The span correction fk = (I2 / I1)^(1/4) of a low-fin tube of outside diameter `d` and
 // wall `t` (inches) with `finsPerInch` (snapped to the whole number: 28 and 30 fins have
 // their own fin heights), and its root diameter. Where the fins leave no wall (I1 not above

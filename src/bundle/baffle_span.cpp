@@ -3,7 +3,11 @@
 // (the effective length of the tube buckling checks).
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
+#include "bundle/baffle_holes.h"
 #include "bundle/dimensions.h"
 #include "core/cells/bundle.h"
 #include "core/cells/design_code.h"
@@ -34,6 +38,7 @@ struct Factors {
 constexpr Factors kFactorsEuropean{0.7f, 0.5f, 1.0f};  // design code selectors 2 and 4
 constexpr Factors kFactorsOther{0.8f, 0.6f, 1.0f};
 
+constexpr float kThinnestBaffleIn = 0.125f;  // the thinnest plate of the baffle tables
 constexpr float kBendArcFactor = 3.142f;  // the U-bend arc is 3.142 R
 constexpr float kFitHigh = 1.0001f;        // the zones fit within 0.01 % of the tube length
 constexpr float kFitLow = 0.9999f;
@@ -280,6 +285,71 @@ class BaffleSpacing {
 };
 
 }  // namespace
+
+namespace {
+
+// Baffles given by count (input 1228, or the support plates of input 1225 that stand for it)
+// whose plates, each at least as thick as the one given or as the thinnest of the baffle
+// thickness tables (1/8 in), are thicker together than the tube length cannot fit: the
+// count is not taken (the spacing it set goes with it) and the baffles are counted as for
+// a count not given. True when so.
+bool bafflesDoNotFit(Engine& e, float length) {
+    MasterArray& m = e.master;
+    const float n = m.M(bdl::BaffleCount);
+    const float given = e.input.cell(in::BaffleThickness);
+    const float t = given > 0.f ? given : kThinnestBaffleIn * e.run.rc(rc::LengthUnitsPerInch);
+    if (!(t > 0.f) || !(n * t > length)) return false;
+    const bool plates = e.input.cell(in::SupportPlateCount) > 0.f;
+    const long id = plates ? in::SupportPlateCount : in::BaffleCount;
+    const std::string why = "its " + std::to_string(std::lround(n)) + " baffles of at least " +
+                            std::to_string(t) + " would be thicker together than the tube length, " +
+                            std::to_string(length) + "; the baffles are counted as for a count not given";
+    DropUnfittingCount(e, slot::Baffles, id, why);
+    e.input.cell(in::BaffleCount) = 0.f;
+    m.M(bdl::BaffleCount) = 0.f;
+    m.M(bdl::BaffleSpacing) = std::max(e.input.cell(in::BaffleSpacing), 0.f);
+    return true;
+}
+
+}  // namespace
+
+void DefaultBaffles(Engine& e) {
+    MasterArray& m = e.master;
+    const float length = m.M(bdl::TubeLength);
+    const long type = toInt(m.M(bdl::BaffleType));
+    if (!(m.M(bdl::TubeMaterial) > 0.f && length > 0.f) || type == code::value(code::Baffle::None)) return;
+    if (m.M(bdl::BaffleCount) > 0.f && !bafflesDoNotFit(e, length)) return;
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float saved = current;
+    current = static_cast<float>(slot::Baffles);
+    // The longest central span is twice the spacing of segmental baffles (the tubes of a
+    // window pass every other one) and the spacing of plates without cut lines.
+    const bool everyOther = !(type >= code::value(code::Baffle::NoCutLines) && type < code::value(code::Baffle::None));
+    const float perSpan = everyOther ? 0.5f : 1.f;
+    float spacing = m.M(bdl::BaffleSpacing);
+    std::int64_t note = code::msgno::BaffleCountFromSpacing;
+    if (!(spacing > 0.f)) {
+        const float given = e.input.cell(in::TubeSpanGiven);
+        const float span = given > 0.f ? given : MaxUnsupportedSpan(e);
+        note = given > 0.f ? code::msgno::BafflesFromGivenSpan : code::msgno::BafflesFromMaxSpan;
+        spacing = perSpan * span;
+    }
+    if (spacing > 0.f) {
+        // As many baffles as keep the spacing within the one given or formed: the spaces
+        // the tube length holds, less one; a spacing not given then divides the tube length
+        // evenly, as for a count given alone.
+        constexpr float kWhole = 1.0e-4f;  // a tube length of whole spacings takes no more
+        const float spaces = std::ceil(length / spacing - kWhole);
+        const float n = std::max(spaces - 1.f, 1.f);
+        m.M(bdl::BaffleCount) = n;
+        if (note != code::msgno::BaffleCountFromSpacing) m.M(bdl::BaffleSpacing) = length / (n + 1.f);
+        PUTMSG(e, note, msg::Note, 0, 0, 0, n, m.M(bdl::BaffleSpacing));
+        if (e.bundle.deriveBaffleZone) e.bundle.deriveBaffleZone(e);
+    } else {
+        PUTMSG(e, code::msgno::NoBaffleSpan, msg::Error);
+    }
+    current = saved;
+}
 
 TubeSpan BAFSPC(Engine& e, float t) {
     float& current = e.run.rc(rc::CurrentComponent);

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "bundle/bundle_run.h"
 #include "bundle/bundle_step.h"
+#include "bundle/dimensions.h"
 #include "bundle/layout_choice.h"
 #include "bundle/layout_handover.h"
 #include "bundle/state.h"
@@ -72,6 +75,8 @@ constexpr long kDesignCodeAsme = 1;
 constexpr float kOwnMaterial = 100.f;  // a selector from this on is a material number
 constexpr float kSpacerExtraIn = 0.25f, kSpacerExtraMm = 6.f;
 constexpr float kSpacerWallIn = 0.109f;
+// The thinnest tie rods of the TEMA bundle defaults.
+constexpr float kThinnestTieRodIn = 0.25f, kThinnestTieRodMm = 10.f;
 constexpr float kLongBaffleIn = 0.25f, kLongBaffleAlloyIn = 0.125f;
 constexpr long kFirstAlloyClass = 3;
 constexpr float kShellCode40 = 40.f, kShellCode52 = 52.f;        // two impingement plates
@@ -120,6 +125,7 @@ class BundleStep {
     void baffleCut();
     float freeDistance(long given, long percent);
     void baffles();
+    void tieRodsFit();
     void tieRods();
     void spacers();
     void impingement();
@@ -173,6 +179,25 @@ void BundleStep::defaults() {
     float& limit = m_.M(bdl::OuterTubeLimit);
     if (!(limit > 0.f && limit <= shellInside()) && stema_.outerLimit > 0.f)
         limit = stema_.outerLimit;
+}
+
+// The tie rods pass the baffles in holes of their own: more rods given (input 1185) than the
+// shell's inside holds rod sections, (inside diameter / rod diameter)^2 with the rod given or
+// the thinnest of the TEMA defaults, cannot fit, and the TEMA count of the bundle defaults is
+// taken.
+void BundleStep::tieRodsFit() {
+    const float given = in(in::TieRodCountGiven);
+    const float rod = m_.M(bdl::TieRodDiameter) > 0.f ? m_.M(bdl::TieRodDiameter)
+                                                       : (metricUnits() ? kThinnestTieRodMm : kThinnestTieRodIn * F());
+    const float inside = shellInside();
+    if (!(given > 0.f && rod > 0.f && inside > 0.f && m_.M(bdl::TieRodCount) == given)) return;
+    const float most = std::floor((inside / rod) * (inside / rod));
+    if (!(given > most)) return;
+    DropUnfittingCount(e_, slot::TieRods, in::TieRodCountGiven,
+                       "a shell of inside diameter " + std::to_string(inside) + " holds at most " +
+                           std::to_string(std::lround(most)) + " tie rods of diameter " + std::to_string(rod) +
+                           "; the TEMA count of the bundle defaults is taken");
+    m_.M(bdl::TieRodCount) = 0.f;
 }
 
 // Step 5: the minimum bend diameter and the tube wall needed before bending.
@@ -262,8 +287,14 @@ void BundleStep::tieRods() {
     }
     m_.M(bdl::TieRodMaterial) = material;
     if (!(m_.M(bdl::TieRodDiameter) > 0.f)) m_.M(bdl::TieRodDiameter) = stema_.tieDia;
+    // A second group cannot hold more rods than there are.
     if (!(m_.M(bdl::TieRodCount) > 0.f))
         m_.M(bdl::TieRodCount) = static_cast<float>(stema_.tieCount);
+    if (in(in::TieRodSecondGiven) > m_.M(bdl::TieRodCount))
+        DropUnfittingCount(e_, slot::TieRods, in::TieRodSecondGiven,
+                           "the second group cannot hold more than the bundle's " +
+                               std::to_string(std::lround(m_.M(bdl::TieRodCount))) +
+                               " tie rods; the groups are formed from the count");
     const TieRodGroups g = tieRodGroups(m_.M(bdl::TieRodCount));
     m_.M(bdl::TieRodFirstGroup) = g.first;
     m_.M(bdl::TieRodSecondGroup) = g.second;
@@ -299,6 +330,13 @@ void BundleStep::spacers() {
     m_.M(bdl::SpacerWall) = kSpacerWallIn * F();
     const SpacerGroups g = spacerGroups(m_.M(bdl::BaffleCount), m_.M(bdl::TieRodCount),
                                         m_.M(bdl::TieRodFirstGroup), m_.M(bdl::BaffleSpacing));
+    // A spacer sits on a tie rod between two baffles or a baffle and a tubesheet: a group
+    // cannot hold more spacers than the rods times the spaces between the baffles.
+    const float spaces = m_.M(bdl::TieRodCount) * (std::max(m_.M(bdl::BaffleCount), 0.f) + 1.f);
+    if (in(in::SpacerFirstGiven) > spaces)
+        DropUnfittingCount(e_, slot::Spacers, in::SpacerFirstGiven,
+                           "the bundle's tie rods and baffles hold at most " + std::to_string(std::lround(spaces)) +
+                               " spacers; the groups are formed from the tie rods and baffles");
     m_.M(bdl::SpacerFirstCount) = g.firstCount;
     m_.M(bdl::SpacerFirstLength) = g.firstLength;
     m_.M(bdl::SpacerSecondCount) = g.secondCount;
@@ -509,7 +547,11 @@ void BundleStep::run() {
     if (e_.run.trace.word(TraceCtl::kFirstTag) == kDebugDump) DBGDMP(e_);
     stema_ = StemaResult{};
     if (m_.M(bdl::OuterTubeLimit) > 0.f) e_.bundle.keptOuterLimit = m_.M(bdl::OuterTubeLimit);
-    if (kind() != code::real(code::ExchangerKind::NoBundle)) defaults();
+    if (kind() != code::real(code::ExchangerKind::NoBundle)) {
+        DefaultBaffles(e_);
+        tieRodsFit();
+        defaults();
+    }
     otl_ = m_.M(bdl::OuterTubeLimit);
     component(slot::Tubes);
     uBends();

@@ -22,6 +22,15 @@ struct TubeSpan {
 // its fit messages for the baffles (component 39) and restores the current component.
 TubeSpan BAFSPC(Engine& e, float t);
 
+// The baffles of a baffled bundle whose count (input 1228) is not given, before the bundle
+// step sizes them: the count that keeps the spacing within the one given (input 1231), else
+// within the spacing whose central span is the unsupported span given (input 1241), else
+// the maximum unsupported span of the tubes; a spacing not given then divides the tube
+// length evenly. A Note says which (values: the count and the spacing taken); a span that
+// cannot be formed is an Error on the baffles. The baffle zone is derived anew with them
+// (through the bundle state's deriveBaffleZone).
+void DefaultBaffles(Engine& e);
+
 // KETLEN: the axial lengths of a kettle unit: vapour space, kettle cylinder, front shell,
 // the lengths between the tubesheet faces and the unplaced nozzle locations. `f21` and
 // `e21` (the axial allowance of flange 21 and its outer part) are rounded up in place;

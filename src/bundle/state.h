@@ -4,11 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/block.h"
 #include "platform/memory/zero_paged.h"
 
 namespace kalvo {
+
+struct Engine;
 
 // The work data of the internal tube layout: the trial under way, its bands and tie-rod
 // candidates, and the set-up quantities the trials work on. Lengths in the calculation's
@@ -167,6 +170,9 @@ struct BundleState {
     float derivedTubeCount = 0.f;
     float derivedUntubedHeight = 0.f;
     FlowAreaBlock flowArea;  // the last cross-over check of the floating-head cover
+    // The baffle zone of the input derivations worked anew for baffles the bundle step
+    // counts itself (the calculation section hands it in; empty: none is worked).
+    std::function<void(Engine&)> deriveBaffleZone;
 };
 
 }  // namespace kalvo

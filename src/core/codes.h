@@ -1836,6 +1836,17 @@ inline constexpr std::int64_t SpecifiedBelowMdmt = 873;
 inline constexpr std::int64_t TubesBelowShellTest = 930;
 // Note of the forming-strain report: the forming strain of a P-No. 1 part exceeds its limit.
 inline constexpr std::int64_t FormingStrainOverLimit = 909;
+// Baffles whose count (input 1228) is not given (Notes on the baffles, values the count and
+// the spacing taken): the count from the spacing given (input 1231), the count and spacing
+// from the unsupported tube span given (input 1241) or from the maximum unsupported span of
+// the tubes; and the Error where none can be formed.
+inline constexpr std::int64_t BaffleCountFromSpacing = 3320;
+inline constexpr std::int64_t BafflesFromGivenSpan = 3321;
+inline constexpr std::int64_t BafflesFromMaxSpan = 3322;
+inline constexpr std::int64_t NoBaffleSpan = 3323;
+// Warning on a part: a count input (value 1 the input id, value 2 its count) that cannot
+// fit on its part is not taken and the part takes its default count.
+inline constexpr std::int64_t CountDoesNotFit = 3324;
 }  // namespace kalvo::code::msgno
 
 // The component part of the detailed report: which components its section drivers print.

@@ -2,10 +2,13 @@
 
 #include "bundle/dimensions.h"
 #include "engine.h"
+#include "input/assign.h"
 
 namespace kalvo {
 
 void connectRunSeams(Engine& e) {
+    // Baffles the bundle step counts itself get the baffle zone of the input derivations.
+    e.bundle.deriveBaffleZone = [](Engine& x) { DeriveBaffleZone(x); };
     // The fixed-tubesheet design driver: the longest unsupported span and its end factor.
     e.tubesheets.fx.calls.BAFSPC = [](Engine& x, float t, float& span, float& factor) {
         const TubeSpan s = BAFSPC(x, t);

@@ -73,7 +73,7 @@ void closeJob(Engine& e) {
     }
     if (!complete) {
         s.pdfFailed = true;
-        message(e, "Printing error occured.");
+        message(e, "Printing error occurred.");
     }
 }
 
@@ -155,7 +155,7 @@ int StartPrintPage(Engine& e) {
     if (s.sheetUsed && pdf) pdf->showPage();
     s.sheetUsed = false;
     if (pdf && !pdf->ok()) {
-        abortPrinting(e, "Cann't start a new page");
+        abortPrinting(e, "Cannot start a new page");
         return 0;
     }
     return 1;
@@ -167,7 +167,7 @@ int EndPrintPage(Engine& e) {
     s.sheetUsed = true;
     auto* pdf = dynamic_cast<DrawingCanvas*>(s.printer.get());
     if (pdf && !pdf->ok()) {
-        abortPrinting(e, "Cann't finish current page");
+        abortPrinting(e, "Cannot finish the current page");
         return 0;
     }
     return 1;

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 
 #include "core/cells/bolting.h"
 #include "core/cells/cylinder.h"
@@ -80,6 +82,9 @@ constexpr std::array<float, 18> kStyleType = {32, 31, 16, 17, 42, 41, 15, 11, 12
 constexpr std::array<float, 18> kStyleTypeCode2 = {32, 31, 16, 17, 42, 41, 15, 16, 16,
                                                    16, 15, 18, 19, 20, 24, 25, 26, 27};
 
+// The most bolts the joint design counts: a given count from here on is not taken.
+constexpr float kMostBolts = 1.0e6f;
+
 struct FlangeBlock {
     long flange, base, index;  // slot F, input block base b, flange index k
 };
@@ -107,6 +112,23 @@ void copyGiven(float& cell, float input) {
 }
 
 }  // namespace
+
+void BoltCountFit(Engine& e, long id, float circle, float size, long slot) {
+    const float n = e.input.cell(id);
+    if (!(n > 0.f)) return;
+    if (n >= kMostBolts) {
+        DropUnfittingCount(e, slot, id,
+                           "no bolted joint the design makes has 1000000 bolts or more; the joint counts its own");
+        return;
+    }
+    constexpr float kPi = 3.14159265f;
+    if (circle > 0.f && size > 0.f && n * size > kPi * circle)
+        DropUnfittingCount(e, slot, id,
+                           "the bolt circle given, " + std::to_string(circle) + ", holds at most " +
+                               std::to_string(std::lround(std::floor(kPi * circle / size))) +
+                               " bolts of the size given, " + std::to_string(size) +
+                               ", side by side; the joint counts its own");
+}
 
 void ASGFLG(Engine& e, long F, long G, long K) {
     const FlangeBlock* blk = blockOf(F);
@@ -217,8 +239,11 @@ void ASGFLG(Engine& e, long F, long G, long K) {
         if (code3) m.M(flange::Code3Value12, F - kCode3SideOffset) = v;
         m.M(flange::Value12, F) = v;
     }
-    if (m.M(bolting::Value5, G) <= 0.f)
+    if (m.M(bolting::Value5, G) <= 0.f) {
+        BoltCountFit(e, in::FlangeInput(in::BoltingValue5Array, blk->index), m.M(bolting::Value6, G),
+                     m.M(col::OD, G) > 0.f ? m.M(col::OD, G) : arr(in::BoltingValue3Array), G);
         copyGiven(m.M(bolting::Value5, G), arr(in::BoltingValue5Array));
+    }
     if (m.M(col::OD, G) <= 0.f) copyGiven(m.M(col::OD, G), arr(in::BoltingValue3Array));
     copyGiven(m.M(col::OD, K), arr(in::GasketValue3Array));
     copyGiven(m.M(gasket::Value6, K), arr(in::GasketValue6Array));

@@ -450,6 +450,8 @@ void ASGNOZ(Engine& e) {
             if (r > 0.f)
                 m.M(nz::FlangeRatingAgain, kFlange + n) = m.M(nz::FlangeRating, kFlange + n) = r;
         }
+        BoltCountFit(e, nb::BoltingValue5 + n, input(nb::BoltingValue6 + n), input(nb::BoltingValue3 + n),
+                     kBolting + n);
         for (const Copy& c : kFlangeRest) apply(e, c, n);
 
         // The further part of the nozzle (slot 50 + n).

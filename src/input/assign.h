@@ -37,5 +37,13 @@ void ASGTST(Engine& e);
 void ASGCMP(Engine& e);
 void AssignShellSideDerivations(Engine& e);
 void AssignDerivations(Engine& e);
+// A bolt count given by input `id` for the joint of bolting slot `slot` that cannot fit is
+// not taken (Warning 3324), and the joint counts its own bolts: 1,000,000 bolts or more,
+// which the joint design never takes, or, on a bolt circle given (`circle`, with the bolt
+// size given, `size`), more bolts side by side than its circumference holds.
+void BoltCountFit(Engine& e, long id, float circle, float size, long slot);
+// The baffle zone of the derivations (central length, end spaces, spans) from the baffle
+// count and spacing in the master array: for a count set after the input phase.
+void DeriveBaffleZone(Engine& e);
 
 }  // namespace kalvo

@@ -406,6 +406,11 @@ void AssignShellSideDerivations(Engine& e) {
     float dia = std::max(d.m.M(col::OD, slot::Shell), d.m.M(col::ID, slot::Shell));
     if (d.m.M(cells::general::UnitSystem) > 1.f) dia /= kMmPerInch;
     float& count = d.m.M(cells::supports::ShellCount);
+    // The rules take 2 to 4 shells in series (5: no count from the items): a larger count
+    // is not taken, and one shell stands unless the items give a count.
+    if (d.in(in::ShellCount) > kNoItemCount)
+        DropUnfittingCount(e, slot::Shell, in::ShellCount,
+                           "the rules take 2 to 4 shells in series (5: no count from inputs 3861 to 3864)");
     const float given = d.in(in::ShellCount);
     if (given >= 2.f && given <= 4.f) count = given;
     long n = 0;
@@ -416,6 +421,11 @@ void AssignShellSideDerivations(Engine& e) {
         count = static_cast<float>(n);
     }
     if (count > 1.f && count <= 4.f) d.post(code::msgno::ShellCountSet);
+}
+
+void DeriveBaffleZone(Engine& e) {
+    Derive d{e};
+    baffleZone(d);
 }
 
 void AssignDerivations(Engine& e) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "core/codes.h"
 #include "core/rc_words.h"
 #include "core/words.h"
 #include "engine.h"
@@ -99,6 +101,17 @@ void PostEach(Engine& e, std::int64_t number, std::int64_t kind, long component,
         WriteResultMessage(e, narrow(number), static_cast<std::int32_t>(kind + 1), value1, 0,
                            value2, 0, static_cast<std::int32_t>(component));
     current = kept;
+}
+
+void DropUnfittingCount(Engine& e, long component, long id, std::string_view why) {
+    float& cell = e.input.cell(id);
+    if (!(cell > 0.f)) return;
+    const float value = cell;
+    e.platform.host.log(1, "KALVO - Input " + std::to_string(id) + " = " + std::to_string(std::lround(value)) +
+                               " is not taken: " + std::string(why));
+    PostEach(e, code::msgno::CountDoesNotFit, msg::Warning, component, static_cast<float>(id), value);
+    cell = 0.f;
+    e.input.given(id) = 0.f;
 }
 
 }  // namespace kalvo

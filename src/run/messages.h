@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace kalvo {
 
@@ -30,6 +31,12 @@ bool MessagePosted(const Engine& e, long component, std::int64_t number);
 // current component (run control word 10) is left as it was.
 void PostEach(Engine& e, std::int64_t number, std::int64_t kind, long component, float value1,
               float value2);
+
+// A count input `id` whose value cannot fit on its part (more lugs than the shell's surface
+// holds, more baffles than the tube length): the status log says why (`why`), Warning 3324
+// names the input and its value on `component`, and the input is taken as not given from
+// here on (the default stands), as an input outside the range of its kind is.
+void DropUnfittingCount(Engine& e, long component, long id, std::string_view why);
 
 // Holds back messages `numbers` (at most MessageState::kHeldNumbers) of `component` from here
 // on: checks of a part that a later step may stop (the tubes' wall checks before the bundle

@@ -13,6 +13,7 @@
 // and a lug too short for it is lengthened once to 4 R. A reinforcing pad of 1.5 L by
 // 0.75 L, at least 0.75 of the carrier wall thick, goes under every lug.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -21,6 +22,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/cells/cylinder_lengths.h"
+#include "core/cells/general.h"
 #include "core/cells/supports.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -54,6 +57,7 @@ constexpr float kKgfPerMm2PerPsi = 0.00070307f;
 constexpr float kRoomF = 70.f, kRoomC = 20.f;  // material values at room temperature
 constexpr float kImpact = 2.f;                 // the weight lifted is doubled
 constexpr float kShellLugs = 2.f;              // lugs on the shell unless given
+constexpr float kPi = 3.14159265f;
 constexpr float kPadLengthPerL = 1.5f, kPadHeightPerL = 0.75f, kPadPerWall = 0.75f;
 constexpr float kLongestPerRadius = 4.f;
 // The pad material of design codes 1 to 4 when none is given.
@@ -112,6 +116,7 @@ class OneLug {
 
         float n = 1.f;
         if (k_ == slot::ShellLugs) {
+            shellLugsFit(diameter);
             const float count = given(in::ShellLugCount, 1.f);
             n = count > 0.f ? count : kShellLugs;
         }
@@ -140,6 +145,28 @@ class OneLug {
     float given(long id, float per) const {
         const float v = e_.input.cell(id);
         return v > 0.f ? v / per : 0.f;
+    }
+
+    // The lugs stand on the shell's outside surface, each on at least its own footprint, its
+    // thickness times its length (the thinnest and shortest standard lug where they are not
+    // given): a count whose footprints together exceed that surface cannot fit, and the
+    // default of two lugs, each designed for the whole lift, is taken.
+    void shellLugsFit(float diameter) {
+        const float count = given(in::ShellLugCount, 1.f);
+        const MasterArray& m = e_.master;
+        const float length =
+            std::max(m.M(cells::cylinder::ShellLength), m.M(cells::general::UnitShellLength)) / perInch_;
+        if (!(count > 0.f && length > 0.f && diameter > 0.f)) return;
+        const float t = given(in::LugThickness, perInch_) > 0.f ? given(in::LugThickness, perInch_)
+                                                                 : kFamilies[0].sizes[0].thickness;
+        const float l = given(in::LugLength, perInch_) > 0.f ? given(in::LugLength, perInch_) : kFamilies[0].length;
+        const double surface = static_cast<double>(kPi) * diameter / perInch_ * length;
+        const double most = std::floor(surface / (static_cast<double>(t) * l));
+        if (count <= most) return;
+        std::ostringstream why;
+        why << "the shell's outside surface, " << std::lround(surface) << " in2, holds at most " << most
+            << " lifting lugs of " << t << " x " << l << " in; the default of " << kShellLugs << " lugs is taken";
+        DropUnfittingCount(e_, k_, in::ShellLugCount, why.str());
     }
 
     // Inches, pounds-force and psi from the run's units.

@@ -5,8 +5,9 @@
 #include "supports/supdim.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "core/cells/cylinder.h"
@@ -23,6 +24,7 @@
 #include "core/trace.h"
 #include "engine.h"
 #include "run/hostcalls.h"
+#include "run/messages.h"
 #include "run/numeric.h"
 #include "supports/steps.h"
 
@@ -84,6 +86,7 @@ public:
             workedValues();
         }
         roundedCells();
+        ribsFit();
         const float dv = saddleDiameter();
         if (e_.input.cell(in::SaddleContactAngle) <= 0.f && m_.M(sup::SaddleAngle) <= 0.f)
             angleFromWidth(dv);
@@ -92,6 +95,26 @@ public:
 
 private:
     void status(const char* text) { hostStatusLine(e_, kSupdimStatusLevel, text); }
+
+    // The ribs stand side by side across the base plate: more ribs given (input 1334) than
+    // its width holds at their thickness cannot fit, and the ribs of the standard saddle (or,
+    // without one, the most that fit) are taken, before the weights count them.
+    void ribsFit() {
+        const float n = m_.M(sup::SaddleRibs), given = e_.input.cell(in::GussetCount);
+        const float rib = e_.input.cell(in::GussetThickness) > 0.f ? e_.input.cell(in::GussetThickness)
+                                                                   : m_.M(sup::SaddleWebThickness);
+        const float base = m_.M(sup::SaddleBaseWidth);
+        if (!(given > 0.f && n == given && rib > 0.f && base > 0.f)) return;
+        const float most = std::floor(base / rib);
+        if (!(n > most)) return;
+        const float standard = m_.M(sup::RibsChosen);
+        const float taken = standard > 0.f && standard <= most ? standard : most;
+        DropUnfittingCount(e_, slot::FirstSupport, in::GussetCount,
+                           "the saddle's base plate, " + std::to_string(base) + " wide, holds at most " +
+                               std::to_string(std::lround(most)) + " ribs " + std::to_string(rib) + " thick; " +
+                               std::to_string(std::lround(taken)) + " ribs are taken");
+        m_.M(sup::SaddleRibs) = taken;
+    }
 
     // The diameter the rules size by (d_) and the one the saddle sits on (do_), in inches,
     // each with its fall-backs.

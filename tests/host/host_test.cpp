@@ -480,9 +480,10 @@ TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     EXPECT_EQ(r.out.find("Results:"), std::string::npos) << r.out;
 }
 
-// The program started in the background with its output thrown away and TMPDIR set; its
-// process id.
-pid_t startKalvo(const std::vector<std::string>& args, const fs::path& tmpdir) {
+// The program started in the background with its output thrown away and TMPDIR set (and
+// the signal `ignored`, when given, ignored as nohup or a shell's background job leaves it);
+// its process id.
+pid_t startKalvo(const std::vector<std::string>& args, const fs::path& tmpdir, int ignored = 0) {
     std::vector<std::string> env;
     for (char** v = environ; *v != nullptr; ++v)
         if (std::strncmp(*v, "TMPDIR=", 7) != 0) env.emplace_back(*v);
@@ -498,7 +499,12 @@ pid_t startKalvo(const std::vector<std::string>& args, const fs::path& tmpdir) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
+    // An ignored signal stays ignored in the program started: ignored here for the spawn.
+    struct sigaction ignore {}, kept {};
+    ignore.sa_handler = SIG_IGN;
+    if (ignored != 0) ::sigaction(ignored, &ignore, &kept);
     if (::posix_spawn(&pid, KALVO_BIN, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    if (ignored != 0) ::sigaction(ignored, &kept, nullptr);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
@@ -512,6 +518,21 @@ std::optional<fs::path> busyFolder(const fs::path& under, const std::string& pre
             (!withFiles || !fs::is_empty(f.path(), ec)))
             return f.path();
     return std::nullopt;
+}
+
+// Sends `sig` to the command `pid` once `watched` holds a folder whose name begins with
+// `prefix` (holding a file, when asked); false when the command ended first (its wait status
+// in `status`) or the folder never came.
+bool signalWhenBusy(pid_t pid, const fs::path& watched, const char* prefix, bool withFiles, int sig, int& status) {
+    for (int wait = 0; wait < 20000; ++wait) {
+        if (busyFolder(watched, prefix, withFiles)) {
+            ::kill(pid, sig);
+            return true;
+        }
+        if (::waitpid(pid, &status, WNOHANG) == pid) return false;
+        ::usleep(500);
+    }
+    return false;
 }
 
 // A command ended by SIGTERM or SIGINT while its folder of work holds files leaves no folder
@@ -548,19 +569,8 @@ TEST(Host, ASignalThatEndsACommandLeavesNoFolderOfItsOwn) {
         for (int attempt = 0; attempt < 5 && !signalled; ++attempt) {
             const pid_t pid = startKalvo(c.args, base.path());
             ASSERT_GT(pid, 0);
-            bool sent = false;
-            for (int wait = 0; wait < 20000 && !sent; ++wait) {
-                if (busyFolder(c.watched, c.prefix, c.withFiles)) {
-                    ::kill(pid, c.signal);
-                    sent = true;
-                } else {
-                    int status = 0;
-                    if (::waitpid(pid, &status, WNOHANG) == pid) break;  // ended first
-                    ::usleep(500);
-                }
-            }
-            if (!sent) continue;
             int status = 0;
+            if (!signalWhenBusy(pid, c.watched, c.prefix, c.withFiles, c.signal, status)) continue;
             ASSERT_EQ(::waitpid(pid, &status, 0), pid);
             if (WIFEXITED(status)) continue;  // it had ended its work before the signal came
             ASSERT_TRUE(WIFSIGNALED(status));
@@ -571,6 +581,31 @@ TEST(Host, ASignalThatEndsACommandLeavesNoFolderOfItsOwn) {
                 EXPECT_NE(f.path().filename().string().rfind(c.prefix, 0), 0u) << f.path();
         }
         EXPECT_TRUE(signalled) << "the command always ended before the signal reached it";
+    }
+}
+
+// A signal ignored when the run started stays ignored: `nohup kalvo run` goes through a
+// SIGHUP, and a run in the background of a non-interactive shell (SIGINT ignored) through a
+// SIGINT, to exit 0 with its report, leaving its private temporary folder behind as little
+// as a run without the signal.
+TEST(Host, ASignalIgnoredAtTheStartStaysIgnored) {
+    TempDir dir, base;
+    fs::copy_file(std::string(KALVO_SOURCE_DIR) + "/examples/E103.VMT", dir.path() / "E103.VMT");
+    for (const int sig : {SIGHUP, SIGINT}) {
+        SCOPED_TRACE(sig == SIGHUP ? "SIGHUP ignored" : "SIGINT ignored");
+        fs::remove(dir.path() / "E103.VMO");
+        const pid_t pid = startKalvo({"run", dir.str() + "E103.VMT", "--quiet"}, base.path(), sig);
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        const bool sent = signalWhenBusy(pid, base.path(), "kalvo-", true, sig, status);
+        EXPECT_TRUE(sent) << "the run ended before its scratch files were made";
+        if (sent) {
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), test::kRunDone);
+        EXPECT_TRUE(fs::exists(dir.path() / "E103.VMO"));
+        EXPECT_FALSE(busyFolder(base.path(), "kalvo-", false));
     }
 }
 
@@ -595,19 +630,8 @@ TEST(Host, ACancelledPrintKeepsThePdfThatStoodThere) {
     for (int attempt = 0; attempt < 5 && !signalled; ++attempt) {
         const pid_t pid = startKalvo({"print", dir.str() + "R.VMO", "--out", out, "--copies", "999"}, base.path());
         ASSERT_GT(pid, 0);
-        bool sent = false;
         int status = 0;
-        for (int wait = 0; wait < 20000 && !sent; ++wait) {
-            if (busyFolder(dir.path(), ".kalvo-", true)) {
-                ::kill(pid, SIGINT);
-                sent = true;
-            } else if (::waitpid(pid, &status, WNOHANG) == pid) {
-                break;  // ended first
-            } else {
-                ::usleep(500);
-            }
-        }
-        if (!sent) continue;
+        if (!signalWhenBusy(pid, dir.path(), ".kalvo-", true, SIGINT, status)) continue;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
             // The print was over before the signal came: the earlier PDF is put back.

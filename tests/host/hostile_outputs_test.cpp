@@ -5,8 +5,13 @@
 // bounded. Every command that could hang runs under timeout(1), so a hang fails (exit 124)
 // instead of stopping the suite.
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -514,6 +519,98 @@ TEST(HostileOutputs, EveryScratchNameOfARunRefusesWhatStandsThere) {
         if (plant == Plant::HardLink) {
             EXPECT_EQ(fs::hard_link_count(outside), 2u) << "nor unlinked";
         }
+    }
+}
+
+// The program run as an ordinary user: as itself when the test is not the superuser, else
+// with the user and group ids of "nobody" (65534), for whom permissions hold.
+test::ProcessResult kalvoAsOrdinaryUser(std::vector<std::string> args, const fs::path& out, const fs::path& err) {
+    if (::geteuid() != 0) {
+        auto r = kalvo(args);
+        writeFile(out, r.out);
+        writeFile(err, r.err);
+        return r;
+    }
+    std::vector<std::string> store = {KALVO_BIN};
+    store.insert(store.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : store) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0) ::_exit(126);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(126);
+        ::alarm(20);  // a hang fails instead of stopping the suite
+        ::execv(KALVO_BIN, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    test::ProcessResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = readFile(out);
+    r.err = readFile(err);
+    return r;
+}
+
+// Sets or clears the immutable flag of a file; false when the file system or the user's
+// rights do not allow it.
+bool setImmutable(const fs::path& p, bool on) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+// A report of an earlier run that the run cannot remove is never appended to: the run stops
+// (exit 3) naming the report, which stays as it was, and the results file and the log stand
+// as they did (none made where none was). A job folder without write permission holding a
+// writable report, run by an ordinary user (before, it ran with exit 0 and two reports in one
+// file); and a report the removal itself fails on (an immutable file), where the file system
+// and the user's rights allow one to be made.
+TEST(HostileOutputs, AnEarlierReportThatCannotBeRemovedStopsTheRun) {
+    const std::string earlier = "a report of an earlier run\r\n";
+    for (const bool immutable : {false, true}) {
+        SCOPED_TRACE(immutable ? "an immutable report" : "a job folder without write permission");
+        TempDir root;
+        ::chmod(root.path().c_str(), 0755);
+        const fs::path job = root.path() / "job", elsewhere = root.path() / "elsewhere";
+        fs::create_directories(job);
+        fs::create_directories(elsewhere);
+        ::chmod(elsewhere.c_str(), 0777);
+        fs::copy_file(std::string(KALVO_SOURCE_DIR) + "/examples/E103.VMT", job / "E103.VMT");
+        const fs::path report = job / "E103.VMO";
+        writeFile(report, earlier);
+        writeFile(elsewhere / "E.RES", "OldKey,1.000000,0\n");
+        ::chmod(report.c_str(), 0666);
+        const std::vector<std::string> args = {"run", (job / "E103.VMT").string(), "--results",
+                                               (elsewhere / "E.RES").string(), "--log",
+                                               (elsewhere / "E.LOG").string(), "--quiet"};
+        test::ProcessResult r;
+        if (immutable) {
+            if (!setImmutable(report, true)) {
+                std::printf("immutable case not run: this file system or user cannot make a file immutable\n");
+                continue;
+            }
+            r = kalvo(args);
+            setImmutable(report, false);
+        } else {
+            ::chmod(job.c_str(), 0555);
+            r = kalvoAsOrdinaryUser(args, root.path() / "out", root.path() / "err");
+            ::chmod(job.c_str(), 0755);
+        }
+        EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+        EXPECT_NE(r.err.find("cannot remove the report of an earlier run, " + report.string()), std::string::npos)
+            << r.err;
+        EXPECT_EQ(readFile(report), earlier) << "nothing appended";
+        EXPECT_EQ(readFile(elsewhere / "E.RES"), "OldKey,1.000000,0\n") << "the results file stands as it was";
+        EXPECT_FALSE(fs::exists(elsewhere / "E.LOG")) << "no log made";
     }
 }
 

@@ -91,7 +91,8 @@ TEST(LostResults, TheSameRunWithoutALimitIsDone) {
 }
 
 // A print whose PDF is cut by the limit: exit 3 and no PDF (neither at its name nor in the
-// folder it was made in).
+// folder it was made in); the print's messages say so in plain English ("Printing error
+// occurred.", "Cannot start a new page" or "Cannot finish the current page").
 TEST(LostResults, APrintOnAFullDiskLeavesNoPdf) {
     Job j;
     ASSERT_EQ(kalvo({"run", j.job.string(), "--temp", j.tmp.string(), "--quiet"}).exitCode, 0);
@@ -100,6 +101,11 @@ TEST(LostResults, APrintOnAFullDiskLeavesNoPdf) {
     EXPECT_NE(r.err.find("the PDF could not be written whole: " + (j.dir / "J.pdf").string()), std::string::npos)
         << r.err;
     EXPECT_FALSE(fs::exists(j.dir / "J.pdf"));
+    EXPECT_NE(r.err.find("kalvo: Print: Printing error occurred.\n"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Cann't"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.err.find("kalvo: Print: Cannot start a new page\n") != std::string::npos ||
+                r.err.find("kalvo: Print: Cannot finish the current page\n") != std::string::npos)
+        << r.err;
     for (const auto& f : fs::directory_iterator(j.dir))
         EXPECT_NE(f.path().extension(), ".pdf") << f.path();
 }

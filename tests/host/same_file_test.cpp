@@ -183,6 +183,62 @@ TEST(SameFile, TheRefusalNamesBothFiles) {
         << r.err;
 }
 
+// Every file under `folder` with its bytes, folders as "<folder>".
+std::map<std::string, std::string> filesUnder(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& f : fs::recursive_directory_iterator(folder))
+        files[fs::relative(f.path(), folder).string()] = f.is_directory() ? "<folder>" : readFile(f.path());
+    return files;
+}
+
+// A results file, log or job named as a file the run or `kalvo clean` owns is refused before
+// anything is made (exit 1, the file named): the scratch files of the temporary folder, the
+// run's lock there and the files of the run identifier that clean deletes (<run id>.VQX and
+// .VMB beside the scratch files, in a --temp folder, its VMORTEMP sub-folder and the system's
+// temporary folder a clean without --temp clears; <run id>.XML in the job's folder). Before,
+// `--results td/E103.VMB` ran with exit 0 and a later clean deleted the results, and
+// `--results td/.kalvo-E103.lock` stopped on its own lock, leaving it and a log behind.
+TEST(SameFile, ANameTheRunOrCleanOwnsIsRefusedBeforeAnythingIsMade) {
+    struct Owned {
+        const char* why;
+        std::vector<std::string> args;  // after "run job/J.VMT"; "@" stands for the root folder
+        const char* named;              // the file standard error names, under the root
+    };
+    const Owned cases[] = {
+        {"results: <run id>.VMB in --temp", {"--temp", "@job/td", "--results", "@job/td/J.VMB"}, "job/td/J.VMB"},
+        {"results: <run id>.VQX in --temp, any case", {"--temp", "@job/td", "--results", "@job/td/J.vqx"}, "job/td/J.vqx"},
+        {"log: <run id>.VMB in --temp", {"--temp", "@job/td", "--log", "@job/td/J.VMB"}, "job/td/J.VMB"},
+        {"results: the run's lock in --temp", {"--temp", "@job/td", "--results", "@job/td/.kalvo-J.lock"},
+         "job/td/.kalvo-J.lock"},
+        {"results: a scratch file, padded", {"--temp", "@job/td", "--results", "@job/td/J     53.TMP"},
+         "job/td/J     53.TMP"},
+        {"log: a scratch file as clean also matches it, unpadded", {"--temp", "@job/td", "--log", "@job/td/J61.tmp"},
+         "job/td/J61.tmp"},
+        {"results: a scratch file in the VMORTEMP sub-folder the engine takes",
+         {"--temp", "@job/td", "--results", "@job/td/VMORTEMP/J     61.TMP"}, "job/td/VMORTEMP/J     61.TMP"},
+        {"results: <run id>.XML in the job's folder", {"--results", "@job/J.XML"}, "job/J.XML"},
+        {"results: <run id>.VMB in the system's temporary folder, which clean clears",
+         {"--results", "@sys/J.VMB"}, "sys/J.VMB"},
+    };
+    for (const Owned& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir root;
+        const fs::path dir = root.path() / "job";
+        fs::create_directories(dir / "td" / "VMORTEMP");
+        fs::create_directories(root.path() / "sys");
+        fs::copy_file(std::string(KALVO_SOURCE_DIR) + "/examples/E101.VMT", dir / "J.VMT");
+        std::vector<std::string> args = {"20", KALVO_BIN, "run", (dir / "J.VMT").string()};
+        for (const std::string& a : c.args) args.push_back(a[0] == '@' ? (root.path() / a.substr(1)).string() : a);
+        const auto before = filesUnder(root.path());
+        const auto r = runProgram("/usr/bin/timeout", args, {{"TMPDIR", (root.path() / "sys").string()}});
+        EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+        EXPECT_NE(r.err.find((root.path() / c.named).string() + " is a name of run J's own"), std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("nothing written"), std::string::npos) << r.err;
+        EXPECT_EQ(filesUnder(root.path()), before) << "nothing made or removed";
+    }
+}
+
 }  // namespace same_file_test
 }  // namespace
 }  // namespace kalvo
