@@ -254,7 +254,10 @@ class MainSection {
             const long key = junctionKey(k);
             readRecord(e_, key);
             const std::string junctionTitle = title(e_, k);
-            if (isCode(e_.input.cells(in::DivisionFlag),
+            // The Division 2 analysis is the kettle reducer's alone; a conical cover prints
+            // the junction check that rates it.
+            if (k == slot::KettleReducer &&
+                isCode(e_.input.cells(in::DivisionFlag),
                        static_cast<long>(code::DivisionFlag::Division2)))
                 pages_.junctionDivision2(e_, code_, junctionTitle, kJunctionReport);
             else

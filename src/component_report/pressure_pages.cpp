@@ -554,6 +554,7 @@ class PressurePages {
             .length(w::ConeMawpThickness)
             .positiveOrDash(kThk, word(w::ConeMawpLength), kLength)
             .positiveOrDash(kDia, word(w::ConeMawpDiameter), kLength)
+            .positiveOrDash(kConePressure, word(w::ConeWallMawp), kStress)
             .positiveOrDash(kConePressure, word(w::HeadMawp), kStress)
             .text(kRuleToken, headRule(word(w::ConeMawpRule)).name)
             .length(w::Nominal)

@@ -363,6 +363,12 @@ TEST_F(SectionDrivers, ConeJunctions) {
          2.f,
          {"RPRSIN(DO ,126,1,1) r126", "C", "CONJAN(DO ,2) r183", "C"},
          "Division 2: the junction analysis writes its report"},
+        {slot::FrontCover,
+         1.f,
+         2.f,
+         {"RPRSIN(DO ,5,1,1) r5", "C", "RCONJN(185,DO ) r185", "C"},
+         "Division 2, a conical front cover: the analysis is the kettle reducer's alone; the "
+         "cover's junction check prints its own page"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -157,7 +157,7 @@ TEST_F(PressurePages, OddPagesOfThePrintAllCodeOpenAReportPage) {
         RPRSIN(e(), c.code, 1, c.page, 0, "SHELL");
         EXPECT_EQ(log_.seq, c.seq);
     }
-    EXPECT_EQ(page("V_CO0026").size(), 43u);
+    EXPECT_EQ(page("V_CO0026").size(), 44u);
 }
 
 // D = De - 2 CAO = 48.5 - 2 x 0.125 = 48.25. Standard when |R/D - 1| < 0.01 and
@@ -427,7 +427,7 @@ TEST_F(PressurePages, ConeJunctionBlockByTheLimitAngle) {
         rec(w::Basis) = c.basis;
         RPRSIN(e(), "DO ", 1, 1, 0, "CONE");
         const auto f = page("V_CO0026");
-        ASSERT_EQ(f.size(), 43u);
+        ASSERT_EQ(f.size(), 44u);
         EXPECT_EQ(f[1], (c.alpha == 45.f ? "45.0 Deg)" : "30.0 Deg)")) << "one decimal kept";
         EXPECT_EQ(f[24], c.cone);
         EXPECT_EQ(f[26], c.clause);
@@ -476,17 +476,19 @@ TEST_F(PressurePages, ConeMawpBlock) {
         rec(w::ConeMawpThickness) = 0.3125f;
         rec(w::ConeMawpLength) = c.l;
         rec(w::ConeMawpDiameter) = 540.68f;
-        rec(w::HeadMawp) = 315.4f;
+        rec(w::ConeWallMawp) = 315.4f;
+        rec(w::HeadMawp) = c.rule == 11.f ? 304.7f : 315.4f;
         rec(w::ConeMawpRule) = c.rule;
         RPRSIN(e(), "DO ", 1, 1, 0, "CONE");
         const auto f = page("V_CO0026");
-        ASSERT_EQ(f.size(), 43u);
+        ASSERT_EQ(f.size(), 44u);
         EXPECT_EQ(f[33], c.formula);
         EXPECT_EQ(f[35], "0.313 in");
         EXPECT_EQ(f[36], c.length);
         EXPECT_EQ(f[37], "540.68 in");
         EXPECT_EQ(f[38], "315.4 psi");
-        EXPECT_EQ(f[39], c.ruleName);
+        EXPECT_EQ(f[39], c.rule == 11.f ? "304.7 psi" : "315.4 psi");
+        EXPECT_EQ(f[40], c.ruleName);
         test::expectMarkersMatchFields(e(), log_);
     }
 }

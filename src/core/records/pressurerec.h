@@ -104,5 +104,6 @@ inline constexpr long ConeMawpThickness = kRecordThree + headrec::r3::ConeMawpTh
 inline constexpr long ConeMawpDiameter = kRecordThree + headrec::r3::ConeMawpDiameter;
 inline constexpr long ConeMawpLength = kRecordThree + headrec::r3::ConeMawpLength;
 inline constexpr long ConeMawpRule = kRecordThree + headrec::r3::ConeMawpRule;
+inline constexpr long ConeWallMawp = kRecordThree + headrec::r3::ConeWallMawp;
 
 }  // namespace kalvo::prsrec
