@@ -166,6 +166,9 @@ bool coneBeyondRules(Call& k) {
     if (!k.is(Shape::Conical) || !(k.shape > kConeRuleLimit)) return false;
     PUTMSG(k.e, code::msgno::ConeBeyondRules, msg::Error, 0, 0, 0, k.shape, kConeRuleLimit);
     noteBeyondRules(k.e, k.w.material, k.T);
+    // Its Error stopped its design: the report prints its message, no page of the zeros
+    // of a record that holds no design.
+    markNotDesigned(k.e, k.comp, code::msgno::ConeBeyondRules);
     return true;
 }
 
