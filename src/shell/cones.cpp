@@ -63,6 +63,7 @@ constexpr float kKettleDiameterFactor = 1.2f;  // default kettle diameter / shel
 constexpr float kTubeLengthFactor = 1.1f;      // design length / tube length
 constexpr float kCoverShare = 0.333f;          // share of the shell cover's dished depth
 constexpr float kCoverShareEn = 0.4f;          //   (EN runs, below kEnShareLimit)
+constexpr std::int64_t kJunctionsNotChecked = 3201;  // Note: the reducer's junctions not checked
 constexpr float kEnShareLimit = 30.f;
 constexpr float kEqualiseAngle = 30.f;    // EN: below this reducer angle the thicknesses match
 constexpr float kFallbackLengthIn = 6.f;  // a negative design length becomes 6 in
@@ -307,9 +308,16 @@ class KettleStep {
     Request junctions() {
         carriesHot_ = carriesCold_ = std::numeric_limits<float>::infinity();
         bands_ = {};
-        if (!reducerPresent() ||
-            code::of<code::DesignCode>(rc(rc::DesignCodeCopy)) == code::DesignCode::RuvozSecond)
+        if (!reducerPresent()) return {};
+        // The second RUVOZ path has no junction rule: the reducer is rated by its wall, and
+        // a Note says the junctions are not checked (no junction page is printed for them).
+        if (code::of<code::DesignCode>(rc(rc::DesignCodeCopy)) == code::DesignCode::RuvozSecond) {
+            if (!MessagePosted(e_, slot::KettleReducer, kJunctionsNotChecked)) {
+                current(slot::KettleReducer);
+                PUTMSG(e_, kJunctionsNotChecked, msg::Note);
+            }
             return {};
+        }
         current(slot::KettleReducer);
         const bool thicken = dc_ == code::DesignCode::Ruvoz;
         const float mode = thicken ? kThickenMode : kBandMode;

@@ -55,6 +55,7 @@ constexpr float kLengthShare = 0.333f;  // the cover's share of the cylinder's d
 constexpr std::int64_t kStatusLevel = 1;
 constexpr auto kRecordSpan = static_cast<std::size_t>(conejunc::kWords);
 constexpr long kInsideDiameterOffset = 4;  // input base + 4: a cylinder's inside diameter
+constexpr std::int64_t kJunctionsNotChecked = 3201;  // Note: a cone's junctions not checked
 
 // What tells the front head from the rear head.
 struct HeadEnd {
@@ -146,6 +147,7 @@ class HeadStep {
     void junctionShortfall(long cylinder, float asked);
     void rewriteWord3(long key, float value);
     bool givenWall(long part) const;
+    void junctionsNotChecked();
     bool raiseCover();
     bool raiseToJunction(long cylinder, float asked);
     void carried(bool large, long cylinder);
@@ -212,9 +214,11 @@ void HeadStep::run() {
                 V_CYLNDR(e_, h_.cover, 1, 0.f);
             HDCOMP(e_, h_.cover, 1);
         }
-        if (T_ != code::value(code::Shape::Conical) ||
-            e_.run.rc(rc::DesignCodeCopy) == code::real(code::DesignCode::RuvozSecond))
+        if (T_ != code::value(code::Shape::Conical)) break;
+        if (e_.run.rc(rc::DesignCodeCopy) == code::real(code::DesignCode::RuvozSecond)) {
+            junctionsNotChecked();
             break;
+        }
         if (junctions() == Next::Close) break;
     }
     closingShellCheck();
@@ -455,6 +459,17 @@ bool HeadStep::raiseCover() {
     m_.M(col::Thickness, h_.cover) = rec(conejunc::ConeThk);
     if (m_.M(cells::general::ClearDiameterOnRaise) > 0.f) m_.M(col::OD, h_.cover) = 0.f;
     return true;
+}
+
+// The second RUVOZ path has no rule for a cone's junctions: a Note on the cover says they
+// are not checked (once in the run); the cone is rated by its wall and prints no junction page.
+void HeadStep::junctionsNotChecked() {
+    if (MessagePosted(e_, h_.cover, kJunctionsNotChecked)) return;
+    float& current = e_.run.rc(rc::CurrentComponent);
+    const float kept = current;
+    current = static_cast<float>(h_.cover);
+    PUTMSG(e_, kJunctionsNotChecked, msg::Note);
+    current = kept;
 }
 
 // A wall the job gives (the entered thickness of a cylinder or of the cover), which the
