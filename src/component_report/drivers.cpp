@@ -28,6 +28,7 @@
 #include "core/rc_words.h"
 #include "core/records/boltedcover.h"
 #include "core/records/compreport.h"
+#include "core/records/conejunc.h"
 #include "core/records/flangejoint.h"
 #include "core/records/nozzle.h"
 #include "core/slots.h"
@@ -93,6 +94,14 @@ Read readRecord(Engine& e, long key) {
     DSKIO(e, compstore::Read, 0, 0, key, status);
     return {status == compstore::Done, e.store.in(compreport::Shape),
             e.store.in(compreport::ExternalPressure)};
+}
+
+// Whether a junction record holds a check: one never made (a rule that checks none) holds
+// neither a design pressure nor a diameter, and gets no page of zeros.
+bool junctionChecked(Engine& e, long key) {
+    if (!readRecord(e, key).found) return false;
+    namespace w = conejunc::printed;
+    return e.store.in(w::Pressure) != 0.f || e.store.in(w::Length14) != 0.f;
 }
 
 // ---- Main components ----
@@ -250,11 +259,14 @@ class MainSection {
 
         // Under EN 13445 a cone's junction page follows its pressure pages without a break.
         if (!(en13445_ && last.cone())) ReportComponentBreak(e_);
-        if (last.cone()) {
+        if (last.cone() && junctionChecked(e_, junctionKey(k))) {
             const long key = junctionKey(k);
             readRecord(e_, key);
             const std::string junctionTitle = title(e_, k);
-            if (isCode(e_.input.cells(in::DivisionFlag),
+            // The Division 2 analysis is the kettle reducer's alone; a conical cover prints
+            // the junction check that rates it.
+            if (k == slot::KettleReducer &&
+                isCode(e_.input.cells(in::DivisionFlag),
                        static_cast<long>(code::DivisionFlag::Division2)))
                 pages_.junctionDivision2(e_, code_, junctionTitle, kJunctionReport);
             else

@@ -45,6 +45,8 @@ constexpr float kBasisOnDi = 2.f;
 constexpr std::int64_t kPages = 3;
 constexpr std::array<std::string_view, kPages> kKeys = {"V_CO0027", "V_CO0028", "V_CO0029"};
 constexpr std::string_view kLength = "D00L01", kStress = "D00L28";
+// A pressure: one decimal, three in SI and metric reports (N/mm2 beside a MAWP row in bar).
+constexpr std::string_view kCarries = "E00A1300";
 
 class JunctionPage : public pageline::NozzlePage {
   public:
@@ -112,7 +114,11 @@ class JunctionPage : public pageline::NozzlePage {
             token("B01").token("B01").token("B01");
         }
         length("E00A3200", w::Length44);
+        carries(w::LargeEndCarries);
     }
+    // The pressure up to which the end carries its load with the walls as built (a dash
+    // where no pressure makes it fail); the cone's MAWP is at most this.
+    void carries(long n) { positiveOrDash(kCarries, word(n), kStress); }
     // The reinforcement data.
     void reinforcement() {
         heading(w::Material41).length("E00A3200", w::Length48);
@@ -135,6 +141,7 @@ class JunctionPage : public pageline::NozzlePage {
         start().text("W00L24", title_);
         for (const long n : {w::Area24, w::Area25, w::Area26}) value("E00A8200", word(n), "D00L03");
         for (const long n : {w::Force27, w::Force28}) value("E00A8100", word(n), "D00L33");
+        carries(w::SmallEndCarries);
     }
 
   private:

@@ -93,7 +93,7 @@ constexpr std::string_view kJunctionClause = "C2.3.6.2b";
 struct HeadRuleText {
     std::string_view name, formula;
 };
-constexpr std::array<HeadRuleText, 10> kHeadRules = {{
+constexpr std::array<HeadRuleText, 13> kHeadRules = {{
     {"-", "-"},
     {"UG-32(d), Appendix 1-4(c)", "t = P*D*K / (2*S*E - 0.2*P) + c"},
     {"Appendix 1-4(c) on Do", "t = P*Do*K / (2*S*E + 2*P*(K-0.1)) + c"},
@@ -104,6 +104,9 @@ constexpr std::array<HeadRuleText, 10> kHeadRules = {{
     {"Flat end welded to its shell", "e = max(ea, eb) + c"},
     {"Formula of the shape", "-"},
     {"Crown, knuckle and chart forms", "-"},
+    {"Cone wall", "-"},
+    {"Cone-to-cylinder junction", "-"},
+    {"Knuckle check, Division 2 forms", "P <= Pa = min(Pck/1.5, Pac) at t - c"},
 }};
 const HeadRuleText& headRule(float code) {
     const float c = code;
@@ -111,8 +114,28 @@ const HeadRuleText& headRule(float code) {
     return kHeadRules[static_cast<std::size_t>(c)];
 }
 constexpr std::string_view kRuleToken = "W00L32", kFormulaToken = "W00L40";
-// A pressure the head carries: one decimal (two in SI and metric reports).
-constexpr std::string_view kPressure = "E00A1200";
+
+// The pressure a cone's wall carries, P = 2 f z e cos(a) / (D -+ k e cos(a)): under ASME
+// VIII-1 on the cone's own diameter (Appendix 1-4(e) on De, UG-32(g) on Di), under the other
+// codes on the diameter D_K of the wall away from the junction.
+struct ConeForm {
+    std::string_view pressure, diameter;
+};
+constexpr ConeForm kConeAsmeDe = {"2*f*z*e*COS(Alpha) / (De - 0.8*e*COS(Alpha))",
+                                  "Diameter De of the formula, Appendix 1-4(e)"};
+constexpr ConeForm kConeAsmeDi = {"2*f*z*e*COS(Alpha) / (Di + 1.2*e*COS(Alpha))",
+                                  "Diameter Di of the formula, UG-32(g)"};
+constexpr ConeForm kConeDe = {"2*f*z*e*COS(Alpha) / (DK - e*COS(Alpha))",
+                              "DK = De - 2*l*SIN(Alpha), l = SQRT((De-e)*e/COS(Alpha))"};
+constexpr ConeForm kConeDi = {"2*f*z*e*COS(Alpha) / (DK + e*COS(Alpha))",
+                              "DK = Di - 2*l*SIN(Alpha), l = SQRT((Di+e)*e/COS(Alpha))"};
+const ConeForm& coneForm(bool asme, bool onDe) {
+    if (asme) return onDe ? kConeAsmeDe : kConeAsmeDi;
+    return onDe ? kConeDe : kConeDi;
+}
+// A pressure the head carries: one decimal (two in SI and metric reports); a cone's, whose
+// page prints the design pressure in N/mm2 beside a MAWP row in bar, three in SI reports.
+constexpr std::string_view kPressure = "E00A1200", kConePressure = "E00A1300";
 
 // Ratios of a torispherical head that make it a standard head: R = D and r = 0.1 D within 1 %.
 constexpr float kStandardTolerance = 0.01f;
@@ -521,7 +544,22 @@ class PressurePages {
                 .token("B01")
                 .token("B01");
         }
-        p.length(w::Nominal).pages(page, count).send("V_CO0026");
+        // The pressure the wall carries: the formula of the code on the diameter it takes
+        // (under the EN and RUVOZ rules D_K, the wall away from the junction), at the
+        // thickness less every allowance the thickness formula adds; the MAWP row is that
+        // pressure, or the pressure the cone's junctions carry where it is lower.
+        const ConeForm& f = coneForm(asme(), onDe);
+        p.text("W00L52", f.pressure)
+            .text("W00L60", f.diameter)
+            .length(w::ConeMawpThickness)
+            .positiveOrDash(kThk, word(w::ConeMawpLength), kLength)
+            .positiveOrDash(kDia, word(w::ConeMawpDiameter), kLength)
+            .positiveOrDash(kConePressure, word(w::ConeWallMawp), kStress)
+            .positiveOrDash(kConePressure, word(w::HeadMawp), kStress)
+            .text(kRuleToken, headRule(word(w::ConeMawpRule)).name)
+            .length(w::Nominal)
+            .pages(page, count)
+            .send("V_CO0026");
     }
 
     void sphere(std::int64_t page, std::int64_t count) {

@@ -511,11 +511,19 @@ inline constexpr std::int64_t ConeBeyondRules = 3101;  // Error: a cone steeper 
                                                        //   largest half-apex angle its rules
                                                        //   cover is not designed (value 1 the
                                                        //   angle, value 2 the limit)
-inline constexpr std::int64_t ConeJunctionShortfall = 3103;  // Warning: outside the RUVOZ
-                                                             //   rules a cone-to-cylinder
-                                                             //   junction asks the part for a
-                                                             //   thicker wall (value 1) than
-                                                             //   it has (value 2)
+inline constexpr std::int64_t ConeJunctionShortfall = 3103;  // Warning: a cone-to-cylinder
+                                                             //   junction asks a part whose
+                                                             //   wall is given for a thicker
+                                                             //   wall (value 1) than it has
+                                                             //   (value 2): the cone is rated
+                                                             //   at what the junction carries
+inline constexpr std::int64_t JunctionNeedsBand = 3200;  // Warning: a kettle reducer's
+                                                         //   junction holds only with a
+                                                         //   reinforcing band (value 1 its
+                                                         //   thickness), which the design
+                                                         //   does not build: the reducer is
+                                                         //   rated at the pressure the
+                                                         //   junction carries (value 2)
 inline constexpr std::int64_t ConeJunctionNeedsAnalysis = 3102;  // Warning: an ASME cone
                                                                  //   steeper than 30 degrees:
                                                                  //   its junctions need the

@@ -77,6 +77,15 @@ inline constexpr long Ug34Pressure = 38;  //   the cover hot and corroded (C fol
 // Formed heads: the allowance the end formulas add to e_s, e_y and e_b (c, the extra
 // allowance and a_x).
 inline constexpr long EndAllowance = 39;
+// Cones: the wall's maximum allowable pressure, hot and corroded, as the cone's page prints
+// it (beyond the words the RUVOZ rules' junction rewrites in the cover's key).
+inline constexpr long ConeMawpThickness = 40;  // e = t - c - extra allowance - tolerance
+inline constexpr long ConeMawpDiameter = 41;   // the diameter of the formula: D_K, or D
+inline constexpr long ConeMawpLength = 42;     // l of D_K (0: the cone's own diameter)
+inline constexpr long ConeMawpRule = 43;       // headrule code of the cone's MAWP
+inline constexpr long ConeWallMawp = 44;       // the pressure the wall alone carries
+// The Division 2 knuckle check's allowable pressure P_a (the 23rd of its words).
+inline constexpr long KnuckleAllowed = 82;
 // Thin-head knuckle buckling, words 13 to 35.
 inline constexpr long BuckleFirst = 13;
 // Knuckle check, words 60 to 84.
@@ -97,6 +106,10 @@ inline constexpr long WeldedFlatEnd = 7;  // flat end welded to its cylinder (e_
 inline constexpr long Other = 8;          // the formula of the head's shape
 inline constexpr long ShapeForms = 9;     // formed heads: the least of the crown-radius,
                                           //   knuckle and chart forms
+inline constexpr long ConeWall = 10;      // a cone's wall (UG-32(g), Appendix 1-4(e); EN and
+                                          //   RUVOZ: away from the junction, on D_K)
+inline constexpr long ConeJunction = 11;  // a cone's junctions with its cylinders
+inline constexpr long Div2Knuckle = 12;   // the knuckle check of the Division 2 forms
 }  // namespace headrule
 
 // Slot whose column 16 receives the allowance of a kettle shell's cone small end.

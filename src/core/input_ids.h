@@ -1125,6 +1125,7 @@ inline constexpr long AllCasesDesignSet = 156;   // 2: every load case takes the
 inline constexpr long UntubedAreaGiven = 420;    // untubed area of the alternative rule
 inline constexpr long FrontConeAngleGiven = 261;  // half-apex angle of the front conical head
 inline constexpr long RearConeAngleGiven = 311;   // the same of the rear
+inline constexpr long ShellCoverConeAngleGiven = 361;  // the same of the shell cover
 inline constexpr long AmbientTempGiven = 1686;    // ambient temperature, non-zero: given
 inline constexpr long ShearDiameterChoice = 89;   // 2: the shear check always takes DL
 inline constexpr long RadialScanPoints = 1030;    // points of the radial moment scan (0: 50)

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/rc_words.h"
@@ -72,6 +73,87 @@ void logLine(Engine& e, const std::string& text) { e.platform.host.log(1, text);
 
 bool finite(float v) { return std::isfinite(v); }
 
+// The thicknesses the large end asks, less the allowances: of the cone F1 (the junction
+// factor's formula) and G1 (the cone's own formula), of the cylinder F2 and G2. Steeper than
+// the limit angle the junction factor Q enters on the diameter E of the junction; else the
+// two parts take their own formulas on their own diameters (on the inside diameter with
+// - P, whose denominator may leave no wall: hopeless).
+struct LargeEndNeeds {
+    float F1 = 0.f, G1 = 0.f, F2 = 0.f, G2 = 0.f;
+    bool hopeless = false;
+};
+struct LargeEndGeometry {
+    float E, Do, Di;  // the junction's diameter E and the cylinder's diameters
+    float Es, Ec;     // joint efficiencies of the cylinder and the cone
+    float bs, bc;     // diameter bases (1: the outside diameter)
+    float cs;         // cos(alpha)
+};
+LargeEndNeeds largeEndNeeds(float P, float S, float Q, bool steep, const LargeEndGeometry& g) {
+    LargeEndNeeds n;
+    if (steep) {
+        n.F1 = P * g.E * Q / (2.f * S + P);
+        n.G1 = P * g.E / ((2.f * S * g.Ec + P) * g.cs);
+        n.F2 = n.F1;
+        n.G2 = P * g.E / (2.f * S * g.Es + P);
+        return n;
+    }
+    const float denC = g.bc == 1.f ? (2.f * S * g.Ec + P) : (2.f * S * g.Ec - P);
+    n.G1 = denC > 0.f ? P * (g.bc == 1.f ? g.Do : g.Di) / (denC * g.cs) : 0.f;
+    const float denS = g.bs == 1.f ? (2.f * S * g.Es + P) : (2.f * S * g.Es - P);
+    n.G2 = denS > 0.f ? P * (g.bs == 1.f ? g.E : g.Di) / denS : 0.f;
+    n.hopeless = !(denC > 0.f) || !(denS > 0.f);
+    return n;
+}
+
+// The small end's reinforcement: the lengths counted on the cone (Lc + M) and on the
+// cylinder (Ls + N), the cone's and the cylinder's areas, the pressure area A, and the
+// lengths they come from, for a cylinder of net wall C and a cone of net wall D on the
+// junction diameter E.
+struct SmallEndAreas {
+    float Lc = 0.f, Ls = 0.f, M = 0.f, N = 0.f, h = 0.f;
+    float cone = 0.f, cylinder = 0.f, A = 0.f;
+};
+SmallEndAreas smallEndAreas(float E, float C, float D, float as, float ac, float sn, float cs,
+                            float tn) {
+    SmallEndAreas a;
+    a.h = E - C;
+    const float J = std::sqrt(std::max(0.f, a.h * D / cs));
+    float k = 1.f;
+    const float xk = J > 0.f ? a.h / J : 0.f;
+    if (xk > 16.f)
+        k = 0.75f;
+    else if (xk > 4.f)
+        k = 1.0833334f - xk / 48.f;
+    a.Lc = k * J;
+    a.Ls = std::sqrt(std::max(0.f, a.h * C));
+    a.M = D / (2.f * tn) - 0.5f * ((D / cs - C) / sn - D * tn);
+    a.N = C / (2.f * tn) + 0.5f * (D / cs - C) / tn;
+    a.cylinder = (C - as) * (a.Ls + a.N);
+    a.cone = (D - ac) * (a.Lc + a.M);
+    const float R = (E - 2.f * C) / 2.f;
+    a.A = R * (a.Ls + a.N + (a.Lc + a.M) / cs) + (a.Lc + a.M) * (a.Lc + a.M) * tn / 2.f +
+          R * R * tn / 2.f;
+    return a;
+}
+
+// The first pressure above 0 at which `holds` fails, for a check whose demand grows with the
+// pressure; `scale` a pressure of the order of the answer (the allowable stress). Infinity
+// when none up to a million times the scale fails.
+template <typename Holds>
+float firstFailure(Holds holds, float scale) {
+    float lo = 0.f, hi = scale > 0.f ? scale : 1.f;
+    for (int n = 0; holds(hi); ++n) {
+        if (n >= 20) return std::numeric_limits<float>::infinity();
+        lo = hi;
+        hi *= 2.f;
+    }
+    for (int n = 0; n < 60 && hi - lo > 1e-6f * hi; ++n) {
+        const float mid = 0.5f * (lo + hi);
+        (holds(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
 }  // namespace
 
 float junctionLimitAngle(Engine& e, float x) {
@@ -94,6 +176,53 @@ float junctionFactorQ(Engine& e, float x, float alpha) {
     const float xx = x > 0.f ? x : kQX.front();
     NZLCHA(e, kQX, kQ, kQAlpha, 10, 11, kLogX, xx, a, r, status);
     return r;
+}
+
+JunctionCarries junctionCarries(Engine& e, float end, float alpha, float ts, float tc) {
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    const auto& w = e.store.work;
+    const float Di = w(cw::CylInsideDia), Es = w(cw::CylJointEff), Do = w(cw::CylOutsideDia);
+    const float c = w(cw::CylCorrosion), as = w(cw::CylAllowance), bs = w(cw::CylBasis);
+    const float Ec = w(cw::ConeJointEff), ac = w(cw::ConeAllowance), bc = w(cw::ConeBasis);
+    if (!(alpha > 0.f) || alpha >= 90.f) return {kNone, kNone};
+    const float ar = alpha / kDegreesPerRadian;
+    const float sn = std::sin(ar), cs = std::cos(ar), tn = std::tan(ar);
+    // The junction's diameter as the check takes it: the outside diameter of a cylinder
+    // given by it, else the inside diameter and two corroded walls (the same outside
+    // diameter), new or corroded alike.
+    const float E = bs == 1.f ? Do : Di + 2.f * (ts - c);
+    const auto carries = [&](float Ss, float Sc, float cc) {
+        // Without an allowable stress the check is not made (as CONJCK): no bound.
+        if (!(std::min(Sc, Ss) > 0.f)) return kNone;
+        if (end != 1.f) {
+            // K = Ac (Sc Ec - P/2) + As (Ss Es - P/2) >= F = A P, linear in P.
+            const SmallEndAreas a = smallEndAreas(E, ts - cc, tc - cc, as, ac, sn, cs, tn);
+            if (!(tc - cc > 0.f)) return 0.f;
+            const float capacity = a.cone * Sc * Ec + a.cylinder * Ss * Es;
+            const float perP = a.A + 0.5f * (a.cone + a.cylinder);
+            if (!(capacity > 0.f)) return 0.f;
+            return perP > 0.f ? capacity / perP : kNone;
+        }
+        const float S = std::min(Sc, Ss);
+        const LargeEndGeometry g{E, Do, Di, Es, Ec, bs, bc, cs};
+        const auto holds = [&](float P, bool steep) {
+            const float x = P / S;
+            const LargeEndNeeds n = largeEndNeeds(P, S, junctionFactorQ(e, x, alpha), steep, g);
+            return !n.hopeless && std::max(n.F2, n.G2) + cc + as <= ts &&
+                   std::max(n.F1, n.G1) + cc + ac <= tc;
+        };
+        // Up to the pressure at which the limit angle reaches the cone's angle the junction
+        // takes the factor Q; above it the parts' own formulas.
+        const float steepEnds =
+            firstFailure([&](float P) { return alpha > junctionLimitAngle(e, P / S); }, S);
+        const float steepFails = firstFailure([&](float P) { return holds(P, true); }, S);
+        if (steepFails < steepEnds) return steepFails;
+        return std::max(steepEnds, firstFailure([&](float P) { return holds(P, false); }, S));
+    };
+    const float coldS = w(cw::CylColdStress) > 0.f ? w(cw::CylColdStress) : w(cw::CylAllowable);
+    const float coldC =
+        w(cw::ConeColdStress) > 0.f ? w(cw::ConeColdStress) : w(cw::ConeAllowable);
+    return {carries(w(cw::CylAllowable), w(cw::ConeAllowable), c), carries(coldS, coldC, 0.f)};
 }
 
 void CONJCK(Engine& e, const ConeJunctionArgs& a) {
@@ -153,52 +282,33 @@ void CONJCK(Engine& e, const ConeJunctionArgs& a) {
         bool adequate = false;
         bool hopeless = false;  // no thickness of the cylinder can make it hold
         if (large) {
-            float F1 = P * E * Q / (2.f * S + P);
-            float G1 = P * E / ((2.f * S * Ec + P) * cs);
-            if (alpha <= delta) {
-                F1 = 0.f;
-                const float den = bc == 1.f ? (2.f * S * Ec + P) : (2.f * S * Ec - P);
-                G1 = den > 0.f ? P * (bc == 1.f ? Do : Di) / (den * cs) : 0.f;
-                if (!(den > 0.f)) hopeless = true;
-            }
-            const float treqc = std::max(F1, G1) + c + ac;
+            const LargeEndNeeds n =
+                largeEndNeeds(P, S, Q, alpha > delta, {E, Do, Di, Es, Ec, bs, bc, cs});
+            hopeless = n.hopeless;
+            const float treqc = std::max(n.F1, n.G1) + c + ac;
             w(cw::ConeReqThk) = std::max(w(cw::ConeReqThk), treqc);
             if (w(cw::ConeReqThk) > tc) {
                 tc = ROUG(e, treqc, 1.f, mb);
                 w(cw::ConeThk) = tc;
             }
             w(cw::JunctionQ) = Q;
-            w(cw::ConeF1) = F1 + c + ac;
-            w(cw::ConeG1) = G1 + c + ac;
+            w(cw::ConeF1) = n.F1 + c + ac;
+            w(cw::ConeG1) = n.G1 + c + ac;
             w(cw::CylDiameterE) = E;
-            if (alpha > delta) {
-                F2 = P * E * Q / (2.f * S + P);
-                G2 = P * E / (2.f * S * Es + P);
-            } else {
-                F2 = 0.f;
-                const float den = bs == 1.f ? (2.f * S * Es + P) : (2.f * S * Es - P);
-                G2 = den > 0.f ? P * (bs == 1.f ? E : Di) / den : 0.f;
-                if (!(den > 0.f)) hopeless = true;
-            }
+            F2 = n.F2;
+            G2 = n.G2;
             st.tReqS = std::max(F2, G2) + c + as;
             adequate = st.tReqS <= ts;
         } else {
-            const float J = std::sqrt(std::max(0.f, h * D / cs));
-            float k = 1.f;
-            const float xk = J > 0.f ? h / J : 0.f;
-            if (xk > 16.f)
-                k = 0.75f;
-            else if (xk > 4.f)
-                k = 1.0833334f - xk / 48.f;
-            Lc = k * J;
-            Ls = std::sqrt(std::max(0.f, h * C));
-            M = D / (2.f * tn) - 0.5f * ((D / cs - C) / sn - D * tn);
-            N = C / (2.f * tn) + 0.5f * (D / cs - C) / tn;
-            As = (C - as) * (Ls + N);
-            st.coneArea = (D - ac) * (Lc + M);
-            const float R = (E - 2.f * C) / 2.f;
-            A = R * (Ls + N + (Lc + M) / cs) + (Lc + M) * (Lc + M) * tn / 2.f +
-                R * R * tn / 2.f;
+            const SmallEndAreas a = smallEndAreas(E, C, D, as, ac, sn, cs, tn);
+            h = a.h;
+            Lc = a.Lc;
+            Ls = a.Ls;
+            M = a.M;
+            N = a.N;
+            As = a.cylinder;
+            st.coneArea = a.cone;
+            A = a.A;
             F = A * P;
             K = st.coneArea * (Sc * Ec - 0.5f * P) + As * (Ss * Es - 0.5f * P);
             adequate = K >= F;

@@ -33,6 +33,19 @@ struct ConeJunctionArgs {
 };
 void CONJCK(Engine& e, const ConeJunctionArgs& a);
 
+// The pressures up to which the junction whose two parts CompWork holds (as CONJCK reads
+// them; `end` 1 the large end, 0 the small end; `alpha` the half-apex angle in degrees)
+// carries its load with a cylinder of wall ts and a cone of wall tc as built: hot and
+// corroded (the allowable stresses at the design temperature, the corrosion allowance off
+// both walls) and new and cold (the cold allowable stresses, no corrosion). At the large
+// end the thicknesses the junction asks of both parts stay within their walls, at the small
+// end the load capacity of the two areas holds the pressure force. Infinity where no
+// pressure makes the junction fail (no check: no allowable stress or no cone angle).
+struct JunctionCarries {
+    float hot, cold;
+};
+JunctionCarries junctionCarries(Engine& e, float end, float alpha, float ts, float tc);
+
 // Chart values: the limit angle against P/S, the junction factor against P/S and alpha.
 float junctionLimitAngle(Engine& e, float x);
 float junctionFactorQ(Engine& e, float x, float alpha);

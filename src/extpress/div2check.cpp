@@ -141,6 +141,13 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
     }
     const bool cover = isCover(component);
     float K = 0.f;
+    // A cover without a radius to buckle on (no crown radius in hand) is not checked: no
+    // infinite buckling stress or allowable pressure.
+    if (cover && toInt(e.master.M(col::TypeCode, component)) != kEllipsoidal && !(R > 0.f)) {
+        e.platform.host.log(1, " EPDIV2 - component " + std::to_string(component) +
+                                   ": no radius of the cover, no check");
+        return;
+    }
     if (component == slot::KettleReducer) {
         const KettleCone k = KTCONE(e, block(epw::NominalThickness));
         if (!k.ok) {

@@ -54,6 +54,7 @@ constexpr long kBufferRadius = 42;         // CompRecOut: mean radius of the cyl
 constexpr long kBufferDiameter = 5;        // CompRecOut: diameter of a cover
 constexpr long kSphericalCover = 7;        // cover type codes (master column 1)
 constexpr long kDishedCover = 5;
+constexpr long kTorisphericalCover = 3;
 constexpr float kDiv2Edition = 2011.f;        // Division 2 records from this edition on
 constexpr std::int64_t kStatusUserAsked = 2;  // V_EXPCHR: no chart value, B asked
 constexpr long kMaxThicknessSteps = 20000;    // bound of the thickness search
@@ -981,7 +982,10 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
             float R = e.store.out(kBufferRadius);
             const long type = toInt(e.master.M(col::TypeCode, w.comp));
             if (type == kSphericalCover) R = e.store.out(kBufferDiameter) / 2.f;
+            // A dished or torispherical cover buckles on its own outside crown radius (the
+            // record buffer holds another part's words when the floating-head step rates it).
             if (type == kDishedCover) R = a.crown + a.tn;
+            if (type == kTorisphericalCover && a.crown > 0.f) R = a.crown + a.tn;
             float DoIn = w.Do, tIn = firstDone ? tChecked : 0.f, LIn = L0;
             EPDIV2(e, DoIn, tIn, LIn, R, block, w.comp);
         }

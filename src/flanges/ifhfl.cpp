@@ -569,6 +569,8 @@ class InsideHead {
     void store() {
         handOverBoltLoads();
         if (splitRing()) out_(fhrec::RingCorrosion) = cR_;
+        // Under EN 13445 the floating-head flange is sized and not rated (its rows N/D, no
+        // page); the cover is rated there as under every code, and its page prints its record.
         const bool keep = designCode() != 4.f;
         std::int64_t st = 0;
         if (keep)
@@ -579,7 +581,6 @@ class InsideHead {
         if (R(fhcover::ExternalRequired) > t) t = R(fhcover::ExternalRequired);
         R(fhcover::NetThickness) = t - R(fhcover::DishForming) - R(fhcover::Overlay) -
                                    R(fhcover::Corrosion) - R(fhcover::OutsideAllowance);
-        if (!keep) return;
         for (long w = 1; w <= fhstore::CoverListWords; ++w) out_(w) = R(w);
         for (long w = fhstore::CoverBlockFirst; w <= fhstore::CoverBlockLast; ++w) {
             const long b = w - fhstore::CoverBlockFirst + 1;

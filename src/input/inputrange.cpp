@@ -93,6 +93,8 @@ enum class RangeKind {
                     // can have
     EllipseRatio,   // 0 (not given) or 1 (a hemisphere) to the factor guard: the ratio D/2h
                     // of an ellipsoidal head's axes
+    ConeAngle,      // 0 (not given: the default angle) or above 0 to 90 degrees: a cone's
+                    // half-apex angle
 };
 
 struct RangeRule {
@@ -160,6 +162,11 @@ constexpr float kGasketSeatingLeastPsi = 10.f, kGasketSeatingLeastNmm2 = 0.07f,
 // An ellipsoidal head's ratio D/2h of its axes: 1 is a hemisphere; a smaller ratio is a head
 // deeper than a hemisphere, which no head rule forms (their tables run from 1 to 3).
 constexpr float kHemisphereRatio = 1.f;
+// A cone's half-apex angle lies above 0 and reaches at most a right angle (a flat plate); a
+// negative angle is no cone, and the cone step would take it as not given. The design takes
+// a cone up to the largest angle its rules cover (60 degrees) and refuses a steeper one with
+// its own Error, which names the angle.
+constexpr float kRightAngleDeg = 90.f;
 
 // The thinnest wall a formula may divide by: 0.001 in (0.0254 mm), below any bellows ply or
 // joint plate (a bellows ply is 0.004 in and more) and far enough from 0 that the stresses
@@ -251,6 +258,7 @@ Bounds boundsOf(RangeKind kind, code::UnitSystem units) {
             return {stress(kGasketSeatingLeastPsi, kGasketSeatingLeastNmm2, kGasketSeatingLeastKgfMm2),
                     stress(kGasketSeatingGuardPsi, kGasketSeatingGuardNmm2, kGasketSeatingGuardKgfMm2), true};
         case RangeKind::EllipseRatio: return {kHemisphereRatio, kFactorGuard, true};
+        case RangeKind::ConeAngle: return {0.f, kRightAngleDeg};
     }
     return {-kOpen, kOpen};
 }
@@ -370,6 +378,12 @@ void rangeRules(Add add) {
     add({in::RearCoverEllipseRatio, slot::RearCover, RangeKind::EllipseRatio});
     add({in::ShellCoverEllipseRatio, slot::ShellCover, RangeKind::EllipseRatio});
     add({in::LugThickness, 0, RangeKind::SignedDivisor});
+    // The half-apex angles of the conical front, rear and shell covers and of the kettle
+    // reducer.
+    add({in::FrontConeAngleGiven, slot::FrontCover, RangeKind::ConeAngle});
+    add({in::RearConeAngleGiven, slot::RearCover, RangeKind::ConeAngle});
+    add({in::ShellCoverConeAngleGiven, slot::ShellCover, RangeKind::ConeAngle});
+    add({in::ConeAngleGiven, slot::KettleReducer, RangeKind::ConeAngle});
 }
 
 // The range of a unit kind of the reference; none for a kind without one.

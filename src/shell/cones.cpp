@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,13 @@
 #include "core/cells/side_conditions.h"
 #include "core/cells/tubes.h"
 #include "core/codes.h"
+#include "core/cylrec.h"
+#include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/kettle.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/conejunc.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"
@@ -40,6 +44,7 @@
 #include "run/compstore.h"
 #include "run/messages.h"
 #include "run/numeric.h"
+#include "run/state.h"
 #include "shell/shellparts.h"
 #include "shell/steps.h"
 
@@ -58,6 +63,7 @@ constexpr float kKettleDiameterFactor = 1.2f;  // default kettle diameter / shel
 constexpr float kTubeLengthFactor = 1.1f;      // design length / tube length
 constexpr float kCoverShare = 0.333f;          // share of the shell cover's dished depth
 constexpr float kCoverShareEn = 0.4f;          //   (EN runs, below kEnShareLimit)
+constexpr std::int64_t kJunctionsNotChecked = 3201;  // Note: the reducer's junctions not checked
 constexpr float kEnShareLimit = 30.f;
 constexpr float kEqualiseAngle = 30.f;    // EN: below this reducer angle the thicknesses match
 constexpr float kFallbackLengthIn = 6.f;  // a negative design length becomes 6 in
@@ -129,6 +135,7 @@ class KettleStep {
             }
             from = raise(r);
         }
+        boundReducer();
         current(slot::Shell);
         if (code::of<code::DivisionFlag>(e_.input.cell(in::DivisionFlag)) ==
             code::DivisionFlag::Division2)
@@ -294,13 +301,23 @@ class KettleStep {
             coneAxialLength(dD, m_.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer)));
     }
 
-    // The two junction checks; what they ask for before both ends hold (design code 2
-    // only: otherwise the checks size bands and ask for nothing).
+    // The two junction checks, at the design pressure on every kettle (fixed tubesheets
+    // too); what they ask for before both ends hold (design code 2 only: otherwise the
+    // checks size bands and ask for nothing). The pressures each end carries with the walls
+    // as built rate the reducer.
     Request junctions() {
-        if (!reducerPresent() ||
-            code::of<code::DesignCode>(rc(rc::DesignCodeCopy)) == code::DesignCode::RuvozSecond ||
-            kind_ == code::ExchangerKind::FixedTubesheets)
+        carriesHot_ = carriesCold_ = std::numeric_limits<float>::infinity();
+        bands_ = {};
+        if (!reducerPresent()) return {};
+        // The second RUVOZ path has no junction rule: the reducer is rated by its wall, and
+        // a Note says the junctions are not checked (no junction page is printed for them).
+        if (code::of<code::DesignCode>(rc(rc::DesignCodeCopy)) == code::DesignCode::RuvozSecond) {
+            if (!MessagePosted(e_, slot::KettleReducer, kJunctionsNotChecked)) {
+                current(slot::KettleReducer);
+                PUTMSG(e_, kJunctionsNotChecked, msg::Note);
+            }
             return {};
+        }
         current(slot::KettleReducer);
         const bool thicken = dc_ == code::DesignCode::Ruvoz;
         const float mode = thicken ? kThickenMode : kBandMode;
@@ -310,6 +327,7 @@ class KettleStep {
         // Large end, against the kettle shell.
         loadWork(slot::KettleCylinder);
         float tj = check(mode, kLargeEnd, LargeEndJunction);
+        carried(kLargeEnd, slot::KettleCylinder, LargeEndJunction);
         fillJunctionBuffer();
         writeJunctionKey();
         if (thicken) {
@@ -325,6 +343,7 @@ class KettleStep {
         // buffer as the large end left it.
         loadWork(slot::Shell);
         tj = check(mode, kSmallEnd, SmallEndJunction);
+        carried(kSmallEnd, slot::Shell, SmallEndJunction);
         if (dc_ != code::DesignCode::En13445) fillJunctionBuffer();
         writeJunctionKey();
         if (thicken) {
@@ -388,6 +407,55 @@ class KettleStep {
         return out.thickened;
     }
 
+    // The pressures the end just checked carries with the walls as built (CompWork holds
+    // its two parts; a band the check sized is not built), into the junction record and
+    // the reducer's least; the band, if the check sized one.
+    void carried(float end, long cylinder, long j) {
+        const JunctionCarries p =
+            junctionCarries(e_, end, m_.M(cells::general::DefaultConeAngle),
+                            m_.M(col::Thickness, cylinder), m_.M(col::Thickness, slot::KettleReducer));
+        const bool large = end == kLargeEnd;
+        auto& rec = e_.shell.kettle.junctionRecord;
+        const auto at = [](long w) { return static_cast<std::size_t>(w - 1); };
+        const auto finite = [](float v) { return std::isfinite(v) ? v : 0.f; };
+        rec[at(large ? conejunc::LargeEndCarries : conejunc::SmallEndCarries)] = finite(p.hot);
+        rec[at(large ? conejunc::LargeEndCarriesCold : conejunc::SmallEndCarriesCold)] =
+            finite(p.cold);
+        carriesHot_ = std::min(carriesHot_, p.hot);
+        carriesCold_ = std::min(carriesCold_, p.cold);
+        const float band = m_.M(ColBandThickness, j);
+        if (band > 0.f && !(bands_.thickness > 0.f)) bands_ = {band, p.hot};
+    }
+
+    // The reducer is rated at no more than its junctions carry: its MAWP (and the pressure
+    // new and cold) is the least of its wall's and theirs, with the rule that gives it, in
+    // its key and the pressure store; a junction that holds only with a band says so.
+    void boundReducer() {
+        if (!reducerPresent()) return;
+        const long r = slot::KettleReducer;
+        std::int64_t status = 0;
+        DSKIO(e_, compstore::Read, 0, 0, r, status);
+        if (status != compstore::Done) return;
+        auto& in = e_.store.in;
+        const float wall = in(cylrec::at(3, headrec::r3::ConeWallMawp));
+        if (!(wall > 0.f)) return;
+        const float hot = std::min(wall, carriesHot_);
+        in(cylrec::at(3, headrec::r3::ConeMawpRule)) = static_cast<float>(
+            hot < wall ? headrec::headrule::ConeJunction : headrec::headrule::ConeWall);
+        in(headrec::Mawp) = hot;
+        if (carriesCold_ < in(headrec::Map)) in(headrec::Map) = carriesCold_;
+        DSKIO(e_, compstore::Write, compstore::FromIn, kReducerRecords, r, status);
+        if (std::isfinite(carriesHot_) && carriesHot_ < e_.mawp.at(mawp::Design, r))
+            e_.mawp.at(mawp::Design, r) = carriesHot_;
+        if (std::isfinite(carriesCold_) && carriesCold_ < e_.mawp.at(mawp::Ambient, r))
+            e_.mawp.at(mawp::Ambient, r) = carriesCold_;
+        if (bands_.thickness > 0.f) {
+            current(r);
+            PUTMSG(e_, code::msgno::JunctionNeedsBand, msg::Warning, 0, 0, 0, bands_.thickness,
+                   bands_.carries);
+        }
+    }
+
     // CompWork: the cylinder's record in words 1-120, the reducer's in 121-240.
     void loadWork(long cylinder) {
         auto& w = e_.store.work;
@@ -444,6 +512,13 @@ class KettleStep {
     float step_;
     float Lc_ = 0.f;               // provisional cone length
     float dDo_ = 0.f, dDi_ = 0.f;  // outside and inside diameter differences of the reducer
+    // The least pressures the junctions carry with the walls as built, hot and corroded and
+    // new and cold (infinity: none bounds the reducer), and the first band a check sized.
+    float carriesHot_ = std::numeric_limits<float>::infinity();
+    float carriesCold_ = std::numeric_limits<float>::infinity();
+    struct Band {
+        float thickness = 0.f, carries = 0.f;
+    } bands_;
 };
 
 }  // namespace

@@ -6,8 +6,11 @@
 // large end, against the axial nozzle neck at the small end), raising the cover, the neck
 // and the shell where the junctions need it.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -36,6 +39,7 @@
 #include "extpress/conjck.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
+#include "run/state.h"
 #include "run/messages.h"
 #include "shell/shellparts.h"
 #include "shell/steps.h"
@@ -50,6 +54,8 @@ constexpr float kLargeOpening = 2.f;    // m_.M(22, cover) = 2: a large opening 
 constexpr float kLengthShare = 0.333f;  // the cover's share of the cylinder's design length
 constexpr std::int64_t kStatusLevel = 1;
 constexpr auto kRecordSpan = static_cast<std::size_t>(conejunc::kWords);
+constexpr long kInsideDiameterOffset = 4;  // input base + 4: a cylinder's inside diameter
+constexpr std::int64_t kJunctionsNotChecked = 3201;  // Note: a cone's junctions not checked
 
 // What tells the front head from the rear head.
 struct HeadEnd {
@@ -140,7 +146,12 @@ class HeadStep {
     void junctionWordsToCover();
     void junctionShortfall(long cylinder, float asked);
     void rewriteWord3(long key, float value);
+    bool givenWall(long part) const;
+    void junctionsNotChecked();
     bool raiseCover();
+    bool raiseToJunction(long cylinder, float asked);
+    void carried(bool large, long cylinder);
+    void boundCover();
     bool goBack();
     void closingShellCheck();
 
@@ -163,6 +174,9 @@ class HeadStep {
     std::array<float, 2> saved_{};  // HeadWork words 110 and 112
     int returns_ = 0;               // returns to the restart point in this call
     bool capped_ = false;
+    // The least pressures the cone's junctions carry with the walls as built, hot and
+    // corroded and new and cold (infinity: no junction bounds the cone).
+    float carriesHot_ = 0.f, carriesCold_ = 0.f;
 };
 
 void HeadStep::run() {
@@ -200,9 +214,11 @@ void HeadStep::run() {
                 V_CYLNDR(e_, h_.cover, 1, 0.f);
             HDCOMP(e_, h_.cover, 1);
         }
-        if (T_ != code::value(code::Shape::Conical) ||
-            e_.run.rc(rc::DesignCodeCopy) == code::real(code::DesignCode::RuvozSecond))
+        if (T_ != code::value(code::Shape::Conical)) break;
+        if (e_.run.rc(rc::DesignCodeCopy) == code::real(code::DesignCode::RuvozSecond)) {
+            junctionsNotChecked();
             break;
+        }
         if (junctions() == Next::Close) break;
     }
     closingShellCheck();
@@ -411,11 +427,11 @@ void HeadStep::junctionWordsToCover() {
     DSKIO(e_, compstore::Write, compstore::FromIn, headrec::kRecords, h_.cover, status);
 }
 
-// Outside the RUVOZ rules the junction check designs nothing: where it asks the cylinder
-// (or the cone) for more wall than the part has, a Warning on that part says so (value 1 the
-// wall asked, value 2 the part's), so that no MAWP passes for a junction that does not hold.
+// Where the junction asks the cylinder (or the cone) for more wall than the part has (a
+// given wall, or a designed one the re-designs left short), a Warning on that part says so
+// (value 1 the wall asked, value 2 the part's): the cone is rated at the pressure the
+// junction carries.
 void HeadStep::junctionShortfall(long cylinder, float asked) {
-    if (ruvoz()) return;
     float& current = e_.run.rc(rc::CurrentComponent);
     const float kept = current;
     const auto post = [&](long part, float wall) {
@@ -443,6 +459,90 @@ bool HeadStep::raiseCover() {
     m_.M(col::Thickness, h_.cover) = rec(conejunc::ConeThk);
     if (m_.M(cells::general::ClearDiameterOnRaise) > 0.f) m_.M(col::OD, h_.cover) = 0.f;
     return true;
+}
+
+// The second RUVOZ path has no rule for a cone's junctions: a Note on the cover says they
+// are not checked (once in the run); the cone is rated by its wall and prints no junction page.
+void HeadStep::junctionsNotChecked() {
+    if (MessagePosted(e_, h_.cover, kJunctionsNotChecked)) return;
+    float& current = e_.run.rc(rc::CurrentComponent);
+    const float kept = current;
+    current = static_cast<float>(h_.cover);
+    PUTMSG(e_, kJunctionsNotChecked, msg::Note);
+    current = kept;
+}
+
+// A wall the job gives (the entered thickness of a cylinder or of the cover), which the
+// junction rates; any other wall is designed, and takes what the junction asks.
+bool HeadStep::givenWall(long part) const {
+    long id = 0;
+    if (part == slot::FrontHeadCylinder) id = in::FrontCylinderBase + in::CylinderThicknessOffset;
+    if (part == slot::RearHeadCylinder) id = in::RearCylinderBase + in::CylinderThicknessOffset;
+    if (part == slot::FrontCover) id = in::FrontCoverThicknessGiven;
+    if (part == slot::RearCover) id = in::RearCoverThicknessGiven;
+    return id > 0 && e_.input.cell(id) > 0.f;
+}
+
+// The designed parts of the large end take the walls the junction asks: the cone its
+// thickness reached (the front cover is designed again at the restart point, the rear one
+// here), a head cylinder the wall the check thickened it to, designed again at once. The
+// shell, whose wall the shell step designs (and the driver designs again after this step),
+// is not raised here: where it is the junction's cylinder the junction rates the cone. True
+// when a part was raised.
+bool HeadStep::raiseToJunction(long cylinder, float asked) {
+    bool raised = false;
+    if (!givenWall(h_.cover) && raiseCover()) {
+        raised = true;
+        if (!h_.front) HDCOMP(e_, h_.cover, side_);
+    }
+    if (cylinder == h_.cylinder && asked > m_.M(col::Thickness, cylinder) &&
+        !givenWall(cylinder)) {
+        const long base = h_.front ? in::FrontCylinderBase : in::RearCylinderBase;
+        m_.M(col::Thickness, cylinder) = asked;
+        // A cylinder by its inside diameter keeps it; else its outside diameter, and the
+        // inside diameter follows the wall.
+        if (e_.input.cell(base + kInsideDiameterOffset) > 0.f)
+            m_.M(col::OD, cylinder) = 0.f;
+        else
+            m_.M(col::ID, cylinder) = 0.f;
+        V_CYLNDR(e_, cylinder, 1, 0.f);
+        raised = true;
+    }
+    return raised;
+}
+
+// The pressures one end carries with the walls as built (CompWork holds its two parts),
+// into the junction record and the cone's least.
+void HeadStep::carried(bool large, long cylinder) {
+    const JunctionCarries p =
+        junctionCarries(e_, large ? 1.f : 0.f, m_.M(cells::cover::ShapeFactor, h_.cover),
+                        m_.M(col::Thickness, cylinder), m_.M(col::Thickness, h_.cover));
+    const auto finite = [](float v) { return std::isfinite(v) ? v : 0.f; };
+    rec(large ? conejunc::LargeEndCarries : conejunc::SmallEndCarries) = finite(p.hot);
+    rec(large ? conejunc::LargeEndCarriesCold : conejunc::SmallEndCarriesCold) = finite(p.cold);
+    carriesHot_ = std::min(carriesHot_, p.hot);
+    carriesCold_ = std::min(carriesCold_, p.cold);
+}
+
+// The cone is rated at no more than its junctions carry: its MAWP (and the pressure new and
+// cold) is the least of its wall's and theirs, with the rule that gives it, in the cover's
+// key and the pressure store.
+void HeadStep::boundCover() {
+    std::int64_t status = 0;
+    DSKIO(e_, compstore::Read, 0, 0, h_.cover, status);
+    if (status != compstore::Done) return;
+    auto& in = e_.store.in;
+    const long rule = cylrec::at(3, headrec::r3::ConeMawpRule);
+    const float wall = in(cylrec::at(3, headrec::r3::ConeWallMawp));
+    const float hot = std::min(wall, carriesHot_);
+    in(rule) = static_cast<float>(hot < wall ? headrec::headrule::ConeJunction : headrec::headrule::ConeWall);
+    in(headrec::Mawp) = hot;
+    if (carriesCold_ < in(headrec::Map)) in(headrec::Map) = carriesCold_;
+    DSKIO(e_, compstore::Write, compstore::FromIn, headrec::kRecords, h_.cover, status);
+    if (std::isfinite(carriesHot_) && carriesHot_ < e_.mawp.at(mawp::Design, h_.cover))
+        e_.mawp.at(mawp::Design, h_.cover) = carriesHot_;
+    if (std::isfinite(carriesCold_) && carriesCold_ < e_.mawp.at(mawp::Ambient, h_.cover))
+        e_.mawp.at(mawp::Ambient, h_.cover) = carriesCold_;
 }
 
 // Whether the step may go back to the restart point once more. At the bound the thicknesses
@@ -479,26 +579,27 @@ HeadStep::Next HeadStep::junctions() {
     hw(headrec::kHeadWorkSmallEndID) = temps[2];
 
     // Large end against the head cylinder.
+    carriesHot_ = carriesCold_ = std::numeric_limits<float>::infinity();
     float r = 0.f;
     checkEnd(true, P, temps, r);
     st_.largeEndShell[h_.index] = rec(conejunc::LargeEndCyl);
-    junctionShortfall(j, r);
+    carried(true, j);
 
     // The junction key.
     storeJunction();
     saved_ = {hw(headrec::kHeadWorkSaved1), hw(headrec::kHeadWorkSaved2)};
     if (!ruvoz()) junctionWordsToCover();
 
-    // RUVOZ rules: the cover's key, then the cover or the cylinder raised.
-    if (ruvoz()) {
-        rewriteCover();
-        if (raiseCover()) {
-            if (goBack()) return Next::Restart;
-        } else if (rec(conejunc::CylRequired) > e_.store.work(conework::CylCalcThk) &&
-                   m_.M(col::Material, h_.cylinder) > 0.f) {
-            rewriteWord3(h_.cylinder, rec(conejunc::CylRequired));
-        }
+    // RUVOZ rules: the cover's key. Under every code the designed parts take the walls the
+    // junction asks (the RUVOZ rules' raised word 3 of a given cylinder stays).
+    if (ruvoz()) rewriteCover();
+    if (raiseToJunction(j, r)) {
+        if (goBack()) return Next::Restart;
+    } else if (ruvoz() && rec(conejunc::CylRequired) > e_.store.work(conework::CylCalcThk) &&
+               m_.M(col::Material, h_.cylinder) > 0.f) {
+        rewriteWord3(h_.cylinder, rec(conejunc::CylRequired));
     }
+    junctionShortfall(j, r);
 
     // The axial nozzles at the small end.
     for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
@@ -518,6 +619,7 @@ HeadStep::Next HeadStep::junctions() {
             }
             // Small end against the neck.
             checkEnd(false, P, temps, r);
+            carried(false, k);
             if (!(h_.front && en() && r > 0.f && !st_.enNozzleRerun)) junctionShortfall(k, r);
             // EN rules: the neck designed once more with the wall the check reached,
             // once in the run.
@@ -548,6 +650,7 @@ HeadStep::Next HeadStep::junctions() {
             }
         }
     }
+    boundCover();
     return Next::Close;
 }
 

@@ -363,6 +363,12 @@ TEST_F(SectionDrivers, ConeJunctions) {
          2.f,
          {"RPRSIN(DO ,126,1,1) r126", "C", "CONJAN(DO ,2) r183", "C"},
          "Division 2: the junction analysis writes its report"},
+        {slot::FrontCover,
+         1.f,
+         2.f,
+         {"RPRSIN(DO ,5,1,1) r5", "C", "RCONJN(185,DO ) r185", "C"},
+         "Division 2, a conical front cover: the analysis is the kettle reducer's alone; the "
+         "cover's junction check prints its own page"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -370,9 +376,26 @@ TEST_F(SectionDrivers, ConeJunctions) {
         M(col::TypeCode, c.k) = 4.f;
         M(cells::general::DesignCodeSpec) = c.code;
         input(in::DivisionFlag) = c.division;
-        for (const long key : {183L, 185L, 187L}) store(key, 1);
+        // A junction checked: its design pressure and diameter De1 (words 1 and 14).
+        for (const long key : {183L, 185L, 187L}) store(key, 1, {{1, 300.f}, {14, 24.f}});
         EXPECT_EQ(runMain(), c.expected);
         for (const std::string& t : titles_) EXPECT_EQ(t, titles_.front()) << "the title of k";
+        newRun();
+    }
+}
+
+TEST_F(SectionDrivers, AJunctionNotCheckedGetsNoPage) {
+    // A rule that checks no junction leaves its record without a design pressure and a
+    // diameter: the cone prints its pressure page and no junction page of zeros.
+    for (const long k : {slot::KettleReducer, slot::FrontCover}) {
+        SCOPED_TRACE(k);
+        component(k, {{15, 6.f}});
+        M(col::TypeCode, k) = 4.f;
+        M(cells::general::DesignCodeSpec) = 1.f;
+        input(in::DivisionFlag) = 1.f;
+        for (const long key : {183L, 185L, 187L}) store(key, 1);
+        const std::string page = "RPRSIN(DO ," + std::to_string(k) + ",1,1) r" + std::to_string(k);
+        EXPECT_EQ(runMain(), (Seq{page, "C"}));
         newRun();
     }
 }

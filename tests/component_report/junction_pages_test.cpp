@@ -60,9 +60,9 @@ TEST_F(JunctionPages, ThreePagesOnANewReportPage) {
     RCONJN(e(), 183, "DO ", "CONE");
     EXPECT_EQ(log_.seq, (std::vector<std::string>{"|", "V_CO0027", "V_CO0028", "V_CO0029"}));
     const auto p1 = log_.page("V_CO0027"), p2 = log_.page("V_CO0028"), p3 = log_.page("V_CO0029");
-    ASSERT_EQ(p1.size(), 27u);
+    ASSERT_EQ(p1.size(), 28u);
     ASSERT_EQ(p2.size(), 28u);
-    ASSERT_EQ(p3.size(), 8u);
+    ASSERT_EQ(p3.size(), 9u);
     EXPECT_EQ(p1[0], "CONE");
     EXPECT_FLOAT_EQ(std::stof(p1[3]), 150.f);
     EXPECT_EQ(p1[5], "Spot") << "radiography code 2: entry 21";
@@ -71,8 +71,10 @@ TEST_F(JunctionPages, ThreePagesOnANewReportPage) {
     EXPECT_EQ(p1[kLine1 + 2], "C2.1.4.2a");
     for (std::size_t i = kLine2; i < kLine2 + 3; ++i) EXPECT_EQ(p1[i], "") << "blank field " << i;
     EXPECT_FLOAT_EQ(std::stof(p1[kAfterLines]), 0.5f);
+    EXPECT_EQ(p1[kAfterLines + 1], "-") << "no pressure makes the large end fail (word 49 = 0)";
     EXPECT_FLOAT_EQ(std::stof(p3[1]), 12.5f);
     EXPECT_FLOAT_EQ(std::stof(p3[5]), 9000.f);
+    EXPECT_EQ(p3[6], "-") << "word 51 = 0";
     const std::vector<std::vector<std::string>> pages = {p1, p2, p3};
     for (std::size_t n = 0; n < 3; ++n) {
         const auto& p = pages[n];
@@ -105,7 +107,7 @@ TEST_F(JunctionPages, JunctionLinesFollowTheAngleAndTheDiameterBasis) {
         word(w::DiameterBasis) = c.basis;
         RCONJN(e(), 183, "DO ", "CONE");
         const auto p1 = log_.page("V_CO0027");
-        ASSERT_EQ(p1.size(), 27u);
+        ASSERT_EQ(p1.size(), 28u);
         EXPECT_EQ(p1[kLine1], c.first);
         EXPECT_FLOAT_EQ(std::stof(p1[kLine1 + 1]), c.ecyl1);
         EXPECT_EQ(p1[kLine1 + 2], c.clause1);
@@ -118,13 +120,27 @@ TEST_F(JunctionPages, JunctionLinesFollowTheAngleAndTheDiameterBasis) {
     }
 }
 
+// The pressure each end carries with the walls as built: word 49 after the large end's
+// cylinder wall, word 51 after the small end's forces.
+TEST_F(JunctionPages, PressureCarriedByEachEnd) {
+    word(w::LargeEndCarries) = 206.1f;
+    word(w::SmallEndCarries) = 304.2f;
+    RCONJN(e(), 183, "DO ", "CONE");
+    const auto p1 = log_.page("V_CO0027"), p3 = log_.page("V_CO0029");
+    ASSERT_EQ(p1.size(), 28u);
+    ASSERT_EQ(p3.size(), 9u);
+    EXPECT_EQ(p1[kAfterLines + 1], "206.1 psi");
+    EXPECT_EQ(p3[6], "304.2 psi");
+    test::expectMarkersMatchFields(e(), log_);
+}
+
 // Under another design code (ASME) the same check prints no RUVOZ clause: "-".
 TEST_F(JunctionPages, ClauseOfAnotherCodeIsADash) {
     e().master.M(12, slot::GeneralData) = 1.f;
     word(w::Alpha) = 31.f;
     RCONJN(e(), 183, "DO ", "CONE");
     const auto p1 = log_.page("V_CO0027");
-    ASSERT_EQ(p1.size(), 27u);
+    ASSERT_EQ(p1.size(), 28u);
     EXPECT_EQ(p1[kLine1 + 2], "-");
     EXPECT_EQ(p1[kLine2 + 2], "-");
 }

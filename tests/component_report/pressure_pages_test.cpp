@@ -73,6 +73,10 @@ class PressurePages : public test::PageWriterTest {
     void ruvozRun() {
         e().master.M(cells::general::DesignCodeSpec) = static_cast<float>(code::DesignCode::Ruvoz);
     }
+    // A run under ASME VIII-1 (design codes at or below it).
+    void asmeRun() {
+        e().master.M(cells::general::DesignCodeSpec) = static_cast<float>(code::DesignCode::Asme);
+    }
     static std::string e1Plain() {
         std::string t = "E1 = C2*P*De1/(2*fm+P) + CAI+CAO+Tol";
         t.resize(51, ' ');
@@ -153,7 +157,7 @@ TEST_F(PressurePages, OddPagesOfThePrintAllCodeOpenAReportPage) {
         RPRSIN(e(), c.code, 1, c.page, 0, "SHELL");
         EXPECT_EQ(log_.seq, c.seq);
     }
-    EXPECT_EQ(page("V_CO0026").size(), 36u);
+    EXPECT_EQ(page("V_CO0026").size(), 44u);
 }
 
 // D = De - 2 CAO = 48.5 - 2 x 0.125 = 48.25. Standard when |R/D - 1| < 0.01 and
@@ -423,7 +427,7 @@ TEST_F(PressurePages, ConeJunctionBlockByTheLimitAngle) {
         rec(w::Basis) = c.basis;
         RPRSIN(e(), "DO ", 1, 1, 0, "CONE");
         const auto f = page("V_CO0026");
-        ASSERT_EQ(f.size(), 36u);
+        ASSERT_EQ(f.size(), 44u);
         EXPECT_EQ(f[1], (c.alpha == 45.f ? "45.0 Deg)" : "30.0 Deg)")) << "one decimal kept";
         EXPECT_EQ(f[24], c.cone);
         EXPECT_EQ(f[26], c.clause);
@@ -431,6 +435,60 @@ TEST_F(PressurePages, ConeJunctionBlockByTheLimitAngle) {
         EXPECT_EQ(f[29], "C2.3.6.2b");
         EXPECT_EQ(f[30], c.e1 ? e1Plain() : "");
         EXPECT_EQ(f[32], c.e1 ? "C2.3.6.2b" : "");
+        // The pressure the wall carries under the RUVOZ rules: on D_K of the basis.
+        EXPECT_EQ(f[33], c.basis == 1.f ? "2*f*z*e*COS(Alpha) / (DK - e*COS(Alpha))"
+                                        : "2*f*z*e*COS(Alpha) / (DK + e*COS(Alpha))");
+        EXPECT_EQ(f[34], c.basis == 1.f ? "DK = De - 2*l*SIN(Alpha), l = SQRT((De-e)*e/COS(Alpha))"
+                                        : "DK = Di - 2*l*SIN(Alpha), l = SQRT((Di+e)*e/COS(Alpha))");
+        test::expectMarkersMatchFields(e(), log_);
+    }
+}
+
+// The cone's MAWP block: the thickness e, l and D_K its row takes, the MAWP and the rule
+// that gives it (the wall, or the junctions where they carry less); under ASME VIII-1 the
+// formula on the cone's own diameter and no l.
+TEST_F(PressurePages, ConeMawpBlock) {
+    struct Case {
+        const char* why;
+        bool asme;
+        float basis, l, rule;
+        const char *formula, *length, *ruleName;
+    };
+    const Case cases[] = {
+        {"RUVOZ rules, De: D_K", false, 1.f, 68.92f, 10.f,
+         "2*f*z*e*COS(Alpha) / (DK - e*COS(Alpha))", "68.92 in", "Cone wall"},
+        {"ASME, De: Appendix 1-4(e)", true, 1.f, 0.f, 11.f,
+         "2*f*z*e*COS(Alpha) / (De - 0.8*e*COS(Alpha))", "-", "Cone-to-cylinder junction"},
+        {"ASME, Di: UG-32(g)", true, 2.f, 0.f, 10.f,
+         "2*f*z*e*COS(Alpha) / (Di + 1.2*e*COS(Alpha))", "-", "Cone wall"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, "the cone page", {}));
+        log_.clear();
+        if (c.asme)
+            asmeRun();
+        else
+            ruvozRun();
+        head(6.f);
+        rec(w::RatioOrAngle) = 30.f;
+        rec(w::LimitAngle) = 30.f;
+        rec(w::Basis) = c.basis;
+        rec(w::ConeMawpThickness) = 0.3125f;
+        rec(w::ConeMawpLength) = c.l;
+        rec(w::ConeMawpDiameter) = 540.68f;
+        rec(w::ConeWallMawp) = 315.4f;
+        rec(w::HeadMawp) = c.rule == 11.f ? 304.7f : 315.4f;
+        rec(w::ConeMawpRule) = c.rule;
+        RPRSIN(e(), "DO ", 1, 1, 0, "CONE");
+        const auto f = page("V_CO0026");
+        ASSERT_EQ(f.size(), 44u);
+        EXPECT_EQ(f[33], c.formula);
+        EXPECT_EQ(f[35], "0.313 in");
+        EXPECT_EQ(f[36], c.length);
+        EXPECT_EQ(f[37], "540.68 in");
+        EXPECT_EQ(f[38], "315.4 psi");
+        EXPECT_EQ(f[39], c.rule == 11.f ? "304.7 psi" : "315.4 psi");
+        EXPECT_EQ(f[40], c.ruleName);
         test::expectMarkersMatchFields(e(), log_);
     }
 }

@@ -274,7 +274,8 @@ TEST_F(InsideFloatingHead, BevelAngleHeld) {
 }
 
 // A pull-through head (rear code 61): no ring material, ring arrangement 0, head form 9;
-// both records stored. Design code 4 stores none and enters no pressures.
+// both records stored. Design code 4 stores no flange record and enters no pressures of the
+// flange, ring and bolting; the cover, rated there too, keeps its record for its page.
 TEST_F(InsideFloatingHead, PullThroughAndCodeFour) {
     M(cells::cylinder::RearHeadType) = 61.f;
     M(col::Material, slot::FloatHeadBackingRing) = 301.f;
@@ -297,7 +298,7 @@ TEST_F(InsideFloatingHead, PullThroughAndCodeFour) {
     run();
     EXPECT_EQ(fake_.calls.size(), 1u);
     EXPECT_FALSE(stored(fhstore::FlangeKey));
-    EXPECT_FALSE(stored(fhstore::CoverKey));
+    EXPECT_TRUE(stored(fhstore::CoverKey));
     EXPECT_EQ(e().mawp.at(mawp::Design, slot::FloatHeadBolting), 0.f);
 }
 

@@ -460,6 +460,28 @@ const std::vector<Case>& cases() {
          "Input 963 is 11, outside its allowed range (0 to 10); the value is not taken and the "
          "default stands",
          "a rib gasket factor of 11"},
+        // A cone's half-apex angle: 0 (the default angle) or above 0 to 90 degrees, on the
+        // cone (a negative angle was taken as not given, and the default designed without a
+        // word); a cone above 60 degrees is taken here and refused by the design's own Error.
+        {kUs, in::FrontConeAngleGiven, -45.f, slot::FrontCover,
+         "Input 261 is -45, outside its allowed range (0 to 90); the value is not taken and the "
+         "default stands",
+         "a front cone of -45 degrees"},
+        {kUs, in::RearConeAngleGiven, -60.f, slot::RearCover,
+         "Input 311 is -60, outside its allowed range (0 to 90); the value is not taken and the "
+         "default stands",
+         "a rear cone of -60 degrees"},
+        {kSi, in::ShellCoverConeAngleGiven, 120.f, slot::ShellCover,
+         "Input 361 is 120, outside its allowed range (0 to 90); the value is not taken and the "
+         "default stands",
+         "a shell cover cone of 120 degrees"},
+        {kUs, in::ConeAngleGiven, -1e-30f, slot::KettleReducer,
+         "Input 411 is -1e-30, outside its allowed range (0 to 90); the value is not taken and "
+         "the default stands",
+         "a kettle reducer of -1e-30 degrees"},
+        {kUs, in::FrontConeAngleGiven, 89.f, -1, nullptr,
+         "89 degrees: taken (the design refuses it by its own Error)"},
+        {kUs, in::RearConeAngleGiven, 45.f, -1, nullptr, "45 degrees: taken"},
     };
     return c;
 }

@@ -307,10 +307,13 @@ TEST_F(Kettle, FixedTubesheetDesignLength) {
         if (!c.reducer) M(col::Material, kReducer) = 0.f;
         M(col::OD, kShell) = c.shellOD;
         M(col::ID, kShell) = c.shellID;
+        script_ = {};
         run();
         EXPECT_FLOAT_EQ(M(cells::cylinder::DesignLength, kKettle), c.expected);
         EXPECT_FLOAT_EQ(M(cells::cylinder::ShellBandLengthGiven), c.bandOut);
-        EXPECT_TRUE(script_.calls.empty()) << "kind 1 checks no junction here";
+        // Fixed tubesheets check the reducer's two junctions too, at the design pressure.
+        EXPECT_EQ(script_.calls.size(), c.reducer ? 2u : 0u);
+        for (const Call& k : script_.calls) EXPECT_FLOAT_EQ(k.P, 100.f);
     }
 }
 
@@ -580,15 +583,14 @@ TEST_F(Kettle, ReturnsAreBounded) {
     }
 }
 
-// No junction checks in fixed-tubesheet units, under the second RUVOZ path, or without a
-// reducer.
+// No junction checks under the second RUVOZ path or without a reducer (fixed-tubesheet
+// units check them: FixedTubesheetDesignLength).
 TEST_F(Kettle, NoJunctionChecks) {
     struct Case {
         float kind, rc24, reducer;
         const char* why;
     };
-    const Case cases[] = {{1.f, 1.f, kPlate, "fixed tubesheets"},
-                          {2.f, 3.f, kPlate, "run control word 24 = 3"},
+    const Case cases[] = {{2.f, 3.f, kPlate, "run control word 24 = 3"},
                           {2.f, 1.f, 0.f, "no reducer material"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

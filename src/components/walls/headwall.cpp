@@ -166,6 +166,9 @@ bool coneBeyondRules(Call& k) {
     if (!k.is(Shape::Conical) || !(k.shape > kConeRuleLimit)) return false;
     PUTMSG(k.e, code::msgno::ConeBeyondRules, msg::Error, 0, 0, 0, k.shape, kConeRuleLimit);
     noteBeyondRules(k.e, k.w.material, k.T);
+    // Its Error stopped its design: the report prints its message, no page of the zeros
+    // of a record that holds no design.
+    markNotDesigned(k.e, k.comp, code::msgno::ConeBeyondRules);
     return true;
 }
 
@@ -1124,6 +1127,25 @@ void pressures(Call& k) {
         long coldRule = 0;
         w.mawp = formedEndRulesPressure(k, true, w.mawpRule);
         w.map = formedEndRulesPressure(k, false, coldRule);
+    } else if (k.is(Shape::Conical)) {
+        // A cone carries on its wall less every allowance its thickness formula adds (CAI,
+        // CAO and Tol): the form of its code, on the diameter the page prints with it.
+        const float tol = w.u > 0.f ? w.u : w.ax;
+        const float eHot = w.t - w.c - k.extra - tol;
+        const bool reduced = !k.asme();
+        const ConeRating hot = coneRating(w.S, w.E, eHot, k.outsideD > 0.f ? w.Do : 0.f,
+                                          k.insideD > 0.f ? w.Di : 0.f, w.shape, reduced);
+        const ConeRating cold =
+            coneRating(w.Sc, w.E, tn - tol, k.outsideD > 0.f ? w.Do : 0.f,
+                       k.insideD > 0.f ? k.insideD : 0.f, w.shape, reduced);
+        w.mawp = std::isfinite(hot.P) ? hot.P : 0.f;
+        w.map = std::isfinite(cold.P) ? cold.P : 0.f;
+        w.mawpRule = headrule::ConeWall;
+        k.r3(headrec::r3::ConeMawpThickness) = eHot;
+        k.r3(headrec::r3::ConeMawpDiameter) = hot.D;
+        k.r3(headrec::r3::ConeMawpLength) = hot.l;
+        k.r3(headrec::r3::ConeMawpRule) = static_cast<float>(headrule::ConeWall);
+        k.r3(headrec::r3::ConeWallMawp) = w.mawp;
     } else {
         w.mawp = hotMawp(k, w.t);
         w.mawpRule = k.weldedFlatEnd() ? headrule::WeldedFlatEnd : headrule::Other;
@@ -1391,7 +1413,10 @@ void shellPartMinimum(Call& k) {
 
 // ---- End checks ----
 
-void endChecks(Call& k, float Rb, float rb) {
+// The end checks; returns the thickness a Division 2 knuckle check asks of a designed head
+// above the thickness its own rule built (0 when it asks no more): the head is then designed
+// again with it as its least thickness.
+float endChecks(Call& k, float Rb, float rb) {
     CoverWork& w = k.w;
     Engine& e = k.e;
     using namespace headrec;
@@ -1417,17 +1442,32 @@ void endChecks(Call& k, float Rb, float rb) {
     }
     if (k.comp == slot::KettleReducer)
         k.e.master.M(cells::kettle::ReducerAllowance, slot::KettleReducer) = w.c;
+    float asked = 0.f;
     if (k.divisionTwo()) {
-        float tk = 0.f;
         const float D = k.r1(CorrodedID);
-        if (k.givenT > 0.f || k.minT > 0.f) {
-            tk = k.r1(Thickness) - w.c - w.ax;
-            TKNUCK(e, k.comp, k.type, D, Rb, rb, tk, w.E, 1, k.rec);
-        } else {
-            TKNUCK(e, k.comp, k.type, D, Rb, rb, tk, w.E, 0, k.rec);
-            k.r1(Thickness) = std::max(RNDINC(tk + w.c + w.ax, 1.f, k.step()), w.tmin);
-            tk = k.r1(Thickness) - w.c - w.ax;
-            TKNUCK(e, k.comp, k.type, D, Rb, rb, tk, w.E, 1, k.rec);
+        // A designed head: the least thickness on the step (not below the minimum) that the
+        // knuckle check passes. It adds to the thickness the head's own rule built and never
+        // takes from it: a head built thinner than its rule carries less than the rule's
+        // pressure, and a cone or a hemisphere, which has no knuckle to check, keeps its own
+        // thickness.
+        if (!(k.givenT > 0.f || k.minT > 0.f)) {
+            float grown = 0.f;
+            if (TKNUCK(e, k.comp, k.type, D, Rb, rb, grown, w.E, 0, k.rec)) {
+                const float t = std::max(RNDINC(grown + w.c + w.ax, 1.f, k.step()), w.tmin);
+                if (t > k.r1(Thickness) + kCloseEnough) asked = t;
+            }
+        }
+        // The head as built (given, or designed) checked once; it carries no more than the
+        // knuckle check allows it.
+        float tk = k.r1(Thickness) - w.c - w.ax;
+        if (TKNUCK(e, k.comp, k.type, D, Rb, rb, tk, w.E, 1, k.rec)) {
+            const float Pa = k.r3(r3::KnuckleAllowed);
+            if (Pa > 0.f && Pa < w.mawp) {
+                w.mawp = Pa;
+                k.r1(Mawp) = Pa;
+                k.r3(r3::MawpRule) = static_cast<float>(headrule::Div2Knuckle);
+                MAWP(e, static_cast<float>(k.comp), 0.f, 0.f, Pa, 0.f, 0.f, 0.f);
+            }
         }
         k.r3(r3::RequiredNet) = tk;
     }
@@ -1435,6 +1475,7 @@ void endChecks(Call& k, float Rb, float rb) {
         const float q = w.cladOption == code::kCladdingNoCredit ? 1.f : w.q;
         k.r1(BetaOrEffective) = k.r1(Thickness) - w.tcl + w.tcl * q;
     }
+    return asked;
 }
 
 }  // namespace
@@ -1451,12 +1492,12 @@ KnuckleMaterial knuckleMaterial(const Engine& e, long component) {
     return {c(div2w::Allowable), c(div2w::Yield), c(div2w::Modulus)};
 }
 
-void TKNUCK(Engine& e, std::int64_t component, long /*headType*/, float D, float L, float r,
+bool TKNUCK(Engine& e, std::int64_t component, long /*headType*/, float D, float L, float r,
             float& t, float E, std::int64_t fixed, CompRecord& rec) {
     const long comp = static_cast<long>(component);
     if (comp != slot::FrontCover && comp != slot::RearCover && comp != slot::ShellCover &&
         comp != slot::KettleReducer)
-        return;
+        return false;
     auto r3 = [&](long word) -> float& { return rec(cylrec::at(3, word)); };
     const float step = e.run.rc(rc::UnitSystemCopy) >= 2.f ? 1.f : 0.0625f;
     if (fixed != 1) t += step;
@@ -1465,11 +1506,11 @@ void TKNUCK(Engine& e, std::int64_t component, long /*headType*/, float D, float
     const KnuckleMaterial m = knuckleMaterial(e, comp);
     if (!(m.S > 0.f) || !(m.Sy > 0.f) || !(m.Ey > 0.f)) {
         status(e, comp, "knuckle check skipped: no Division 2 material record available");
-        return;
+        return false;
     }
     if (!(r > 0.f) || !(L > r) || !(D > 0.f)) {
         status(e, comp, "knuckle check skipped: no knuckle geometry (L <= r or r = 0)");
-        return;
+        return false;
     }
     constexpr long kMaxSteps = 10000;
     float Pa = 0.f;
@@ -1507,6 +1548,7 @@ void TKNUCK(Engine& e, std::int64_t component, long /*headType*/, float D, float
         t += step;
     }
     if (P > Pa) PUTMSG(e, 901, msg::Warning, 0, 0, 0, P, Pa);
+    return true;
 }
 
 void V_VCOVX(Engine& e, const HeadWallArgs& a) {
@@ -1521,43 +1563,52 @@ void V_VCOVX(Engine& e, const HeadWallArgs& a) {
     std::string text(line);
     text.resize(80, ' ');
     hostStatusLine(e, kStatusLevel, text);
-    w = CoverWork{};
-    w.component = comp;
-    w.tol = kPipeTol;
-    w.material = a.material;
-    a.designCode = e.run.rc(rc::DesignCodeCopy);
     const float classWord43 = a.rec(cylrec::at(1, headrec::UnderTolerance));
-
-    bool first = true;
-    for (;;) {
-        restartPoint(k, first);
-        first = false;
-        if (coneBeyondRules(k)) return;
-        if (!materialAndStresses(k)) return;
-        if (w.cls == code::kPlateClass51) w.ax = classWord43;
-        shapeValues(k);
-        if (!k.is(Shape::Torispherical)) designLoop(k);
-        equivalentSphere(k);
-        const bool flat = k.is(Shape::Flat);
-        if (flat) {
-            w.t = w.tp;
-        } else {
-            minimumThickness(k);
-            if (k.is(Shape::Torispherical))
-                torisphericalPasses(k);
-            else
-                rounding(k);
+    a.designCode = e.run.rc(rc::DesignCodeCopy);
+    // A designed head the Division 2 knuckle check asks more of is designed once more, with
+    // that thickness as its least thickness (and then checked at the thickness built).
+    for (int knuckleRedesigns = 0;; ++knuckleRedesigns) {
+        w = CoverWork{};
+        w.component = comp;
+        w.tol = kPipeTol;
+        w.material = a.material;
+        bool first = true;
+        for (;;) {
+            restartPoint(k, first);
+            first = false;
+            if (coneBeyondRules(k)) return;
+            if (!materialAndStresses(k)) return;
+            if (w.cls == code::kPlateClass51) w.ax = classWord43;
+            shapeValues(k);
+            if (!k.is(Shape::Torispherical)) designLoop(k);
+            equivalentSphere(k);
+            const bool flat = k.is(Shape::Flat);
+            if (flat) {
+                w.t = w.tp;
+            } else {
+                minimumThickness(k);
+                if (k.is(Shape::Torispherical))
+                    torisphericalPasses(k);
+                else
+                    rounding(k);
+            }
+            if (actualThickness(k) == Next::Restart) continue;
+            break;
         }
-        if (actualThickness(k) == Next::Restart) continue;
+        settleTorisphericalHead(k);
+        pressures(k);
+        thicknessRule(k);
+        record(k);
+        thinHead(k);
+        shellPartMinimum(k);
+        const float asked =
+            endChecks(k, k.r1(headrec::BucklingCrown), k.r1(headrec::BucklingKnuckle));
+        if (asked > 0.f && knuckleRedesigns == 0) {
+            k.minT = asked;
+            continue;
+        }
         break;
     }
-    settleTorisphericalHead(k);
-    pressures(k);
-    thicknessRule(k);
-    record(k);
-    thinHead(k);
-    shellPartMinimum(k);
-    endChecks(k, k.r1(headrec::BucklingCrown), k.r1(headrec::BucklingKnuckle));
     if (!(a.givenE > 0.f)) a.givenE = w.E;
 }
 

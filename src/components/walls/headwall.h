@@ -56,8 +56,10 @@ void V_VCOVX(Engine& e, const HeadWallArgs& a);
 // 126 only; others return at once): inside diameter D, crown radius L, knuckle radius r,
 // thickness t, joint efficiency E. With `fixed` 1 the thickness is checked once; otherwise
 // it grows by 1 mm (1/16 in) until the knuckle holds the pressure (record word 45). Fills
-// record 2 word 30 and record 3 words 60 to 84; message 901 when it does not hold.
-void TKNUCK(Engine& e, std::int64_t component, long headType, float D, float L, float r,
+// record 2 word 30 and record 3 words 60 to 84; message 901 when it does not hold. False when
+// the component has no knuckle to check (no Division 2 material record, no knuckle geometry:
+// a cone, a hemisphere) or is not one of the four.
+bool TKNUCK(Engine& e, std::int64_t component, long headType, float D, float L, float r,
             float& t, float E, std::int64_t fixed, CompRecord& rec);
 
 // The allowable stress, yield strength and modulus of the Division 2 material record of a

@@ -314,10 +314,17 @@ float cylinder(float S, float E, float t, float Do, float Di, float factor, floa
 // 2 S E t cos a / (Di + 1.2 t cos a), Appendix 1-4(e) on the outside, 2 S E t cos a /
 // (Do - 0.8 t cos a).
 float cone(float S, float E, float t, float Do, float Di, float alphaDegrees, bool reduced) {
+    return coneRating(S, E, t, Do, Di, alphaDegrees, reduced).P;
+}
+
+}  // namespace
+
+ConeRating coneRating(float S, float E, float t, float Do, float Di, float alphaDegrees,
+                      bool reduced) {
     const float alpha = alphaDegrees / kRadian;
     const float cosA = std::cos(alpha);
     const float sinA = std::sin(alpha);
-    float p = 0.f;
+    ConeRating r;
     auto knuckleLength = [&](float Dm) {
         if (!reduced) return 0.f;
         const float v = Dm * t / cosA;
@@ -325,17 +332,17 @@ float cone(float S, float E, float t, float Do, float Di, float alphaDegrees, bo
     };
     const float inside = reduced ? 1.f : 1.2f, outside = reduced ? 1.f : 0.8f;
     if (Do > 0.f) {
-        const float Dk = Do - 2.f * knuckleLength(Do - t) * sinA;
-        p = pressure(2.f * S * E * t * cosA, Dk - outside * t * cosA);
+        r.l = knuckleLength(Do - t);
+        r.D = Do - 2.f * r.l * sinA;
+        r.P = pressure(2.f * S * E * t * cosA, r.D - outside * t * cosA);
     }
     if (Di > 0.f) {
-        const float Dk = Di - 2.f * knuckleLength(Di + t) * sinA;
-        p = pressure(2.f * S * E * t * cosA, Dk + inside * t * cosA);
+        r.l = knuckleLength(Di + t);
+        r.D = Di - 2.f * r.l * sinA;
+        r.P = pressure(2.f * S * E * t * cosA, r.D + inside * t * cosA);
     }
-    return p;
+    return r;
 }
-
-}  // namespace
 
 FormedEndLimits ellipsoidalLimits(Engine& e, float S, float E, float t, float Do, float Di,
                                   float K) {

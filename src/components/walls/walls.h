@@ -63,6 +63,20 @@ struct MawpArgs {
 };
 void MAWPCO(Engine& e, const MawpArgs& a);
 
+// A cone's wall turned round: the pressure P = 2 S E t cos(a) / (D -+ k t cos(a)) that a
+// (corroded) wall t carries on the outside diameter Do (- k t cos(a)) or the inside diameter
+// Di (+ k t cos(a); it wins when both are positive) at the half-apex angle a in degrees, with
+// the diameter D of the formula. Under ASME VIII-1 (not `reduced`) k is 0.8 on Do (Appendix
+// 1-4(e)) and 1.2 on Di (UG-32(g)) and D the cone's own diameter; under the other codes
+// (`reduced`) k is 1 and D the diameter D_K of the wall away from the junction,
+// D -+ ... less 2 l sin(a) with l = sqrt(Dm t / cos(a)), Dm = Do - t or Di + t. P is 0 where
+// the denominator leaves no wall.
+struct ConeRating {
+    float P = 0.f, D = 0.f, l = 0.f;
+};
+ConeRating coneRating(float S, float E, float t, float Do, float Di, float alphaDegrees,
+                      bool reduced);
+
 // The limits of a formed end: the crown-radius form, the knuckle-buckling form and the
 // curve chart (each absent where it does not apply); MAWPCO takes the least of those
 // present.

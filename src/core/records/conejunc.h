@@ -8,6 +8,13 @@ namespace kalvo::conejunc {
 inline constexpr long ConeThk = 22;      // cone thickness reached
 inline constexpr long CylRequired = 29;  // cylinder thickness required at the junction
 inline constexpr long LargeEndCyl = 44;  // cylinder thickness reached at the large end
+// The pressures up to which each end carries its load with the walls as built (0: no
+// pressure makes it fail), hot and corroded and new and cold; written by the steps that
+// check the junctions, after the check.
+inline constexpr long LargeEndCarries = 49;
+inline constexpr long LargeEndCarriesCold = 50;
+inline constexpr long SmallEndCarries = 51;
+inline constexpr long SmallEndCarriesCold = 52;
 inline constexpr long kWords = 100;
 
 // Component-store records.
@@ -64,6 +71,8 @@ inline constexpr long Material42 = 42;     // second material of the design-data
 inline constexpr long Material43 = 43;     // first material of both pages
 inline constexpr long Length44 = 44;       // the length printed after the junction lines
 inline constexpr long DiameterBasis = 45;  // 2.0: the cylinder formula on Di, else on De1
+inline constexpr long LargeEndCarries = conejunc::LargeEndCarries;
+inline constexpr long SmallEndCarries = conejunc::SmallEndCarries;
 }  // namespace printed
 
 }  // namespace kalvo::conejunc

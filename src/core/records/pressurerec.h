@@ -99,5 +99,11 @@ inline constexpr long ConeLength = 57;           // design length of the cone
 inline constexpr long ConeStress1 = 130;         // record 2 word 30: a stress of the junction
 inline constexpr long ConeStress2 = 128;         // record 2 word 28: a stress of the junction
 inline constexpr long ConeJunctionLength = 134;  // record 2 word 34: a length of the junction
+// The pressure the cone's wall carries and the MAWP's rule (record 3).
+inline constexpr long ConeMawpThickness = kRecordThree + headrec::r3::ConeMawpThickness;
+inline constexpr long ConeMawpDiameter = kRecordThree + headrec::r3::ConeMawpDiameter;
+inline constexpr long ConeMawpLength = kRecordThree + headrec::r3::ConeMawpLength;
+inline constexpr long ConeMawpRule = kRecordThree + headrec::r3::ConeMawpRule;
+inline constexpr long ConeWallMawp = kRecordThree + headrec::r3::ConeWallMawp;
 
 }  // namespace kalvo::prsrec

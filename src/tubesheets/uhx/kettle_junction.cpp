@@ -62,6 +62,12 @@ class Recheck {
 
     void run(float Ps, long n) {
         keep();
+        // The junction key holds the checks at the design pressure, which the reducer's
+        // junction pages print; the load cases keep their own records (JNCSAV).
+        std::int64_t status = compstore::NotStored;
+        DSKIO(e_, compstore::Read, 0, 0, kettle::JunctionKey, status);
+        const bool designKey = status == compstore::Done;
+        const CompRecord design = e_.store.in;
         if (!std::isfinite(Ps)) {
             skip(n, "the shell pressure is not a finite number");
         } else if (!componentsStored()) {
@@ -78,6 +84,11 @@ class Recheck {
             checkEnd(mode, kSmallEnd, Ps, kettle::SmallEndJunction);
             JNCSAV(e_, j_.record.w, e_.walls.heads.headWork.w, n);
             storeJunctionKey();
+        }
+        if (designKey) {
+            e_.store.in = design;
+            DSKIO(e_, compstore::Write, compstore::FromIn, kettle::kJunctionRecords,
+                  kettle::JunctionKey, status);
         }
         putBack();
     }
