@@ -71,7 +71,8 @@ struct FlangeLoadArgs {
     float RIGOPT = 0.f;   // out: rigidity option in force (1 or 2)
     float DLAPR = 0.f;    // reaction diameter of a loose ring
     float FFA = 0.f;      // out: full-face gasket: A
-    float FFB = 0.f;      // out: full-face gasket: B
+    float FFB = 0.f;      // in/out: full-face gasket: the diameter its face ends at inside
+                          //   (above 0 at entry: the gasket's own; else the bore B)
     float FFHG = 0.f;     // out: full-face gasket: hG
     float FFHR = 0.f;     // out: full-face gasket: hR
     float FFHE = 0.f;     // out: full-face gasket: hG hR / (hG + hR)
