@@ -57,8 +57,9 @@ enum FormulaId {
     AsmeCylinderDe,  // ASME cylinder on the outside radius (Appendix 1-1)
     AsmeConeDi,      // ASME cone on the inside diameter (UG-32(g))
     AsmeConeDe,      // ASME cone on the outside diameter (Appendix 1-4(e))
+    AsmeLongitudinal,  // ASME cylinder, longitudinal stress (UG-27(c)(2))
 };
-constexpr std::array<Formula, 13> kFormulas = {{
+constexpr std::array<Formula, 14> kFormulas = {{
     {"P*Di / (2*f*z-P) + CAI+CAO+Tol", "EQUATION00426"},
     {"P*De / (2*f*z+P) + CAI+CAO+Tol", "EQUATION00427"},
     {"P*Di / ((2*f*z-P)*COS(Alpha)) + CAI+CAO+Tol", "EQUATION00428"},
@@ -72,6 +73,7 @@ constexpr std::array<Formula, 13> kFormulas = {{
     {"P*(De/2) / (f*z+0.4*P) + CAI+CAO+Tol", "EQUATION00567"},
     {"P*Di/((2*f*z-1.2*P)*COS(Alpha))+CAI+CAO+Tol", "EQUATION00568"},
     {"P*De/((2*f*z+0.8*P)*COS(Alpha))+CAI+CAO+Tol", "EQUATION00569"},
+    {"P*(Di/2) / (2*f*zc+0.4*P) + CAI+CAO+Tol", "EQUATION03240"},
 }};
 constexpr std::size_t kFormulaWidth = 43;
 // The E1 formula is a field of 52 characters that closes with "=" in its last character.
@@ -344,10 +346,16 @@ class PressurePages {
             .text("W00L43", formula(asme() ? (onDe ? AsmeCylinderDe : AsmeCylinderDi)
                                            : (onDe ? CylinderDe : CylinderDi)))
             .value(kThk, formulaThickness(), kLength)
-            .clause("W00L10", onDe ? "C2.1.4.3" : "C2.1.4.1")
-            .length(w::Nominal)
-            .pages(page, count)
-            .send("V_CO0020");
+            .clause("W00L10", onDe ? "C2.1.4.3" : "C2.1.4.1");
+        // Under the ASME rules the wall for the longitudinal stress beside it (UG-27(c)(2),
+        // the circumferential joints' efficiency zc, on the corroded inside radius).
+        if (asme() && word(w::CylCircEfficiency) > 0.f)
+            page_.text("W00L43", formula(AsmeLongitudinal))
+                .value(kThk, word(w::CylLongitudinalThk), kLength)
+                .value("E00L2200", word(w::CylCircEfficiency));
+        else
+            page_.text("W00L43", " ").dash().dash();
+        page_.length(w::Nominal).pages(page, count).send("V_CO0020");
     }
 
     // The inside height hi of the ellipse the radius formulas take, Di / (2 K) on the page's

@@ -560,13 +560,6 @@ bool externalPressure(Cyl& k) {
         k.rootW98 = k.root(cylrec::ExtTotal);
         k.r = main;
     }
-    if (ringed) {
-        m.M(cells::cylinder::RingDesignLength, slot::ShellRings) = k.w(cylrec::ExtRingLength);
-        m.M(cells::cylinder::RingSpacing, ringSlot) = k.w(cylrec::ExtLongest);
-    }
-    if (s == slot::KettleCylinder)
-        m.M(cells::cylinder::KettleExtWall) =
-            k.w(cylrec::ExtTotal) - k.w(cylrec::Corrosion) - k.w(cylrec::R2Word15);
     // (A check that could not be made has its own Warning and no allowable to compare.)
     const bool extChecked =
         k.w(cylrec::kExtBlockOffset + epw::FailFlag) != epw::kNotChecked;
@@ -574,17 +567,37 @@ bool externalPressure(Cyl& k) {
         k.w(cylrec::ExtTubeCheck77) < k.w(cylrec::ExtTubeCheck58))
         PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0, k.w(cylrec::ExtTubeCheck58),
                k.w(cylrec::ExtTubeCheck77));
-    // Stiffening rings.
+    // Stiffening rings, sized or checked (UG-29) for the spacing they are placed at (the
+    // job's, where it gives one). Their spacing bounds the shell's unsupported length only
+    // where they hold: rings too small for it leave the shell its whole length, and the shell
+    // is checked (designed) again over it without them; their words stay for their page.
     if (ringed && k.w(cylrec::R2RingCount) > 0.f) {
         const long hId = s == slot::Shell ? in::ShellRingHeight : in::KettleRingHeight;
         const long bId = s == slot::Shell ? in::ShellRingWidth : in::KettleRingWidth;
         if (k.in(hId) > 0.f) k.w(cylrec::R2RingHeight) = k.in(hId);
         if (k.in(bId) > 0.f) k.w(cylrec::R2RingWidth) = k.in(bId);
-        STFRNG(k.e, s);
-        // The ring sizing names the ring component in its messages; what follows is the
-        // cylinder's again.
+        const float spacing = m.M(cells::cylinder::GivenRingSpacing, s);
+        if (spacing > 0.f) k.w(cylrec::R2RingSpacing) = spacing;
+        const bool holds = STFRNG(k.e, s);
         k.e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
+        if (!holds) {
+            const float credited = k.w(cylrec::ExtRingLength);
+            k.w(cylrec::R2RingCount) = 0.f;
+            EpcalArgs whole = given;
+            whole.noRings = true;
+            runEpcal(k, whole);
+            m.M(col::Material, s) = whole.material;
+            PUTMSG(k.e, code::msgno::RingsNotCredited, msg::Warning, 0, 0, 0, credited,
+                   k.w(cylrec::ExtRingLength));
+        }
     }
+    if (ringed) {
+        m.M(cells::cylinder::RingDesignLength, slot::ShellRings) = k.w(cylrec::ExtRingLength);
+        m.M(cells::cylinder::RingSpacing, ringSlot) = k.w(cylrec::ExtLongest);
+    }
+    if (s == slot::KettleCylinder)
+        m.M(cells::cylinder::KettleExtWall) =
+            k.w(cylrec::ExtTotal) - k.w(cylrec::Corrosion) - k.w(cylrec::R2Word15);
     k.w(cylrec::ExtRequired) = k.w(cylrec::ExtTotal);
     k.w(cylrec::ExtRequiredBare) = k.w(cylrec::R2ExtBare);
     return true;
@@ -595,10 +608,14 @@ void ringCells(Cyl& k) {
     if (k.s != slot::Shell && k.s != slot::KettleCylinder) return;
     MasterArray& m = k.m;
     const long ring = k.s == slot::Shell ? slot::ShellRings : slot::KettleRings;
-    if (k.w(cylrec::R2RingCount) > 0.f || toInt(k.in(in::SaddleShearOption)) == 2) {
+    // Rings sized for the shell are reported whether or not their check credits them.
+    if (k.w(cylrec::R2RingCount) > 0.f || k.w(cylrec::R2RingsSized) > 0.f ||
+        toInt(k.in(in::SaddleShearOption)) == 2) {
         float& current = k.e.run.rc(rc::CurrentComponent);
         const float saved = current;
-        current = static_cast<float>(ring);
+        // Named on the shell the rings stiffen: slot 184 shares its name with a kettle
+        // reducer junction.
+        current = static_cast<float>(k.s);
         PUTMSG(k.e, code::msgno::RingNote, msg::Note, 0, 0, 0, 0.f, 0.f);
         current = saved;
     } else {

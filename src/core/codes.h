@@ -1446,6 +1446,9 @@ inline constexpr std::int64_t BelowExternal = 720;        // Warning: given wall
                                                           //   external pressure requires
 inline constexpr std::int64_t BelowRequired = 203;        // the given wall below the required one
 inline constexpr std::int64_t RingNote = 488;             // Note on the ring component
+// Warning on a shell: its stiffening rings are too small for their spacing (value 1): the
+// shell is checked over its whole length (value 2) without them.
+inline constexpr std::int64_t RingsNotCredited = 3240;
 inline constexpr std::int64_t TubeTempLimit = 765;  // Warning: tube temperature below the limit
 inline constexpr std::int64_t BandLength = 963;     // Warning: given length below the band
 inline constexpr std::int64_t TubeExternal = 97;    // Warning: tube external check

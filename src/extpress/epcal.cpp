@@ -577,6 +577,14 @@ void notChecked(Engine& e, ExtPressBlock& block, float material) {
 
 }  // namespace
 
+long ringsAtSpacing(float total, float spacing) {
+    if (!(spacing > 0.f) || !(total > spacing) || !std::isfinite(total / spacing)) return 0;
+    // The bays of the spacing that cover the length, less one: a ring between each two.
+    constexpr float kSlack = 1.0e-4f;  // a length that is a whole number of bays
+    const float bays = std::ceil(total / spacing - kSlack);
+    return bays >= 2.f && bays < 1.0e6f ? static_cast<long>(bays) - 1 : 0;
+}
+
 float ellipseK0(float ratio) {
     if (ratio >= kK0Ratio.front()) return kK0.front();
     if (ratio <= kK0Ratio.back()) return kK0.back();
@@ -930,27 +938,37 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
 
         // Stiffening rings of the shell cylinders: the ring count from the total length and
         // the longest unsupported length, the design length between the rings; the main loop
-        // runs once more with a changed design length.
+        // runs once more with a changed design length. Rings the job places at a given
+        // spacing divide the whole length at that spacing (the count given, else as many as
+        // the spacing puts between the ends), and the spacing is the design length. Rings
+        // that their check does not credit (a.noRings) leave the whole length.
         bool rerun = false;
         if (w.comp == kShell || w.comp == kKettleShell) {
             const bool isShell = w.comp == kShell;
             const long option =
                 toInt(e.input.cell(isShell ? in::ShellRingOption : in::KettleRingOption));
+            const bool placed = option != 2 && !a.noRings;
             const float given = e.master.M(cells::cylinder::GivenRingCount,
                                            isShell ? slot::ShellRings : slot::KettleRings);
+            const float spacing = e.master.M(cells::cylinder::GivenRingSpacing, w.comp);
             const float total = block(epw::TotalLength);
             const float longestCaller = longest * e.run.rc(rc::LengthUnitsPerInch);
             long n = 0;
-            if (option != 2 && given > 0.f) {
+            if (placed && given > 0.f) {
                 n = toInt(given);
-            } else if (option != 2 && longestCaller > 0.f) {
+            } else if (placed && spacing > 0.f) {
+                n = ringsAtSpacing(total, spacing);
+            } else if (placed && longestCaller > 0.f) {
                 const float ratio = total / longestCaller;
                 n = toInt(ratio);
                 if (n == 0 && ratio > 0.9f && ratio < 1.1f) n = 1;
             }
-            const bool fixed =
-                given > 0.f && e.master.M(cells::cylinder::GivenRingSpacing, kShell) > 0.f;
-            if (option != 2 && n >= 1 && !fixed && !adjusted) {
+            const bool fixed = spacing > 0.f;
+            if (fixed && n >= 1 && spacing != a.L0) {
+                a.L0 = spacing;
+                rerun = round == 0;
+            }
+            if (placed && n >= 1 && !fixed && !adjusted) {
                 float design = total / static_cast<float>(n);
                 if (longestCaller < design) {
                     design = total / static_cast<float>(n + 1);

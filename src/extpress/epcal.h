@@ -38,8 +38,15 @@ struct EpcalArgs {
     float chart = 0.f;        // chart number override (0: the material's chart)
     float skip = 0.f;         // above 0: the check of the given thickness is skipped for the
                               //   rear cover (6) while its master thickness is not given
+    bool noRings = false;     // shell cylinders: no stiffening rings are placed (their check
+                              //   did not credit them): the whole design length
     std::int64_t component = 0;
 };
+
+// The stiffening rings a given spacing puts along a shell of design length `total`: one
+// between each two bays of the spacing that cover the length (0 when the spacing is not
+// shorter than the length).
+long ringsAtSpacing(float total, float spacing);
 
 // The factor K0 of an ellipsoidal head's equivalent radius K0 x Do at D/2h, linear between
 // the points of the table (D/2h descending); outside the table its end points hold.

@@ -65,7 +65,7 @@ float factorA(Engine& e, float material, float temperature, float b) {
 
 }  // namespace
 
-void STFRNG(Engine& e, std::int64_t component) {
+bool STFRNG(Engine& e, std::int64_t component) {
     CompRecord& r = e.store.out;
     const bool kettle = component == slot::KettleCylinder;
     const long ringSlot = kettle ? slot::KettleRings : slot::ShellRings;
@@ -78,7 +78,7 @@ void STFRNG(Engine& e, std::int64_t component) {
     if (!(ls > 0.f)) {
         e.platform.host.log(1, " STFRNG - component " + std::to_string(component) +
                                    ": no ring spacing, no ring sized");
-        return;
+        return false;
     }
     r(rw::Spacing) = ls;
     const float Do = r(rw::OD);
@@ -153,9 +153,11 @@ void STFRNG(Engine& e, std::int64_t component) {
         b += step;
         h = 8.f * b;
     }
-    if (Is > ringI && IsShell > combined) {
-        e.run.rc(rc::CurrentComponent) =
-            static_cast<float>(kettle ? slot::KettleCylinder : ringSlot);
+    // The messages name the shell the rings stiffen (slot 184 shares its name with a kettle
+    // reducer junction).
+    const bool holds = !(Is > ringI && IsShell > combined);
+    if (!holds) {
+        e.run.rc(rc::CurrentComponent) = static_cast<float>(shellSlot);
         PUTMSG(e, kMsgRingAlone, msg::Warning, 0, 0, 0, 0.f, 0.f);
         PUTMSG(e, kMsgRingWithShell, msg::Warning, 0, 0, 0, 0.f, 0.f);
     }
@@ -173,6 +175,7 @@ void STFRNG(Engine& e, std::int64_t component) {
     e.master.M(col::Thickness, ringSlot) = b;
     e.master.M(cells::cylinder::RingCount, ringSlot) = r(rw::RingCount);
     e.master.M(cells::cylinder::RingHeight, ringSlot) = h;
+    return holds;
 }
 
 }  // namespace kalvo

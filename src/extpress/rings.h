@@ -13,9 +13,11 @@ struct Engine;
 
 // STFRNG: sizes the rings of component 1 (the shell) or 127 (the kettle shell cylinder) on
 // the cylinder's record in CompRecOut (ring words 120 to 151), stores the ring in the
-// master cells of slot 184 (183) and posts messages 343 and 511 under that component when
-// a given ring is too small.
-void STFRNG(Engine& e, std::int64_t component);
+// master cells of slot 184 (183) and posts messages 343 and 511 under the shell (the kettle
+// shell cylinder) when a given ring is too small. Returns whether the ring holds (its moment
+// of inertia alone or with its shell band reaches the one its spacing requires): only then
+// does its spacing bound the shell's unsupported length.
+bool STFRNG(Engine& e, std::int64_t component);
 
 }  // namespace kalvo
 

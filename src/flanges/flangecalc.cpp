@@ -4,6 +4,7 @@
 // hot and cold rating passes, the gasket checks and the trace.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -633,12 +634,35 @@ class JointCalc {
     void storeRatings(bool hot) {
         const long k = j_.k;
         const float t2 = w_(cw::TemperatureSide2), t1 = w_(cw::TemperatureSide1);
+        if (hot) {
+            hotRatings_ = {};
+            hotBoltAllowable_ = x_.boltDesignAllowable;
+        }
+        // The bolts' allowable at the test temperature not below the design temperature's:
+        // with it, a part whose own allowable is not lower either carries its MAWP corroded at
+        // the test temperature (the hot pass runs first).
+        const bool boltsNotLower = x_.boltDesignAllowable >= hotBoltAllowable_;
         auto enter = [&](long component, float temperature, float stress, float pressure) {
             if (component <= 0) return;
-            if (hot)
+            if (hot) {
+                for (Rating& r : hotRatings_)
+                    if (r.component == 0 || r.component == component) {
+                        r = {component, stress, pressure};
+                        break;
+                    }
                 MAWP(e_, static_cast<float>(component), temperature, stress, pressure, 0.f, 0.f, 0.f);
-            else
-                MAWP(e_, static_cast<float>(component), 0.f, 0.f, 0.f, temperature, stress, pressure);
+                return;
+            }
+            // The new joint at the test temperature: Appendix 2 rates a new hub lower than the
+            // corroded one where its thicker neck draws a larger share of the moment (d, and
+            // with it L, grows with g0^2, f with a smaller g1/g0), so the corroded joint's
+            // rating there stands as its least.
+            float corroded = 0.f;
+            for (const Rating& r : hotRatings_)
+                if (r.component == component && boltsNotLower && stress >= r.stress)
+                    corroded = r.pressure;
+            MAWP(e_, static_cast<float>(component), 0.f, 0.f, 0.f, temperature, stress,
+                 NewPartPressure(pressure, corroded));
         };
         if (j_.jointCase != 9 && j_.jointCase != 10) {
             if (k == 21 && hot)
@@ -666,6 +690,14 @@ class JointCalc {
     Block<float, 280, "CompWork">& w_;
     Joint& j_;
     fj::FlangeCalcArray x_{};
+    // The hot pass's ratings of the joint's parts (component, allowable, MAWP) and its bolts'
+    // allowable, for the cold pass.
+    struct Rating {
+        long component = 0;
+        float stress = 0.f, pressure = 0.f;
+    };
+    std::array<Rating, 8> hotRatings_{};
+    float hotBoltAllowable_ = 0.f;
 };
 
 // The trace of the joint: the exit line and the first 100 words of the last pass.

@@ -136,6 +136,7 @@ void FlangeLoad::run() {
     slipOnBore_ = typeIn(type, code::kFlangeType16, code::kFlangeType20) ||
                   typeIs(type, code::kFlangeType24);
     fullFace_ = bodyflange::fullFaceFacing(e_);
+    face_ = a_.FFB > 0.f && std::isfinite(a_.FFB) ? a_.FFB : 0.f;
     word(flgrec::OptionalPairMark) = optionalPair_ ? 1.f : 0.f;
     word(flgrec::RingMethodMark) = ringOnly_ ? 1.f : 0.f;
     const float opt = e_.input.cell(in::RigidityOption);
@@ -251,7 +252,10 @@ void FlangeLoad::passStart(const Loads& l) {
     A_ = a_.ZZ169 > 0.f ? a_.BCZ - a_.XNDBZ : a_.FDZ;
     word(flgrec::OutsideDiameter) = A_;
     if (fullFace_) {
-        float& bore = word(flgrec::Bore);
+        // The gasket's face ends at its own inside diameter where the caller gives it (the
+        // new joint keeps the designed gasket), else at the bore.
+        float face = face_;
+        float& bore = face > 0.f ? face : word(flgrec::Bore);
         const LeverArms arms =
             FFLEVR(e_, a_.SODX, a_.SIDX, static_cast<float>(cls_), a_.TFLTY, bore, A_, a_.BCZ);
         a_.FFA = A_;

@@ -72,7 +72,8 @@ struct FlangeLoadArgs {
     float DLAPR = 0.f;    // reaction diameter of a loose ring
     float DLOAD = 0.f;    // diameter of the pressure end force of a lap side (0: G)
     float FFA = 0.f;      // out: full-face gasket: A
-    float FFB = 0.f;      // out: full-face gasket: B
+    float FFB = 0.f;      // in/out: full-face gasket: the diameter its face ends at inside
+                          //   (above 0 at entry: the gasket's own; else the bore B)
     float FFHG = 0.f;     // out: full-face gasket: hG
     float FFHR = 0.f;     // out: full-face gasket: hR
     float FFHE = 0.f;     // out: full-face gasket: hG hR / (hG + hR)

@@ -74,7 +74,7 @@ Loads FlangeLoad::trialLoads(float p, bool& ok) {
     // already holds it).
     float ratio = 0.f;
     if (fullFace_) {
-        float bore = word(flgrec::Bore);
+        float bore = face_ > 0.f ? face_ : word(flgrec::Bore);
         const LeverArms arms = FFLEVR(e_, a_.SODX, a_.SIDX, static_cast<float>(cls_), a_.TFLTY,
                                       bore, word(flgrec::OutsideDiameter), a_.BCZ);
         ratio = arms.ratio;

@@ -99,6 +99,7 @@ class FlangeLoad {
     bool looseHub_ = false;
     bool slipOnBore_ = false;
     bool fullFace_ = false;
+    float face_ = 0.f;  // the full-face gasket's own inside diameter (0: the bore B)
     float option_ = 2.f;  // rigidity option
     bool aborted_ = false;
     bool overstressed_ = false;

@@ -57,6 +57,14 @@ inline constexpr int kDishFlangeSteps = 400;
 // flange's ambient allowable. 0 when a case fails at any pressure or nothing is rated.
 float backingRingMawp(const BackingRingRating& r, float t);
 
+// The MAP of the split backing ring: the new ring (`cold`, thickness `tNew`) rated at the
+// test temperature, and at least the corroded ring (`hot`'s geometry and loads, thickness
+// `tCorroded`) rated with the allowables of the test temperature. The new ring's smaller bore
+// moves its bearing circle Gr = (Dt + B)/2 inward and lengthens the arm of every load, so
+// that the rule alone rates it below the corroded ring; the new ring holds the corroded one.
+float backingRingMap(const BackingRingRating& cold, float tNew, const BackingRingRating& hot,
+                     float tCorroded);
+
 // V_SIFHF: designs (mode 0) or rates (input word 76 = 1 new and cold, 2 corroded) the
 // inside floating head. CompRecOut words 1 to 500 are the floating head record (zero at
 // entry); `coverA` (record 1 words 1 to 50) and `coverB` are the two cover lists the cover

@@ -16,6 +16,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "flanges/floathead_work.h"
+#include "run/mawp.h"
 #include "run/messages.h"
 
 namespace kalvo::fh {
@@ -603,6 +604,18 @@ float backingRingMawp(const BackingRingRating& r, float t) {
     if (amAllowed < r.Wm2 / r.Sa) return 0.f;
     if (r.Wm1 > 0.f) mawp = std::min(mawp, r.P0 * amAllowed * r.Sb / r.Wm1);
     return std::isfinite(mawp) && mawp < std::numeric_limits<float>::max() ? mawp : 0.f;
+}
+
+float backingRingMap(const BackingRingRating& cold, float tNew, const BackingRingRating& hot,
+                     float tCorroded) {
+    BackingRingRating corroded = hot;
+    corroded.Sro = cold.Sro;
+    corroded.Sra = cold.Sra;
+    corroded.Sfa = cold.Sfa;
+    corroded.Sa = cold.Sa;
+    corroded.Sb = cold.Sb;
+    const float carried = hot.P0 > 0.f ? backingRingMawp(corroded, tCorroded) : 0.f;
+    return NewPartPressure(backingRingMawp(cold, tNew), carried);
 }
 
 }  // namespace kalvo

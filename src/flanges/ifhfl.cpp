@@ -641,6 +641,9 @@ class InsideHead {
         if (given(out_(fhrec::FlangeMawp)))
             MAWP(e_, slot::RearCoverFlange, 0.f, 0.f, 0.f, Tt, out_(fhrec::FlangeDesignAllowable),
                  out_(fhrec::FlangeMawp));
+        const float newFlange = out_(fhrec::FlangeMawp);
+        const float newFlangeS = out_(fhrec::FlangeDesignAllowable);
+        const float newBoltS = out_(fhrec::BoltDesignAllowable);
 
         // At the design temperature.
         current(slot::RearCoverFlange);
@@ -659,9 +662,22 @@ class InsideHead {
              0.f, 0.f, 0.f);
         MAWP(e_, slot::FloatHeadBackingRing, T, out_(fhrec::RingDesignAllowable), out_(fhrec::RingMawp),
              0.f, 0.f, 0.f);
+        // The ring's MAP again, now that the corroded ring's loads are known.
+        if (w_.ringCold.P0 > 0.f)
+            MAWP(e_, slot::FloatHeadBackingRing, 0.f, 0.f, 0.f, w_.ringColdT, w_.ringCold.Sro,
+                 backingRingMap(w_.ringCold, ringStrength(false), w_.ringHot, ringStrength(true)));
         if (given(out_(fhrec::FlangeMawp))) {
             MAWP(e_, slot::RearCoverFlange, T, out_(fhrec::FlangeDesignAllowable),
                  out_(fhrec::FlangeMawp), 0.f, 0.f, 0.f);
+            // The new flange ring of a dished cover: its smaller bore and thicker cover move
+            // the thrust Hr and the moment, so that the rule may rate it below the corroded
+            // ring; with no allowable lower at the test temperature the corroded ring carries
+            // its MAWP there, and the new ring at least that.
+            const bool notLower = newFlangeS >= out_(fhrec::FlangeDesignAllowable) &&
+                                  newBoltS >= out_(fhrec::BoltDesignAllowable);
+            if (given(newFlange) && notLower)
+                MAWP(e_, slot::RearCoverFlange, 0.f, 0.f, 0.f, Tt, newFlangeS,
+                     NewPartPressure(newFlange, out_(fhrec::FlangeMawp)));
             return;
         }
         flangeEstimate();
@@ -780,7 +796,7 @@ void settleBevelledBackingRing(Engine& e) {
              backingRingMawp(w.ringHot, strength(true)), 0.f, 0.f, 0.f);
     if (w.ringCold.P0 > 0.f)
         MAWP(e, static_cast<float>(ring), 0.f, 0.f, 0.f, w.ringColdT, w.ringCold.Sro,
-             backingRingMawp(w.ringCold, strength(false)));
+             backingRingMap(w.ringCold, strength(false), w.ringHot, strength(true)));
     e.run.rc(rc::CurrentComponent) = saved;
 }
 

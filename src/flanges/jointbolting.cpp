@@ -86,8 +86,10 @@ float flangeOutsideDiameter(const Engine& e, float boltCircle, float edge) {
     return RNDINC(boltCircle + 2.f * edge, 1.f, e.run.rc(rc::LengthStep));
 }
 
-float boltLimitedPressure(float Ab, float Sb, float b, float G, float m, float ribTerm) {
-    const float divisor = 2.f * kPi * b * G * m + ribTerm + 0.7854f * G * G;
+float boltLimitedPressure(float Ab, float Sb, float b, float G, float m, float ribTerm,
+                          float leverFactor) {
+    const float divisor =
+        (2.f * kPi * b * G * m + ribTerm) * (1.f + leverFactor) + 0.7854f * G * G;
     if (!(divisor > 0.f)) return 0.f;
     return Ab * Sb / divisor;
 }

@@ -57,8 +57,11 @@ long maxBoltCount(float boltCircle, float minSpacing);
 float flangeOutsideDiameter(const Engine& e, float boltCircle, float edge);
 
 // The pressure the bolts of a given joint carry on gasket 1 (or 2):
-// Ab Sb / (2 pi b G m + ribTerm + 0.7854 G^2); 0 when the divisor is not positive.
-float boltLimitedPressure(float Ab, float Sb, float b, float G, float m, float ribTerm);
+// Ab Sb / ((2 pi b G m + ribTerm)(1 + f) + 0.7854 G^2), f = hG / hR of a full-face gasket
+// (its contact outside the bolt circle loads the bolts too, as in the design's Wm1; 0 for
+// any other gasket); 0 when the divisor is not positive.
+float boltLimitedPressure(float Ab, float Sb, float b, float G, float m, float ribTerm,
+                          float leverFactor = 0.f);
 
 // The bolting material at a bolt size: PROP code 11 is asked again with each answer until
 // it answers 0 or the material it was asked about; after 10 questions the last answer

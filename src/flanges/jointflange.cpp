@@ -47,6 +47,7 @@ FlangeLoadResult flangeLoad(Engine& e, const FlangeLoadInputs& f) {
     a.HGPXI = f.hp;
     a.GMX = g.G;
     a.SIDX = s.bore;
+    a.FFB = s.gasketFace;
     a.DPRES = f.pressure;
     a.SODX = s.cylinderOD;
     a.AVAN = static_cast<float>(s.cls);

@@ -358,7 +358,8 @@ void fullFaceLevers(const GasketWork& x, const GasketStepArgs& a, GasketResult& 
     if (!bodyflange::fullFaceFacing(x.e) || !(a.flangeOD > 0.f) || !(a.boltCircle > 0.f))
         return;
     float d = 0.f;
-    const LeverArms l = FFLEVR(x.e, s.cylinderOD, s.bore, static_cast<float>(s.cls), s.type, d,
+    const float face = s.gasketFace > 0.f ? s.gasketFace : s.bore;
+    const LeverArms l = FFLEVR(x.e, s.cylinderOD, face, static_cast<float>(s.cls), s.type, d,
                                a.flangeOD, a.boltCircle);
     g.G = l.Gr;
     g.b = l.q;

@@ -19,12 +19,12 @@ Bolt givenBolt(const Engine& e, float type1) {
 
 BoltPressures boltLimitedPressures(const BoltPressureArgs& a) {
     BoltPressures p;
-    const auto one = [&](const Gasket& g) {
+    const auto one = [&](const Gasket& g, float f) {
         return boltLimitedPressure(a.Ab, a.S, g.b, g.G, g.m,
-                                   2.f * g.ribLength * g.ribWidth * g.ribM);
+                                   2.f * g.ribLength * g.ribWidth * g.ribM, f);
     };
-    if (a.rate1) p.p1 = one(a.g1);
-    if (a.rate2) p.p2 = one(a.g2);
+    if (a.rate1) p.p1 = one(a.g1, a.leverFactor[0]);
+    if (a.rate2) p.p2 = one(a.g2, a.leverFactor[1]);
     return p;
 }
 
@@ -158,6 +158,8 @@ void JointDesign::boltLimitedPressures() {
     a.S = bolting_.sb;  // the bolt stress S under input 1105 = 2
     a.g1 = gk_.g1;
     a.g2 = gk_.g2;
+    a.leverFactor[0] = gk_.leverFactor[0];
+    a.leverFactor[1] = gk_.leverFactor[1];
     a.rate1 = w_(cw::Thickness1) > 0.f;
     a.rate2 = w_(cw::Thickness2) > 0.f && hasGasket2();
     const BoltPressures p = jointwork::boltLimitedPressures(a);

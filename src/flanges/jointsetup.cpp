@@ -187,6 +187,7 @@ Side attachedCylinder(Engine& e, Side s, long first) {
     s.corrosion = isType(s.type, {31, 32}) ? 0.f : w(first + 12);
     if (w(cw::Mode) == 0.f) s = overlayBore(e, s, first == cw::CylinderID1);
     s = claddedHub(e, s, first == cw::CylinderID1);
+    s.gasketFace = s.bore;
     if (w(cw::Mode) == 1.f) {
         s.g0 = s.wall;
         s.bore = s.cylinderOD - 2.f * s.wall + s.mill;

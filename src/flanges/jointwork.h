@@ -94,6 +94,9 @@ struct Side {
     float cylinderID = 0.f, cylinderOD = 0.f, wall = 0.f;
     float mill = 0.f;      // mill under-tolerance on the diameter (both sides of the wall)
     float bore = 0.f;      // B
+    // The bore a full-face gasket's face is cut to: the bore of the designed (corroded) joint.
+    // The gasket does not corrode: the new joint's smaller bore does not move its face.
+    float gasketFace = 0.f;
     float g0 = 0.f;
     float corrosion = 0.f;
     float slipLeg = 0.f;   // slip-on weld leg
@@ -185,6 +188,7 @@ Bolt givenBolt(const Engine& e, float type1);
 struct BoltPressureArgs {
     float Ab = 0.f, S = 0.f;  // bolt area and bolt stress
     Gasket g1, g2;
+    float leverFactor[2] = {};  // f = hG / hR of a full-face gasket 1, 2 (0: none)
     bool rate1 = false, rate2 = false;  // the gaskets whose flange thickness is given
 };
 struct BoltPressures {

@@ -31,12 +31,13 @@ long baseOf(long s) {
     }
 }
 
-// The stiffening rings of a cylinder: its ring slot and its three ring inputs.
+// The stiffening rings of a cylinder: its ring slot and its three ring inputs. The length
+// between the rings is their spacing, not the cylinder's design length: the cylinder keeps
+// its whole length, which the rings divide where their check credits them.
 void assignRings(Engine& e, long cyl, long ringSlot, long lengthId, long valueId,
                  long materialId) {
     MasterArray& m = e.master;
     const float length = e.input.cell(lengthId);
-    if (length > 0.f) m.M(cyl::DesignLength, cyl) = length;
     m.M(cyl::GivenRingSpacing, cyl) = length;
     if (m.M(cyl::DesignLength, cyl) > 0.f)
         m.M(cyl::RingedCylinderLength, ringSlot) = m.M(cyl::DesignLength, cyl);
@@ -73,9 +74,6 @@ void ASGCYL(Engine& e, long s) {
     m.M(cyl::Length, s) = in(kLength);
     m.M(cyl::DesignLength, s) = in(kDesignLength);
     m.M(cyl::EnteredDesignLength, s) = in(kDesignLength);
-    if (shell && e.input.cell(in::ShellRingLength) > 0.f &&
-        e.input.cell(in::ShellDesignLength) == 0.f)
-        m.M(cyl::EnteredDesignLength, s) = e.input.cell(in::ShellRingLength);
     if (head) m.M(cyl::HeadDesignLength, s) = in(kDesignLength);
     if (shell)
         assignRings(e, s, slot::ShellRings, in::ShellRingLength, in::ShellRingValue,

@@ -111,7 +111,7 @@ TEST_F(PressurePages, CylinderTakesItsDiameterBasisFromWord47) {
         RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
         ASSERT_EQ(log_.seq, (std::vector<std::string>{"|", "V_CO0020"}));
         const auto f = page("V_CO0020");
-        ASSERT_EQ(f.size(), 24u);
+        ASSERT_EQ(f.size(), 27u);
         EXPECT_EQ(f[0], "SHELL");
         EXPECT_EQ(f[4], radiographyText(20)) << "radiography code 1: entry 1 + 19";
         EXPECT_EQ(f[13], "48.5 in") << "De is printed whatever the basis";
@@ -120,9 +120,12 @@ TEST_F(PressurePages, CylinderTakesItsDiameterBasisFromWord47) {
         EXPECT_EQ(f[18], c.formula);
         EXPECT_EQ(f[19], "0.313 in") << "0.3125 to three decimals";
         EXPECT_EQ(f[20], c.clause);
-        EXPECT_EQ(f[21], "0.5 in");
-        EXPECT_EQ(f[22], "1");
-        EXPECT_EQ(f[23], "0");
+        EXPECT_EQ(f[21], "") << "no longitudinal-stress line outside the ASME rules";
+        EXPECT_EQ(f[22], "-");
+        EXPECT_EQ(f[23], "-");
+        EXPECT_EQ(f[24], "0.5 in");
+        EXPECT_EQ(f[25], "1");
+        EXPECT_EQ(f[26], "0");
         test::expectMarkersMatchFields(e(), log_);
     }
 }
@@ -341,7 +344,7 @@ TEST_F(PressurePages, RadiographyTextByCode) {
         rec(w::Radiography) = c.code;
         RPRSIN(e(), "DO ", 1, 2, 0, "SHELL");
         const auto f = page("V_CO0020");
-        ASSERT_EQ(f.size(), 24u);
+        ASSERT_EQ(f.size(), 27u);
         EXPECT_EQ(f[4], c.entry ? radiographyText(c.entry) : "");
     }
 }
@@ -680,10 +683,21 @@ TEST_F(PressurePages, AsmeCylinderPrintsItsOwnFormula) {
         rec(w::Basis) = c.basis;
         RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
         const auto f = page("V_CO0020");
-        ASSERT_EQ(f.size(), 24u);
+        ASSERT_EQ(f.size(), 27u);
         EXPECT_EQ(f[18], c.formula) << "basis " << c.basis;
         EXPECT_EQ(f[20], "-") << "no RUVOZ clause";
     }
+    // Beside it the wall for the longitudinal stress, UG-27(c)(2), with the circumferential
+    // joints' efficiency: 150 x 23.875 / (2 x 20000 x 0.7 + 0.4 x 150) + 0.125 = 0.2526.
+    rec(w::CylLongitudinalThk) = 0.2526f;
+    rec(w::CylCircEfficiency) = 0.7f;
+    log_.clear();
+    RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
+    const auto f = page("V_CO0020");
+    ASSERT_EQ(f.size(), 27u);
+    EXPECT_EQ(f[21], "P*(Di/2) / (2*f*zc+0.4*P) + CAI+CAO+Tol");
+    EXPECT_EQ(f[22], "0.253 in");
+    EXPECT_EQ(f[23], "0.7");
 }
 
 // With the rich-text report on, the formulas are their equation keys from then on in the

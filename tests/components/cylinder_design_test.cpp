@@ -263,7 +263,8 @@ TEST_F(CylinderComponent, GivenWallCarryingTheVacuumIsNotTooThin) {
 
 // Two rings given on the vacuum shell: the ring inputs (height 4 from input 92, width 0.5
 // from input 91) reach the ring words of the record, the rings are sized, the ring note
-// goes to component 184, and the shell's own messages are posted for the shell again.
+// goes to the shell they stiffen (component 184 shares its name with a kettle reducer
+// junction), and the shell's own messages are posted for the shell again.
 TEST_F(CylinderComponent, StiffeningRingsOfTheShell) {
     vacuumShell();
     M(col::Thickness, 1) = 0.1875f;
@@ -279,7 +280,7 @@ TEST_F(CylinderComponent, StiffeningRingsOfTheShell) {
     EXPECT_GT(stored(1, 123), 0.f) << "a ring spacing was found";
     EXPECT_EQ(M(cells::cylinder::RingDesignLength, slot::ShellRings), stored(1, 57));
     EXPECT_EQ(M(cells::cylinder::RingSpacing, slot::ShellRings), stored(1, 99));
-    EXPECT_TRUE(test::posted(e(), code::msgno::RingNote, slot::ShellRings));
+    EXPECT_TRUE(test::posted(e(), code::msgno::RingNote, slot::Shell));
     EXPECT_TRUE(test::posted(e(), code::msgno::BelowExternal, 1)) << "0.1875 below 0.225";
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
     EXPECT_EQ(M(col::Material, slot::ShellRings), static_cast<float>(kPlate)) << "ring cells kept";
@@ -489,15 +490,16 @@ TEST_F(CylinderComponent, Type26CylinderStoredForItsCover) {
     EXPECT_EQ(M(col::Thickness, 5), 0.25f);
 }
 
-// The ring note: with the ring option of input 1195 at 2 the note 488 goes to the ring
-// component 184, and the current component is the shell again afterwards.
+// The ring note: with the ring option of input 1195 at 2 the note 488 goes to the shell
+// (not to component 184, whose name is a kettle reducer junction's), and the current
+// component is the shell again afterwards.
 TEST_F(CylinderComponent, RingNoteOnTheRingComponent) {
     usShell();
     in(in::SaddleShearOption) = 2.f;
     M(col::Material, slot::ShellRings) = 5.f;
     V_CYLNDR(e(), 1, 0, 0.f);
-    EXPECT_TRUE(test::posted(e(), code::msgno::RingNote, slot::ShellRings));
-    EXPECT_FALSE(test::posted(e(), code::msgno::RingNote, 1));
+    EXPECT_TRUE(test::posted(e(), code::msgno::RingNote, slot::Shell));
+    EXPECT_FALSE(test::posted(e(), code::msgno::RingNote, slot::ShellRings));
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
     EXPECT_EQ(M(col::Material, slot::ShellRings), 5.f) << "cells kept";
 }

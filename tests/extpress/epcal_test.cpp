@@ -8,8 +8,10 @@
 
 #include <cmath>
 
+#include "core/cells/cylinder.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "epcal_bench.h"
 #include "extpress_setup.h"
@@ -348,6 +350,41 @@ TEST_F(Epcal, RingCountOfTheShell) {
     V_EPCAL(b.e, a, k);
     EXPECT_FLOAT_EQ(k(epw::RingCount), 0.f);
     EXPECT_FLOAT_EQ(a.L0, 119.259f);
+    // Rings at a given spacing of 600 over 2450: 5 bays, 4 rings, the spacing the design
+    // length; not credited by their check: none, the length given.
+    for (const bool credited : {true, false}) {
+        SCOPED_TRACE(credited ? "rings at 600" : "rings not credited");
+        b.fresh();
+        b.e.input.cell(in::ExtPressShellB) = 2410.f;
+        b.e.master.M(cells::cylinder::GivenRingSpacing, slot::Shell) = 600.f;
+        EpcalArgs s = shell(15.f);
+        s.noRings = !credited;
+        ExtPressBlock r;
+        r(epw::TotalLength) = 2450.f;
+        V_EPCAL(b.e, s, r);
+        EXPECT_FLOAT_EQ(r(epw::RingCount), credited ? 4.f : 0.f);
+        EXPECT_NEAR(r(epw::DesignLength), credited ? 600.f : 119.259f, 1e-2f);
+    }
+}
+
+TEST(EpcalTables, RingsAtSpacing) {
+    struct Case {
+        float total, spacing;
+        long rings;
+        const char* source;
+    };
+    constexpr Case kCases[] = {
+        {240.f, 48.f, 4, "5 bays of 48"},
+        {250.f, 48.f, 5, "250 / 48 = 5.2: 6 bays, the last short"},
+        {96.f, 48.f, 1, "2 bays"},
+        {48.f, 48.f, 0, "one bay: the ends alone"},
+        {30.f, 48.f, 0, "the spacing beyond the length"},
+        {240.f, 0.f, 0, "no spacing"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(ringsAtSpacing(c.total, c.spacing), c.rings);
+    }
 }
 
 TEST(EpcalTables, EllipseK0) {

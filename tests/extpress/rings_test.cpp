@@ -58,7 +58,7 @@ TEST_F(Rings, GivenRingLargeEnough) {
     CompRecord& r = b.e.store.out;
     r(151) = 0.5f;
     r(150) = 4.f;
-    STFRNG(b.e, slot::Shell);
+    EXPECT_TRUE(STFRNG(b.e, slot::Shell));
     EXPECT_NEAR(r(133), 1012.5f, 0.01f);
     EXPECT_NEAR(r(132), 6.98276e-5f, 1e-9f);
     EXPECT_NEAR(r(135), 0.367732f, 1e-4f);
@@ -81,13 +81,14 @@ TEST_F(Rings, GivenRingTooSmall) {
     CompRecord& r = b.e.store.out;
     r(151) = 0.25f;
     r(150) = 1.f;
-    STFRNG(b.e, slot::Shell);
+    // Its spacing does not count: the caller checks the shell over its whole length.
+    EXPECT_FALSE(STFRNG(b.e, slot::Shell));
     EXPECT_NEAR(r(138), 0.020833f, 1e-5f);
     EXPECT_NEAR(r(135), 0.367732f, 1e-4f);
     EXPECT_NEAR(r(148), 0.20565f, 1e-4f);
-    EXPECT_TRUE(test::posted(b.e, 343, 184));
-    EXPECT_TRUE(test::posted(b.e, 511, 184));
-    EXPECT_EQ(b.e.run.rc(rc::CurrentComponent), 184.f);
+    // Posted on the shell they stiffen.
+    EXPECT_TRUE(test::posted(b.e, 343, slot::Shell));
+    EXPECT_TRUE(test::posted(b.e, 511, slot::Shell));
 }
 
 TEST_F(Rings, NoGivenRingStartsAtTheShellThickness) {
@@ -100,7 +101,7 @@ TEST_F(Rings, NoGivenRingStartsAtTheShellThickness) {
 TEST_F(Rings, NoSpacingNoRing) {
     CompRecord& r = b.e.store.out;
     r(57) = 0.f;
-    STFRNG(b.e, slot::Shell);
+    EXPECT_FALSE(STFRNG(b.e, slot::Shell));
     EXPECT_EQ(r(126), 0.f);
     EXPECT_FALSE(b.tree.host.logs.empty());
 }

@@ -269,11 +269,13 @@ TEST_F(FloatingHead, SplitRingHeadWorkedCase) {
 // second seating load (101287.15/25000 + 6.464)/2 x 25000 = 131443.6 times 0.75 = 98582.7
 // must stay within it at any pressure; operating P0 x allowed / Mo; seating: Am may reach
 // 2 allowed / 0.75 / 25000 - 6.464, and P = P0 x that x 25000 / Wm1.
+constexpr BackingRingRating kExampleRing{
+    .P0 = 300.f, .B = 22.25f, .f = 2.f, .nr = 1.f, .Y = 13.801073f, .Sro = 20000.f,
+    .Sra = 20000.f, .Sfa = 20000.f, .Sa = 25000.f, .Sb = 25000.f, .Ab = 6.464f,
+    .Wm1 = 150597.65f, .Wm2 = 101287.15f, .arm = 0.75f, .Mo = 134819.43f};
+
 TEST(BackingRingMawp, ThicknessRuleTurnedRound) {
-    const BackingRingRating ring{.P0 = 300.f, .B = 22.25f, .f = 2.f, .nr = 1.f, .Y = 13.801073f,
-                                 .Sro = 20000.f, .Sra = 20000.f, .Sfa = 20000.f, .Sa = 25000.f,
-                                 .Sb = 25000.f, .Ab = 6.464f, .Wm1 = 150597.65f, .Wm2 = 101287.15f,
-                                 .arm = 0.75f, .Mo = 134819.43f};
+    const BackingRingRating ring = kExampleRing;
     BackingRingRating two = ring;
     two.f = 0.75f;
     two.nr = 2.f;
@@ -297,6 +299,38 @@ TEST(BackingRingMawp, ThicknessRuleTurnedRound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, "worked by hand"));
         EXPECT_NEAR(backingRingMawp(*c.r, c.t), c.expected, c.tol);
+    }
+}
+
+// The MAP of the split ring: the new ring (a smaller bore, B 22.0, Y 14.5, its bearing arm
+// 0.8125 and Mo 140000 at 300 psi, thickness 3.0625) rated at the test temperature, at least
+// the corroded ring of the test above (2.9375 in) rated with the test temperature's
+// allowables.
+TEST(BackingRingMap, NewRingCarriesTheCorrodedRing) {
+    const BackingRingRating hot = kExampleRing;
+    BackingRingRating cold = hot;
+    cold.B = 22.f;
+    cold.Y = 14.5f;
+    cold.arm = 0.8125f;
+    cold.Mo = 140000.f;
+    BackingRingRating coldHigher = cold;
+    coldHigher.Sro = coldHigher.Sra = coldHigher.Sfa = 25000.f;
+    struct Case {
+        const BackingRingRating* cold;
+        float expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {&cold, 309.56f,
+         "new: 3.0625^2 x 22 x 20000 / 29 = 142297.5, 300 x 142297.5 / 140000 = 304.93 (seating "
+         "375.86); the corroded ring at the same allowables 309.56 stands"},
+        {&coldHigher, 386.95f,
+         "allowables 25000 at the test temperature: new 300 x 177871.9 / 140000 = 381.16; "
+         "corroded 300 x 173893.4 / 134819.43 = 386.95 (seating 601.83)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::caseTrace(c.why, "worked by hand"));
+        EXPECT_NEAR(backingRingMap(*c.cold, 3.0625f, hot, 2.9375f), c.expected, 0.05f);
     }
 }
 

@@ -213,9 +213,13 @@ TEST_F(BoltingRun, FlangeOutsideDiameterRoundsUpToTheStep) {
     }
 }
 
-// Ab Sb / (2 pi b G m + 0.7854 G^2) = 60400 / (24.7032 + 45.6636) = 858.36.
+// Ab Sb / (2 pi b G m + 0.7854 G^2) = 60400 / (24.7032 + 45.6636) = 858.36. A full-face
+// gasket (f = hG / hR = 1.71812) loads the bolts with its contact outside the bolt circle as
+// well: 60400 / (24.7032 x 2.71812 + 45.6636) = 60400 / 112.8106 = 535.41.
 TEST(BoltLimitedPressure, GivenJoint) {
     EXPECT_NEAR(boltLimitedPressure(2.416f, 25000.f, 0.1875f, 7.625f, 2.75f, 0.f), 858.36f, 0.02f);
+    EXPECT_NEAR(boltLimitedPressure(2.416f, 25000.f, 0.1875f, 7.625f, 2.75f, 0.f, 1.71812f),
+                535.41f, 0.02f);
     EXPECT_EQ(boltLimitedPressure(2.416f, 25000.f, 0.f, 0.f, 0.f, 0.f), 0.f);
 }
 

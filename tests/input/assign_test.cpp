@@ -146,10 +146,13 @@ struct CylCase {
 
 TEST(Asgcyl, BlocksIntoTheirSlots) {
     const CylCase cases[] = {
+        // The ring spacing is the rings' (column 24), not the shell's design length: the
+        // shell keeps its whole length, which the rings divide where their check holds.
         {1, {{in::ShellRingLength, 120}}, {},
-         {{1, 12, 120}, {1, 23, 120}, {1, 24, 120}, {184, 11, 120}}, "rings at 120, no 458"},
+         {{1, 12, 0}, {1, 23, 0}, {1, 24, 120}, {184, 11, 0}}, "rings at 120, no 458"},
         {1, {{in::ShellRingLength, 120}, {in::ShellDesignLength, 96}}, {},
-         {{1, 23, 96}, {1, 12, 120}, {184, 11, 120}}, "design length 96 kept in column 23"},
+         {{1, 23, 96}, {1, 12, 96}, {1, 24, 120}, {184, 11, 96}},
+         "design length 96, rings at 120"},
         {2, {{481, 0.5f}, {in::TubesheetShellFeedback, 3}}, {}, {{2, 19, 0.5f}, {2, 16, 0.5f}},
          "head cylinder thickness, input 147 = 3"},
         {2, {{481, 0.5f}, {in::TubesheetShellFeedback, 1}}, {{2, 16, 7}}, {{2, 19, 0.5f}, {2, 16, 0}},

@@ -723,9 +723,12 @@ void ringChecked(const Run& run, Violations& out) {
     // (A kettle's shell is the short cylinder at the front of its kettle shell: its length is
     // not the unit's.)
     const bool kettle = !run.rowsOf("Kettle shell cylinder").empty();
+    bool wholeLength = false;  // the shell's external pressure takes its whole length
     for (const Page& p : run.pages) {
         if (p.title != "External pressure" || p.part != "Shell" || kettle) continue;
         const Printed l = printed(p, "Length L");
+        if (l.found && std::isfinite(shellLength) && l.value >= 0.9 * shellLength)
+            wholeLength = true;
         if (l.found && std::isfinite(shellLength) && l.value < 0.9 * shellLength && !ringPage)
             out.push_back({"ring-unchecked", "Shell",
                            "the shell's external pressure takes the length L " + l.text + " " +
@@ -748,7 +751,10 @@ void ringChecked(const Run& run, Violations& out) {
     const auto holds = [](const Inertia& i) {
         return i.required.found && i.available.found && i.available.value >= i.required.value;
     };
-    if (ringPage && (alone.required.found || both.required.found) && !holds(alone) && !holds(both))
+    // (A ring that does not hold, with the shell checked over its whole length, is not
+    // counted.)
+    if (ringPage && (alone.required.found || both.required.found) && !holds(alone) &&
+        !holds(both) && !wholeLength)
         out.push_back({"ring-unchecked", "Shell",
                        "the stiffening ring holds neither its required Is " + alone.required.text +
                            " (" + alone.available.text + " available) nor I's " +

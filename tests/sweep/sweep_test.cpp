@@ -571,6 +571,10 @@ TEST(SweepInvariants, RingCountedOnlyWhenChecked) {
     EXPECT_NE(v[0].text.find("required Is 0.99 (0.021 available) nor I's 1.4 (0.6)"),
               std::string::npos)
         << v[0].text;
+    // The same ring not counted: the shell is checked over its whole length.
+    m.pages[0] = shellExternal("240");
+    EXPECT_TRUE(of("ring-unchecked", m).empty()) << all(of("ring-unchecked", m));
+    m.pages[0] = shellExternal("48");
     // The ring alone short, the ring with its shell strip holding: the ring holds.
     m.pages[1][3] = " Ring and shell: required I's 93332            available 93412";
     m.pages[1][2] = " Ring alone:     required Is  72666            available 26667";

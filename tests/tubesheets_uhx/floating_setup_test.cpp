@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "core/cells/cover.h"
@@ -251,6 +253,32 @@ TEST_F(FloatingSetUp, SiRunFactorsAndTemperatures) {
         EXPECT_FLOAT_EQ(J(jw::ShellPressureInputBase + 1), 1.f) << "10 x 0.1";
         EXPECT_FLOAT_EQ(s().unitTolerance, 0.001f);
     }
+}
+
+// A metric run's temperatures are in C as an SI run's: the reference temperature of the
+// tubesheet's allowable (the new plate's rating) and of the mean temperature rise is 20 C.
+// Made-up data: the tubesheet allows 14.06 up to 37.8 C and 12.72 above (a stainless plate
+// at 70 C, where the 70 of the US reference read as Celsius would land).
+TEST_F(FloatingSetUp, MetricRunTakesTheCelsiusReference) {
+    struct ByTemperature final : PropertySource {
+        test::Materials* base = nullptr;
+        void prop(std::int64_t code, float material, float& t, float a, float b,
+                  std::span<float, 30> words, std::span<char, 80> text) override {
+            base->prop(code, material, t, a, b, words, text);
+            if (code == propcode::Allowable && std::lround(material) == kTsh)
+                words[0] = t <= 37.8f ? 14.06f : 12.72f;
+        }
+    } byTemperature;
+    byTemperature.base = &lib;
+    e().platform.setPropertySource(&byTemperature);
+    test::setUnits(e(), 3);
+    rc(rc::DesignCodeCopy) = 1.f;
+    in(in::TubesheetMeanMetalTemp) = 150.f;
+    in(in::CaseShellPressure(1)) = 1.f;
+    ASSERT_EQ(call(11), FltTshSetUp::Ready);
+    EXPECT_FLOAT_EQ(R(rec::TshAllowableAtRef), 14.06f) << "S at 20 C, not at 70 C";
+    EXPECT_FLOAT_EQ(R(rec::MeanTempRise), 130.f) << "Tmean 150 less Tref 20";
+    e().platform.setPropertySource(&lib);
 }
 
 TEST_F(FloatingSetUp, TubeNotesAndYieldRatio) {

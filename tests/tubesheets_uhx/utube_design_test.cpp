@@ -175,7 +175,8 @@ TEST_F(UTubeDesignTest, NoPressureGivesNoAllowablePressure) {
 
 // The allowable pressures take the groove out of the section as the bending check does:
 // MAWP = P 2S / (6 M / (mu* (ha - hg')^2)) with M and mu* of the corroded plate, MAP =
-// P 2S(Ta) / (6 Mn / (mu*n (ha + ct + cs - hg)^2)) with those of the new plate. Rows from
+// P 2S(Ta) / (6 Mn / (mu*n (ha + ct + cs - hg)^2)) with those of the new plate, and the
+// corroded plate at 2S(Ta), which the new plate holds (its MAP is not below it). Rows from
 // the BEU of the whole-exchanger case (M 8873.10, mu* 0.362978, ha 2.0, ct = cs = 0.125,
 // hg 0.1875, hg' 0.0625, P 300, 2S = 40000), worked by hand.
 TEST(UTubeAllowablePressures, GrooveComesOutOfBothSections) {
@@ -184,6 +185,7 @@ TEST(UTubeAllowablePressures, GrooveComesOutOfBothSections) {
         UTubePlateSection plate;
         float mawp, map;
         bool valid;
+        float corrodedCold;  // the corroded plate at 2 S(Ta): P 2S(Ta) / sigma_a
     };
     const Row rows[] = {
         {"grooved, the same moment and mu* in both plates: sigma_a = 53238.6 / (0.362978 x "
@@ -193,7 +195,8 @@ TEST(UTubeAllowablePressures, GrooveComesOutOfBothSections) {
           0.362978f},
          307.127f,
          348.035f,
-         true},
+         true,
+         307.127f},
         {"the new plate of the BEU (rho = 2.125 / 2.25, mu*n 0.356816, Mn 8861.54): sigma_n = "
          "53169.3 / (0.356816 x 4.253906) = 35029.0, MAP = 300 x 40000 / it = 342.57; the "
          "MAWP keeps the corroded plate's 307.127",
@@ -201,35 +204,49 @@ TEST(UTubeAllowablePressures, GrooveComesOutOfBothSections) {
           0.356816f},
          307.127f,
          342.573f,
-         true},
+         true,
+         307.127f},
         {"no groove: sections 2.0 and 2.25: 327.261 and 414.190",
          {300.f, 8873.10f, 0.362978f, 2.f, 0.f, 0.25f, 0.f, 40000.f, 40000.f, 8873.10f, 0.362978f},
          327.261f,
          414.190f,
-         true},
+         true,
+         327.261f},
+        {"the new plate draws the larger moment (Mn 9500, no groove, no allowances): sigma_a = "
+         "53238.6 / (0.362978 x 4) = 36667.9, MAWP 327.261; sigma_n = 57000 / 1.451912 = "
+         "39258.6, the new plate's own 305.666; the corroded plate at 2 S(Ta) carries 327.261",
+         {300.f, 8873.10f, 0.362978f, 2.f, 0.f, 0.f, 0.f, 40000.f, 40000.f, 9500.f, 0.362978f},
+         327.261f,
+         305.666f,
+         true,
+         327.261f},
         {"cold allowable 2 x 23300: MAP 348.035 x 46600 / 40000 = 405.461",
          {300.f, 8873.10f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 46600.f, 8873.10f,
           0.362978f},
          307.127f,
          405.461f,
-         true},
+         true,
+         357.803f},
         {"a corroded groove as deep as the plate leaves no section: no pressures",
          {300.f, 8873.10f, 0.362978f, 0.0625f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f, 8873.10f,
           0.362978f},
          0.f,
          0.f,
-         false},
+         false,
+         0.f},
         {"no moment: no pressures",
          {300.f, 0.f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f, 0.f, 0.362978f},
          0.f,
          0.f,
-         false},
+         false,
+         0.f},
         {"no moment of the new plate: no pressures",
          {300.f, 8873.10f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f, 0.f,
           0.362978f},
          0.f,
          0.f,
-         false},
+         false,
+         0.f},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.source);
@@ -237,6 +254,7 @@ TEST(UTubeAllowablePressures, GrooveComesOutOfBothSections) {
         EXPECT_EQ(p.valid, r.valid);
         EXPECT_NEAR(p.mawp, r.mawp, 0.02f);
         EXPECT_NEAR(p.map, r.map, 0.02f);
+        EXPECT_NEAR(p.corrodedCold, r.corrodedCold, 0.02f);
     }
 }
 

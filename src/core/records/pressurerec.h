@@ -32,6 +32,9 @@ inline constexpr long CylFormulaThk = 16;   // thickness by the formula with CAI
 inline constexpr long CylUnderTolerance = 21;  // mill under-tolerance of pipe (0 for plate)
 inline constexpr long CylPressure = 17;     // design pressure P
 inline constexpr long CylTemperature = 18;  // design temperature
+inline constexpr long CylLongitudinalThk = 30;  // thickness for the longitudinal stress, the
+                                               //   circumferential joints' (UG-27(c)(2))
+inline constexpr long CylCircEfficiency = 31;   // circumferential joint efficiency of it
 inline constexpr long CylFactor2 = 26;      // safety factor of the second strength value
 inline constexpr long CylFactor1 = 27;      // safety factor of the first strength value
 inline constexpr long CylStrength2 = 28;    // second material strength value

@@ -73,6 +73,11 @@ struct PressureCase {
     float designStress = 0.f, mawp = 0.f, ambientStress = 0.f, map = 0.f;
     void exchange() {
         if (designStress < ambientStress && map < mawp) std::swap(mawp, map);
+        // At an equal allowable: the new plate's analysis, with the uncorroded shell and
+        // channel that hold its edge stiffer, may ask a plate thicker than the corroded one
+        // with its allowances; the new plate holds the corroded one, which carries its MAWP
+        // at the test temperature.
+        if (designStress > 0.f && ambientStress >= designStress) map = NewPartPressure(map, mawp);
     }
 };
 

@@ -657,9 +657,13 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
 namespace {
 
 // The pressures |Pe| at which the shear stress of the governing case of tubesheet k (0
-// stationary, 1 floating) reaches its allowable: the corroded plate at the design condition
-// and the new plate at the reference temperature. 0 where the analysis left no shear data.
-std::pair<float, float> floatingShearPressures(const FltTshGovCom& g, long k, float sRef) {
+// stationary, 1 floating) reaches its allowable: the corroded plate at the design condition,
+// the new plate at the reference temperature and the corroded plate there. 0 where the
+// analysis left no shear data.
+struct ShearPressures {
+    float hot = 0.f, cold = 0.f, corrodedCold = 0.f;
+};
+ShearPressures floatingShearPressures(const FltTshGovCom& g, long k, float sRef) {
     constexpr float kShearFraction = 0.8f;
     const float tau = g(gov::ShearAllowable + k), S = g(gov::ShearStressLimitS + k);
     UhxShearSection shear{tau,
@@ -669,13 +673,16 @@ std::pair<float, float> floatingShearPressures(const FltTshGovCom& g, long k, fl
                           g(gov::OuterTubeLimit + k),
                           g(gov::ShearDiameter + k),
                           g(gov::ShearOverDL + k) == 1.f};
-    const float hot = uhxShearPressure(shear);
+    ShearPressures p;
+    p.hot = uhxShearPressure(shear);
     float tauCold = kShearFraction * sRef;
     if (tau < kShearFraction * S) tauCold = std::min(tauCold, tau);
     shear.allowable = tauCold;
     shear.S = sRef;
+    p.corrodedCold = uhxShearPressure(shear);
     shear.h = g(gov::NewShearThickness + k);
-    return {hot, uhxShearPressure(shear)};
+    p.cold = uhxShearPressure(shear);
+    return p;
 }
 
 }  // namespace
@@ -766,16 +773,26 @@ void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAll
     // tau = (1/(4 mu)) (D/h) |Pe| of the analysis reaches its allowable, the corroded plate
     // at the design condition, the new plate (h with both allowances) with 0.8 S at the
     // reference temperature, or the yield limit of the design condition when that is lower.
-    const auto [shearHot, shearCold] = floatingShearPressures(g, k, sRef);
+    const ShearPressures shear = floatingShearPressures(g, k, sRef);
     const auto smaller = [](float bending, float shear) {
         return shear > 0.f && bending > 0.f ? std::min(bending, shear) : bending;
     };
-    const float p1Formula = smaller(sk / (b * sq(2.f * radius / h)), shearHot);
-    const float p2Formula =
+    const float p1Formula = smaller(sk / (b * sq(2.f * radius / h)), shear.hot);
+    // The new plate rated by its own case: its thicker plate stiffens it against the tubes
+    // (Xa falls, Fm rises) and its deeper plate lowers the expanded share (mu* falls), so
+    // that the rule alone may rate it below the corroded plate; the new plate holds the
+    // corroded one, whose bending (the MAWP's rule with the allowable at the reference
+    // temperature; the design temperature's where that S is not known) and shear there are
+    // its least.
+    const float sDesign = g(gov::ShearStressLimitS + k);
+    const float skRef = !(sRef > 0.f) ? 0.f : sDesign > 0.f ? sk * sRef / sDesign : sk;
+    const float corrodedCold = smaller(skRef / (b * sq(2.f * radius / h)), shear.corrodedCold);
+    const float p2Formula = NewPartPressure(
         smaller(en > 0.f && fn > 0.f && hn > 0.f
                     ? 1.5f * sRef / (1.5f * fn / en * sq(2.f * radius / hn))
                     : 0.f,
-                shearCold);
+                shear.cold),
+        corrodedCold);
     float p1 = p1Formula, p2 = p2Formula;
     if (inputCell(e, in::RearHeadType) == code::tsh::kRearIndexW) {
         const float ps = g(gov::ShellPressure), pt = g(gov::TubePressure);

@@ -535,7 +535,7 @@ void SetUp::geometry(float& thickness) {
             format("TSUFLT: component %ld: channel thickness %g not positive; no "
                    "channel terms",
                    static_cast<long>(s_.component), static_cast<double>(R(rec::ChannelThickness))));
-    const float tref = s_.units == 2 ? kAmbientC : kAmbientF;
+    const float tref = s_.units >= 2 ? kAmbientC : kAmbientF;
     R(rec::MeanTempRise) = s_.meanTemp - tref;
 }
 
@@ -553,7 +553,8 @@ void SetUp::materials() {
     const float Tsm = R(rec::ShellMetalTemp), Ttm = R(rec::TubeMetalTemp), Tcm = s_.channelOpTemp;
     const float Tsp = R(rec::ShellTempAtTsh), Tcp = R(rec::ChannelTempAtTsh);
     const float Tp = R(rec::TshMetalTemp);
-    const float tref = s_.units == 2 ? kAmbientC : kAmbientF;
+    // The reference temperature in the job's degrees: Celsius in SI and metric alike.
+    const float tref = s_.units >= 2 ? kAmbientC : kAmbientF;
     FltTshProps& d = s_.design;
     FltTshProps& o = s_.operating;
     const bool frontSide = stationary();

@@ -95,6 +95,8 @@ void utubeLoadCase(Engine& e, UTubeArgs& a, long s, long n);
 // both pressures are then 0.
 struct UTubeAllowablePressures {
     float mawp = 0.f, map = 0.f;
+    float corrodedCold = 0.f;  // the corroded plate's pressure at 2 S(Ta): the least of the
+                               //   new plate, which holds it
     bool valid = false;
 };
 struct UTubePlateSection {

@@ -24,6 +24,7 @@
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
+#include "run/mawp.h"
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "run/results.h"
@@ -575,6 +576,7 @@ void Design::allowablePressures(float ha) {
     const float shearHot = uhxShearPressure(shear);
     shear.allowable = tauCold;
     shear.S = Sa;
+    const float shearCorrodedCold = uhxShearPressure(shear);
     shear.h = ha + s_.ct + s_.cs;
     const float shearCold = uhxShearPressure(shear);
     W(ut::pairWord(ut::PressureBending, 1)) = p.mawp;
@@ -585,7 +587,11 @@ void Design::allowablePressures(float ha) {
         return shearP > 0.f && bending > 0.f ? std::min(bending, shearP) : bending;
     };
     W(ut::MawpCorroded) = smaller(p.mawp, shearHot);
-    W(ut::MawpNewAmbient) = smaller(p.map, shearCold);
+    // The new plate rated by its own state (the uncorroded shell and channel hold its edge
+    // stiffer and draw a larger moment into it) may rate below the corroded plate; the new
+    // plate holds the corroded one, whose bending and shear at Ta are its least.
+    W(ut::MawpNewAmbient) = NewPartPressure(smaller(p.map, shearCold),
+                                            smaller(p.corrodedCold, shearCorrodedCold));
     if (!p.valid)
         statusLine("V_UTSHT: no moment or section for the allowable pressures (M " +
                    std::to_string(s_.stateMaxM[0]) + " / " + std::to_string(s_.stateMaxM[1]) +
@@ -840,6 +846,7 @@ UTubeAllowablePressures utubeAllowablePressures(const UTubePlateSection& p) {
         return r;
     r.mawp = p.pressure * p.allowHot / sigmaHot;
     r.map = p.pressure * p.allowCold / sigmaCold;
+    r.corrodedCold = p.pressure * p.allowCold / sigmaHot;
     r.valid = true;
     return r;
 }
