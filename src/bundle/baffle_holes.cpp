@@ -24,6 +24,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
@@ -129,43 +130,46 @@ void BAFHOL(Engine& e) {
                 hostStatusLine(e, kStatusLevel,
                                " BAFHOL - fin height too large for the tube wall, fk = 1");
         }
-        // Material class, its temperature limit and its span group.
-        float temperature = 0.f;
-        PROP(e, propcode::GeneralData, material, temperature, 0.f, 0.f);
-        const long cls = std::max(toInt(e.materials.matProp.word(matword::PropClass)), 1L);
-        float limit = cls <= static_cast<long>(kClassLimit.size())
-                          ? kClassLimit[static_cast<std::size_t>(cls - 1)]
-                          : kNoLimit;
-        const bool group2 = cls == 5 || cls == 6 || cls == 8 || cls == 10;
-        float t = m.M(cells::side::TubeSideMeanMetalTemp);
-        if (t == 0.f) t = m.M(cells::side::TubeSideDesignTemp);
-        if (e.run.rc(rc::UnitSystem) >= 2.f) limit = TMPCNV(limit, 1.f);
-        float ft = 1.f;
-        if (limit < t) {
-            float et = input.cell(in::div2::TubeModulus);
-            if (!(et > 0.f)) {
-                float at = t;
-                PROP(e, propcode::Modulus, material, at, 0.f, 0.f);
-                et = e.materials.matProp.word(matword::PropValue);
+        // Tubes refused by their own Error have no span to hold against the largest one.
+        if (!notDesignedComponent(e, slot::Tubes)) {
+            // Material class, its temperature limit and its span group.
+            float temperature = 0.f;
+            PROP(e, propcode::GeneralData, material, temperature, 0.f, 0.f);
+            const long cls = std::max(toInt(e.materials.matProp.word(matword::PropClass)), 1L);
+            float limit = cls <= static_cast<long>(kClassLimit.size())
+                              ? kClassLimit[static_cast<std::size_t>(cls - 1)]
+                              : kNoLimit;
+            const bool group2 = cls == 5 || cls == 6 || cls == 8 || cls == 10;
+            float t = m.M(cells::side::TubeSideMeanMetalTemp);
+            if (t == 0.f) t = m.M(cells::side::TubeSideDesignTemp);
+            if (e.run.rc(rc::UnitSystem) >= 2.f) limit = TMPCNV(limit, 1.f);
+            float ft = 1.f;
+            if (limit < t) {
+                float et = input.cell(in::div2::TubeModulus);
+                if (!(et > 0.f)) {
+                    float at = t;
+                    PROP(e, propcode::Modulus, material, at, 0.f, 0.f);
+                    et = e.materials.matProp.word(matword::PropValue);
+                }
+                float atLimit = limit;
+                PROP(e, propcode::Modulus, material, atLimit, 0.f, 0.f);
+                const float eLimit = e.materials.matProp.word(matword::PropValue);
+                if (et > 0.f && eLimit > 0.f) {
+                    ft = std::pow(et / eLimit, 0.25f);
+                } else {
+                    hostStatusLine(e, kStatusLevel, " BAFHOL - no elastic modulus, fT = 1");
+                }
             }
-            float atLimit = limit;
-            PROP(e, propcode::Modulus, material, atLimit, 0.f, 0.f);
-            const float eLimit = e.materials.matProp.word(matword::PropValue);
-            if (et > 0.f && eLimit > 0.f) {
-                ft = std::pow(et / eLimit, 0.25f);
-            } else {
-                hostStatusLine(e, kStatusLevel, " BAFHOL - no elastic modulus, fT = 1");
+            const float smax = maxSpanTable(x, group2) * fk * ft * l;
+            bool bendPosted = false;
+            const float bendSpan = m.M(bdl::UTubeRearSpan);
+            if (code::is(input.cell(in::RearHeadType), code::RearHead::U) && smax < bendSpan) {
+                PUTMSG(e, code::msgno::BendSpanAboveMax, msg::Warning, 0, 0, 0, bendSpan, smax);
+                bendPosted = true;
             }
+            if (smax < span && !bendPosted)
+                PUTMSG(e, code::msgno::SpanAboveMax, msg::Warning, 0, 0, 0, span, smax);
         }
-        const float smax = maxSpanTable(x, group2) * fk * ft * l;
-        bool bendPosted = false;
-        const float bendSpan = m.M(bdl::UTubeRearSpan);
-        if (code::is(input.cell(in::RearHeadType), code::RearHead::U) && smax < bendSpan) {
-            PUTMSG(e, code::msgno::BendSpanAboveMax, msg::Warning, 0, 0, 0, bendSpan, smax);
-            bendPosted = true;
-        }
-        if (smax < span && !bendPosted)
-            PUTMSG(e, code::msgno::SpanAboveMax, msg::Warning, 0, 0, 0, span, smax);
     }
     e.run.rc(rc::CurrentComponent) = 0.f;
     // Tube holes of the tubesheets.

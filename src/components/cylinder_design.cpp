@@ -570,10 +570,14 @@ bool externalPressure(Cyl& k) {
     // (A check that could not be made has its own Warning and no allowable to compare.)
     const bool extChecked =
         k.w(cylrec::kExtBlockOffset + epw::FailFlag) != epw::kNotChecked;
+    // The check compares the stress unit the design works in; the Warning names both
+    // pressures in the pressure unit the pages print (bar in an SI job).
     if (s == slot::Tubes && extChecked &&
-        k.w(cylrec::ExtTubeCheck77) < k.w(cylrec::ExtTubeCheck58))
-        PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0, k.w(cylrec::ExtTubeCheck58),
-               k.w(cylrec::ExtTubeCheck77));
+        k.w(cylrec::ExtTubeCheck77) < k.w(cylrec::ExtTubeCheck58)) {
+        const float f = code::pressureUnitFactor(m.M(cells::general::UnitSystem));
+        PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0,
+               f * k.w(cylrec::ExtTubeCheck58), f * k.w(cylrec::ExtTubeCheck77));
+    }
     // Stiffening rings.
     if (ringed && k.w(cylrec::R2RingCount) > 0.f) {
         const long hId = s == slot::Shell ? in::ShellRingHeight : in::KettleRingHeight;
