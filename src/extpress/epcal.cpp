@@ -982,6 +982,9 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
             const long type = toInt(e.master.M(col::TypeCode, w.comp));
             if (type == kSphericalCover) R = e.store.out(kBufferDiameter) / 2.f;
             if (type == kDishedCover) R = a.crown + a.tn;
+            // A torispherical head buckles on its crown: the outside crown radius its own
+            // external page takes (the outside diameter when no crown radius is given).
+            if (w.shape == kTorispherical) R = block(epw::CoverRadius);
             float DoIn = w.Do, tIn = firstDone ? tChecked : 0.f, LIn = L0;
             EPDIV2(e, DoIn, tIn, LIn, R, block, w.comp);
         }
