@@ -24,6 +24,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
@@ -167,15 +168,18 @@ void BAFHOL(Engine& e) {
         WriteResultReal(e, "BafTubeHoleDiam", m.M(bdl::BaffleHoleDiameter));
         WriteResultReal(e, "ClrBafTube", m.M(bdl::BaffleHoleClearance));
 
-        const float smax = MaxUnsupportedSpan(e);
-        bool bendPosted = false;
-        const float bendSpan = m.M(bdl::UTubeRearSpan);
-        if (code::is(input.cell(in::RearHeadType), code::RearHead::U) && smax < bendSpan) {
-            PUTMSG(e, code::msgno::BendSpanAboveMax, msg::Warning, 0, 0, 0, bendSpan, smax);
-            bendPosted = true;
+        // Tubes refused by their own Error have no span to hold against the largest one.
+        if (!notDesignedComponent(e, slot::Tubes)) {
+            const float smax = MaxUnsupportedSpan(e);
+            bool bendPosted = false;
+            const float bendSpan = m.M(bdl::UTubeRearSpan);
+            if (code::is(input.cell(in::RearHeadType), code::RearHead::U) && smax < bendSpan) {
+                PUTMSG(e, code::msgno::BendSpanAboveMax, msg::Warning, 0, 0, 0, bendSpan, smax);
+                bendPosted = true;
+            }
+            if (smax < span && !bendPosted)
+                PUTMSG(e, code::msgno::SpanAboveMax, msg::Warning, 0, 0, 0, span, smax);
         }
-        if (smax < span && !bendPosted)
-            PUTMSG(e, code::msgno::SpanAboveMax, msg::Warning, 0, 0, 0, span, smax);
     }
     e.run.rc(rc::CurrentComponent) = 0.f;
     // Tube holes of the tubesheets.

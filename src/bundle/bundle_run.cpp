@@ -470,7 +470,7 @@ void BundleStep::tubeCount() {
     const bool shell = in(in::ShellOD) > 0.f || in(in::ShellID) > 0.f;
     if (!(all > 0.f) && given && shell && in(in::UseLayoutComponent) != 1.f &&
         kind() != code::real(code::ExchangerKind::NoBundle) &&
-        !notDesignedComponent(e_, slot::Shell)) {
+        !notDesignedComponent(e_, slot::Shell) && !notDesignedComponent(e_, slot::Tubes)) {
         noteNotDesigned(e_, slot::Tubes, code::msgno::NoTubeInLayout, m_.M(bdl::TubeOD));
         for (long s : {slot::FrontTubesheet, slot::RearTubesheet})
             if (m_.M(col::Material, s) > 0.f) markNotDesigned(e_, s, code::msgno::NoTubeInLayout);

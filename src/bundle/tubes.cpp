@@ -28,6 +28,7 @@
 #include "core/tuberecord.h"
 #include "engine.h"
 #include "materials/matnotes.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
@@ -412,6 +413,9 @@ void TUBES(Engine& e) {
 
     const float tubeMaterial = m.M(cells::bundle::TubeMaterial);
     if (!(tubeMaterial > 0.f)) return;
+    // Tubes refused by their own Error (a wall of half the diameter or more, no gauge, a
+    // pitch not above the diameter) have no wall to rate: no page, no row but N/D.
+    if (designStoppedBy(e, slot::Tubes) != 0) return;
 
     // The tube wall, the tube against its pitch and its material group.
     V_CYLNDR(e, slot::Tubes, 1, 0.f);

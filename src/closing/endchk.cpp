@@ -332,13 +332,6 @@ void partsWithoutMawp(Engine& e) {
         if ((flangeUnrated(f) || unrated(f)) && unrated(b))
             noteNotDesigned(e, b, mn::BoltingFlangeNotDesigned);
     }
-    // A tubesheet whose tubes the input check refused (a wall of half their outside diameter
-    // or more, a pitch not above it) has no bundle to be designed for.
-    for (const std::int64_t tubeError : {mn::TubeWallTooThick, mn::PitchTooSmall})
-        if (MessagePosted(e, slot::Tubes, tubeError))
-            for (const long s : {slot::FrontTubesheet, slot::RearTubesheet})
-                if (unrated(s))
-                    noteNotDesigned(e, s, mn::TubesheetTubesRefused, static_cast<float>(tubeError));
     // A tubesheet joined to a shell or channel that is not designed.
     for (const auto& [tubesheet, channel] : {std::pair{slot::FrontTubesheet, slot::FrontHeadCylinder},
                                              std::pair{slot::RearTubesheet, slot::RearHeadCylinder}})

@@ -193,13 +193,12 @@ class HydrotestReport {
         list("HTPStressRatio", &Side::ratio);
     }
 
-    // The tubes' maximum allowable pressure (stress unit) against the shell-side test
-    // pressure (pressure unit) taken into the stress unit; tubes left undesigned have none.
+    // The tubes' maximum allowable external pressure against the shell-side test pressure,
+    // both in the pressure unit (bar in an SI job); tubes left undesigned have none.
     void tubeCheck() {
         if (noBundle_ || notDesignedComponent(e_, slot::Tubes)) return;
         const float tubesMax = m_.M(cells::rearjoint::TubeMaxPressCopy);
-        const float test = w(testrec::ShellTestPressure) /
-                           PressureUnitFactor(m_.M(cells::general::UnitSystem));
+        const float test = w(testrec::ShellTestPressure);
         if (tubesMax > 0.f && tubesMax < test) {
             e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot::Tubes);
             PUTMSG(e_, code::msgno::TubesBelowShellTest, msg::Warning, 0, 0, 0, test, tubesMax);

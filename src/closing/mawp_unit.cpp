@@ -95,12 +95,13 @@ UnitSideMawp side(const Engine& e, const MawpTable& t, bool shell) {
 
 UnitMawp BuildUnitMawp(const Engine& e, const MawpTable& t) {
     UnitMawp u{side(e, t, true), side(e, t, false)};
-    // The tubes' allowable external pressure (stress unit, as the summary of the cylinders
-    // keeps it) where they were rated under the shell side's pressure.
-    // A shell side without any rated part keeps no MAWP.
+    // The tubes' allowable external pressure where they were rated under the shell side's
+    // pressure: the summary of the cylinders keeps it in the pressure unit (bar in an SI
+    // job), the unit of the side's MAWP here. A shell side without any rated part keeps no
+    // MAWP.
     const float external = t.merged ? 0.f : e.master.M(cells::rearjoint::TubeMaxPressCopy);
-    if (external > 0.f && u.shell.mawp > 0.f && external * t.factor < u.shell.mawp) {
-        u.shell.mawp = external * t.factor;
+    if (external > 0.f && u.shell.mawp > 0.f && external < u.shell.mawp) {
+        u.shell.mawp = external;
         u.shell.mawpBy = std::string(trimRight(CompName(e, static_cast<int>(slot::Tubes))))
                              .append(kExternalRating);
         u.shell.mawpSlot = slot::Tubes;

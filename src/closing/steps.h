@@ -12,6 +12,10 @@ struct Engine;
 
 // V_MASS2: weights, volumes and centre of gravity.
 void V_MASS2(Engine& e);
+// RateTubesheetsOnLoadCases: a fixed tubesheet whose UHX analysis fails a check of its load
+// cases at the design pressures, while its MAWP rows lie at or above them, is not rated
+// (rows N/D); run before the steps that read the MAWP.
+void RateTubesheetsOnLoadCases(Engine& e);
 // PWHTCK: post-weld heat treatment requirement per component.
 void PWHTCK(Engine& e);
 // V_MNDTMP: minimum design metal temperature and impact-test exemptions.

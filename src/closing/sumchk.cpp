@@ -91,13 +91,13 @@ enum Kind : long {
 
 class Summary {
   public:
-    explicit Summary(Engine& e) : e_(e), m_(e.master), kinds_(e.closing.summary.kinds) {}
+    using Kinds = decltype(StressSummary::kinds);
+    Summary(Engine& e, Kinds& kinds) : e_(e), m_(e.master), kinds_(kinds) {}
 
     void run() {
         caseScan();
         jointLoads();
         summaryMessages();
-        tubesheetRating();
         caseGroups();
         saddles();
         tubeGeometry();
@@ -218,17 +218,22 @@ class Summary {
                     }
     }
 
+    // Whether kind i failed and is warned of (the shell total not after the limit Warning of
+    // the tubesheet step).
+    bool warned(long i) const {
+        const SummaryKind& K = kinds_(i);
+        if (i == ShellTotal && e_.tubesheets.loadCases.limitExceeded == 1.f) return false;
+        return K.message > 0 && K.worst > 0.f && K.allowable > 0.f;
+    }
+
     // Step 3: one warning per kind that failed.
     void summaryMessages() {
-        const bool shellTotalSuppressed = e_.tubesheets.loadCases.limitExceeded == 1.f;
         for (long i = 1; i <= static_cast<long>(kinds_.size()); ++i) {
             const SummaryKind& K = kinds_(i);
             rcw(e_, rc::CurrentComponent) = static_cast<float>(K.component);
-            if (i == ShellTotal && shellTotalSuppressed) continue;
-            if (K.message > 0 && K.worst > 0.f && K.allowable > 0.f) {
-                PUTMSG(e_, K.message, msg::Warning, 0, 0, 0, K.worst, K.allowable);
-                analysisWarned_ = true;
-            }
+            if (!warned(i)) continue;
+            PUTMSG(e_, K.message, msg::Warning, 0, 0, 0, K.worst, K.allowable);
+            analysisWarned_ = true;
         }
         // The worst value of a kind may come from either condition of the analysis, while
         // its pages print the one that sets the thickness: the reader is told where to look.
@@ -237,12 +242,20 @@ class Summary {
         e_.report.uhxFixedPages = true;
     }
 
-    // Step 3b: a tubesheet rated above a design pressure while the analysis fails a check of
-    // its load cases at the design pressures. The rating scales the selected rule's thickness
-    // margin and knows nothing of the failed check: its rows are left as they are (a lower
-    // pressure is not known), and the Warning says that the design code does not back them.
+  public:
+    // A tubesheet whose analysis fails a check of its load cases at the design pressures has
+    // no MAWP at or above them: its rating scales the selected rule's thickness margin and
+    // knows nothing of the failed check, and no lower pressure at which every check passes is
+    // known. Rows that both lie below their design pressures stand (the side's Warning 717
+    // follows); else the tubesheet is not rated and its rows print N/D. Made before the
+    // steps that read the MAWP (the MDMT's pressure ratio, the test pressures).
     void tubesheetRating() {
-        if (!analysisWarned_) return;
+        caseScan();
+        jointLoads();
+        bool anyFails = false;
+        for (long i = 1; i <= static_cast<long>(kinds_.size()); ++i)
+            anyFails = anyFails || warned(i);
+        if (!anyFails) return;
         const float shellP = rcw(e_, rc::ShellSideCombinedPressure);
         const float tubeP = rcw(e_, rc::TubeSideCombinedPressure);
         for (long t = 0; t < kTubesheets; ++t) {
@@ -251,11 +264,14 @@ class Summary {
             const float shell = e_.mawp.at(mawp::Design, tsh);
             const float tube = e_.mawp.at(mawp::Design, tubeEntry);
             if (failed_[static_cast<std::size_t>(t)] && present(m_, tsh) &&
-                (shell > shellP || tube > tubeP))
-                post(e_, tsh, mn::TshRatedAboveFailedCheck, msg::Warning, shell, tube);
+                !notDesignedComponent(e_, tsh) && (shell >= shellP || tube >= tubeP)) {
+                post(e_, tsh, mn::TshFailsCheckAtDesign, msg::Warning, shell, tube);
+                markNotDesigned(e_, tsh, mn::TshFailsCheckAtDesign);
+            }
         }
     }
 
+  private:
     // The largest of the first (entries 1 to 4) or the second four (5 to 8) entries of an
     // operating-case array of the joint block.
     float groupMax(long base, bool second) const {
@@ -501,7 +517,13 @@ class Summary {
 }  // namespace
 
 void SUMCHK(Engine& e) {
-    Summary(e).run();
+    Summary(e, e.closing.summary.kinds).run();
+}
+
+void RateTubesheetsOnLoadCases(Engine& e) {
+    // The scan's kinds are the summary's to post: this step keeps its own.
+    Summary::Kinds kinds{};
+    Summary(e, kinds).tubesheetRating();
 }
 
 }  // namespace kalvo

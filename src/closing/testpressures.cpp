@@ -305,9 +305,7 @@ TestRule TestPressureRule(const Engine& e) {
 }
 
 float PressureUnitFactor(float unitSystem) {
-    if (code::is(unitSystem, code::UnitSystem::SI)) return 10.f;
-    if (code::is(unitSystem, code::UnitSystem::Metric)) return 100.f;
-    return 1.f;
+    return code::pressureUnitFactor(unitSystem);
 }
 
 void TESTPR(Engine& e) {

@@ -563,10 +563,14 @@ bool externalPressure(Cyl& k) {
     // (A check that could not be made has its own Warning and no allowable to compare.)
     const bool extChecked =
         k.w(cylrec::kExtBlockOffset + epw::FailFlag) != epw::kNotChecked;
+    // The check compares the stress unit the design works in; the Warning names both
+    // pressures in the pressure unit the pages print (bar in an SI job).
     if (s == slot::Tubes && extChecked &&
-        k.w(cylrec::ExtTubeCheck77) < k.w(cylrec::ExtTubeCheck58))
-        PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0, k.w(cylrec::ExtTubeCheck58),
-               k.w(cylrec::ExtTubeCheck77));
+        k.w(cylrec::ExtTubeCheck77) < k.w(cylrec::ExtTubeCheck58)) {
+        const float f = code::pressureUnitFactor(m.M(cells::general::UnitSystem));
+        PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0,
+               f * k.w(cylrec::ExtTubeCheck58), f * k.w(cylrec::ExtTubeCheck77));
+    }
     // Stiffening rings, sized or checked (UG-29) for the spacing they are placed at (the
     // job's, where it gives one). Their spacing bounds the shell's unsupported length only
     // where they hold: rings too small for it leave the shell its whole length, and the shell

@@ -30,6 +30,15 @@ E of(float cell) {
 // Unit system of the input and of the run (input UnitSystem, RunControl word 95).
 enum class UnitSystem : long { UsCustomary = 1, SI = 2, Metric = 3 };
 
+// The pressure-unit factor of a unit system (as a cell holds it): from its stress unit (psi,
+// N/mm2, kgf/mm2) to its pressure unit (psi, bar, kg/cm2), 1, 10 or 100; 1 for a value that
+// is none of the three.
+inline float pressureUnitFactor(float unitSystem) {
+    if (is(unitSystem, UnitSystem::SI)) return 10.f;
+    if (is(unitSystem, UnitSystem::Metric)) return 100.f;
+    return 1.f;
+}
+
 // Design-code selector DesignCodeSpec.
 enum class DesignCode : long {
     Asme = 1,         // ASME Section VIII
@@ -599,6 +608,18 @@ inline constexpr std::int64_t WallAllCorrosion = 3192;
 // side's volume, surface and fluid weights, and the full and operating weights, print N/D.
 inline constexpr std::int64_t ShellSideVolumeNotFormed = 3180;
 inline constexpr std::int64_t TubeSideVolumeNotFormed = 3181;
+}  // namespace msgno
+// ---- Tubes and tubesheets: refused tubes, given plates (3220 to 3239) ----
+namespace msgno {
+// Error on the tubes: a whole-number tube wall (value 1) of at least half the tube outside
+// diameter, read as a BWG gauge, that no gauge of the table lists (input 1129); the tubes are
+// refused as with message 141.
+inline constexpr std::int64_t TubeWallNoGauge = 3220;
+// Error on a fixed tubesheet: its given plate (value 1), below the TEMA thickness (value 2),
+// holds no share of the design pressures by the TEMA rules (their minimum, the flanged
+// extension, the flange moments or the differential expansion alone ask more): not rated
+// (rows N/D).
+inline constexpr std::int64_t TemaPlateCarriesNothing = 3221;
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {
@@ -1727,9 +1748,10 @@ inline constexpr std::int64_t SummaryJointUntested = 787;
 inline constexpr std::int64_t SummaryJointTested = 788;
 // Note after them: where the report shows the stresses of those Warnings.
 inline constexpr std::int64_t SummaryAnalysisPages = 3132;
-// Warning on a tubesheet whose MAWP rows lie above a design pressure while those checks fail
-// (its shell-side and tube-side MAWP).
-inline constexpr std::int64_t TshRatedAboveFailedCheck = 3133;
+// Warning on a tubesheet whose analysis fails those checks at the design pressures while its
+// MAWP rows (values 1 and 2: shell side, tube side) lie at or above a design pressure: it is
+// not rated (rows N/D).
+inline constexpr std::int64_t TshFailsCheckAtDesign = 3222;
 // The load-case groups compared (Warnings, component 0; the two group maxima).
 inline constexpr std::int64_t CaseGroupsShellPressure = 789;
 inline constexpr std::int64_t CaseGroupsShellMetal = 790;

@@ -65,6 +65,7 @@ CalcSteps defaultSteps() {
     s.V_ZICANA = V_ZICANA;
     s.SADSIZ = SADSIZ;
     s.SADDV2 = SADDV2;
+    s.RateTubesheetsOnLoadCases = RateTubesheetsOnLoadCases;
     s.PWHTCK = PWHTCK;
     s.V_MNDTMP = V_MNDTMP;
     s.TESTPR = TESTPR;

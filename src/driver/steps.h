@@ -34,7 +34,8 @@ struct CalcSteps {
     std::function<void(Engine&, float load, float& value)> V_VERSUP;
     Step V_CMBLOD, V_ZICANA;
     std::function<void(Engine&, float& value)> SADSIZ;
-    Step SADDV2, PWHTCK, V_MNDTMP, TESTPR, V_LIFTGE, V_DCLOSE, ENDCHK, USRCHK;
+    Step SADDV2, RateTubesheetsOnLoadCases, PWHTCK, V_MNDTMP, TESTPR, V_LIFTGE, V_DCLOSE, ENDCHK,
+        USRCHK;
     Step LAYSAV, FLGATT, SUMCHK, ENCHK;
 };
 

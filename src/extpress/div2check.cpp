@@ -171,6 +171,12 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
             K = 0.25346f + 0.13995f * x + 0.12238f * x * x - 0.015297f * x * x * x;
             R = K * Do;
         }
+        // A cover without a radius has no spherical buckling stress (never one of t / 0).
+        if (!(R > 0.f)) {
+            e.platform.host.log(1, " EPDIV2 - component " + std::to_string(component) +
+                                       ": no radius of the head, no check");
+            return;
+        }
         block(epw::CoverRadius) = R;
     }
     const float p = std::fabs(block(epw::DesignPressure));

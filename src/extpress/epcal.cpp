@@ -1003,7 +1003,12 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
             // A dished or torispherical cover buckles on its own outside crown radius (the
             // record buffer holds another part's words when the floating-head step rates it).
             if (type == kDishedCover) R = a.crown + a.tn;
-            if (type == kTorisphericalCover && a.crown > 0.f) R = a.crown + a.tn;
+            // A torispherical head buckles on its crown: the outside crown radius its own
+            // external page takes (the outside diameter when no crown radius is given).
+            if (type == kTorisphericalCover && a.crown > 0.f)
+                R = a.crown + a.tn;
+            else if (w.shape == kTorispherical)
+                R = block(epw::CoverRadius);
             float DoIn = w.Do, tIn = firstDone ? tChecked : 0.f, LIn = L0;
             EPDIV2(e, DoIn, tIn, LIn, R, block, w.comp);
         }

@@ -19,6 +19,7 @@
 #include "input/assign.h"
 #include "input/cellcopy.h"
 #include "input/fingeo.h"
+#include "input/gauges.h"
 #include "materials/prop.h"
 #include "materials/state.h"
 #include "run/kmain.h"
@@ -41,28 +42,6 @@ constexpr std::array<FinDensity, 9> kFinDensities = {{{2.f, 19.f, 748.f},
                                                       {8.f, 19.f, 748.f},
                                                       {9.f, 26.f, 1024.f},
                                                       {10.f, 40.f, 1575.f}}};
-
-// Birmingham wire gauge: wall in inches and in millimetres.
-struct Gauge {
-    long number;
-    float inch, mm;
-};
-constexpr std::array<Gauge, 16> kGauges = {{{7, 0.180f, 4.572f},
-                                            {8, 0.165f, 4.191f},
-                                            {9, 0.148f, 3.759f},
-                                            {10, 0.134f, 3.404f},
-                                            {11, 0.120f, 3.048f},
-                                            {12, 0.109f, 2.769f},
-                                            {13, 0.095f, 2.413f},
-                                            {14, 0.083f, 2.108f},
-                                            {15, 0.072f, 1.829f},
-                                            {16, 0.065f, 1.651f},
-                                            {17, 0.058f, 1.473f},
-                                            {18, 0.049f, 1.245f},
-                                            {20, 0.035f, 0.889f},
-                                            {22, 0.028f, 0.711f},
-                                            {24, 0.022f, 0.559f},
-                                            {26, 0.018f, 0.457f}}};
 
 // A fin density converted from per metre snaps to the catalogue value inside its open band.
 struct Snap {
@@ -130,9 +109,7 @@ void ASGBDL(Engine& e) {
     m.M(cells::bundle::TubeWall) = in(in::TubeWall);
     const float gauge = in(in::TubeGauge);
     if (in(in::TubeWall) <= 0.f && gauge > 0.f) {
-        const long g = toInt(gauge);
-        for (const Gauge& row : kGauges)
-            if (row.number == g) m.M(cells::bundle::TubeWall) = usInput ? row.inch : row.mm;
+        if (const auto wall = bwgWall(toInt(gauge), usInput)) m.M(cells::bundle::TubeWall) = *wall;
     }
     if (m.M(cells::bundle::TubeWall) <= 0.f) {
         float temperature = 0.f;

@@ -4,9 +4,9 @@
 // gauge number, which becomes the gauge's wall thickness.
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "core/cells/bundle.h"
@@ -29,9 +29,11 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "input/gauges.h"
 #include "input/steps.h"
 #include "materials/databank.h"
 #include "materials/matnotes.h"
+#include "materials/missing.h"
 #include "run/messages.h"
 #include "run/numeric.h"
 
@@ -59,9 +61,6 @@ float pressureToPsiDivisor(float units) {
     if (units == code::real(code::UnitSystem::Metric)) return 0.070307f;
     return 1.f;
 }
-
-// BWG gauge wall thickness in inches for gauges 10, 12, ..., 20 (index gauge / 2 - 4).
-constexpr std::array<float, 6> kGaugeWall = {0.134f, 0.109f, 0.083f, 0.065f, 0.049f, 0.035f};
 
 // Whole-number type codes a head may take (1 to 99).
 bool validFront(long c) {
@@ -261,19 +260,45 @@ class Warn {
         }
     }
 
-    // Tubes: a wall given as a BWG gauge number, then wall and pitch against the OD.
+    // Tubes: a wall given as a BWG gauge number, then wall and pitch against the OD. Tubes
+    // refused here (no gauge, a wall of half the diameter or more, a pitch not above it) are
+    // not designed, nor are the tubesheets, which have no bundle to be designed for: their
+    // rows print N/D in every kind of unit.
     void tubes() {
         component(slot::Tubes);
         const float od = m_.M(cells::bundle::TubeOD);
         float& wall = m_.M(cells::bundle::TubeWall);
-        // A gauge is a whole even number from 10 to 20 that could not be a wall: at least
-        // half the outside diameter.
-        if (wall >= 10.f && wall <= 20.f && wall == std::trunc(wall) && toInt(wall) % 2 == 0 &&
-            wall >= 0.5f * od)
-            wall = kGaugeWall[static_cast<std::size_t>(toInt(wall) / 2 - 5)] *
-                   rc(rc::LengthUnitsPerInch);
-        if (od <= 2.f * wall) post(code::msgno::TubeWallTooThick, msg::Error);
-        if (m_.M(cells::bundle::TubePitch) <= od) post(code::msgno::PitchTooSmall, msg::Error);
+        std::int64_t refusedBy = 0;
+        // A whole number that could not be a wall (at least half the outside diameter) is a
+        // gauge: one of the table converts, in the table's inches or millimetres as the run's
+        // length unit; any other is no wall either.
+        if (wall >= 1.f && wall == std::trunc(wall) && wall >= 0.5f * od) {
+            const bool inches = rc(rc::LengthUnitsPerInch) == 1.f;
+            if (const auto gauge = bwgWall(toInt(wall), inches)) {
+                wall = *gauge;
+            } else {
+                PUTMSG(e_, code::msgno::TubeWallNoGauge, msg::Error, 0, 0, 0, wall);
+                refusedBy = code::msgno::TubeWallNoGauge;
+            }
+        }
+        if (refusedBy == 0 && od <= 2.f * wall) {
+            post(code::msgno::TubeWallTooThick, msg::Error);
+            refusedBy = code::msgno::TubeWallTooThick;
+        }
+        if (m_.M(cells::bundle::TubePitch) <= od) {
+            post(code::msgno::PitchTooSmall, msg::Error);
+            if (refusedBy == 0) refusedBy = code::msgno::PitchTooSmall;
+        }
+        if (refusedBy != 0) refuseBundle(refusedBy);
+    }
+
+    // The tubes refused by Error `why` are not designed, nor is any tubesheet of the unit.
+    void refuseBundle(std::int64_t why) {
+        markNotDesigned(e_, slot::Tubes, why);
+        for (const long s : {slot::FrontTubesheet, slot::RearTubesheet})
+            if (m_.M(col::Material, s) > 0.f)
+                noteNotDesigned(e_, s, code::msgno::TubesheetTubesRefused, static_cast<float>(why));
+        component(slot::Tubes);
     }
 
     // Head type codes the heads cannot take; codes of 100 or more and codes that are

@@ -458,7 +458,8 @@ bool TubesheetsLackMainMaterial(const Engine& e) {
         if (!(e.master.M(col::Material, s) > 0.f)) continue;
         const std::int64_t why = designStoppedBy(e, s);
         if (why != code::msgno::TubeMaterialMissing && why != code::msgno::ShellMaterialMissing &&
-            why != code::msgno::ShellMaterialNoData && why != code::msgno::NoTubeInLayout)
+            why != code::msgno::ShellMaterialNoData && why != code::msgno::NoTubeInLayout &&
+            why != code::msgno::TubesheetTubesRefused)
             return false;
         any = true;
     }

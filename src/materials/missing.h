@@ -105,8 +105,10 @@ void CheckKettleMaterial(Engine& e);
 void CheckTubeMaterial(Engine& e);
 
 // Whether every tubesheet of the unit was left undesigned by the tubes' or the shell's
-// missing material (CheckShellMaterial, CheckTubeMaterial): the tubesheet analysis is not run
-// and the report has no tubesheet pages (never an analysis with those properties at 0).
+// missing material (CheckShellMaterial, CheckTubeMaterial), by tubes that leave the layout
+// empty or by tubes the input check refused (TubesheetTubesRefused): the tubesheet analysis
+// is not run and the report has no tubesheet pages (never an analysis with those
+// properties at 0, nor of a tube without a bore).
 bool TubesheetsLackMainMaterial(const Engine& e);
 
 }  // namespace kalvo

@@ -147,18 +147,18 @@ struct TubeCheck {
     const char* name;
     int units;
     float shellTest;  // record word 11, pressure unit
-    float tubesMax;   // M(22, 30), stress unit
+    float tubesMax;   // M(22, 30), pressure unit
     std::vector<std::string> messages;
 };
 
-TEST_F(HydrotestReport, TubesCheckedInTheStressUnit) {
+TEST_F(HydrotestReport, TubesCheckedInThePressureUnit) {
     const TubeCheck cases[] = {
         {"US: 250 psi above 200 psi", 1, 250.f, 200.f,
          {"Message,Warning; 930;38;250.000000; 0;200.000000; 0,0"}},
-        // SI: 24.3254 bar / 10 = 2.43254 N/mm2 above 2.0 N/mm2.
-        {"SI: 2.43254 above 2.0", 2, 24.3254f, 2.0f,
-         {"Message,Warning; 930;38;" + fixed6(24.3254f / 10.f) + "; 0;2.000000; 0,0"}},
-        {"SI: 2.43254 below 2.5", 2, 24.3254f, 2.5f, {}},
+        // SI: both in bar, as the summary of the cylinders keeps the tubes' rating.
+        {"SI: 24.3254 bar above 20 bar", 2, 24.3254f, 20.f,
+         {"Message,Warning; 930;38;" + fixed6(24.3254f) + "; 0;20.000000; 0,0"}},
+        {"SI: 24.3254 bar below 25 bar", 2, 24.3254f, 25.f, {}},
         {"no maximum of the tubes", 1, 250.f, 0.f, {}},
     };
     for (const TubeCheck& c : cases) {

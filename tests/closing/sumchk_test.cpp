@@ -15,12 +15,13 @@
 #include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
-#include "core/rc_words.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
+#include "core/rc_words.h"
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
 #include "core/tuberecord.h"
+#include "materials/missing.h"
 #include "support/case_trace.h"
 
 namespace kalvo {
@@ -118,25 +119,22 @@ TEST(StressSummary, JointLoadAgainstItsColumn) {
                    {{mn::SummaryJointUntested, slot::Tubes, 5000.f, 4000.f}, kPagesNote});
 }
 
-TEST(StressSummary, TubesheetRatedAboveAFailingCase) {
+TEST(StressSummary, TubesheetNotRatedAtOrAboveAFailingCase) {
     struct Case {
         float rearShell, rearTube;
-        std::vector<Want> want;
+        bool notRated;
         const char* why;
     };
     // Design pressures 150 (shell side) and 300 (tube side). A tube compression of the rear
-    // tubesheet (t 2) fails: -3500 against 3470. The front's rows, 225 and 450, stand above
-    // both, but its cases pass: no Warning on it.
-    const Want failing{mn::SummaryTubeCompression, slot::Tubes, 3500.f, 3470.f};
+    // tubesheet (t 2) fails: -3500 against 3470. A row of it at or above its design pressure
+    // is not backed by the failed check: the rear tubesheet is not rated (N/D), with the
+    // Warning naming the rows it would have. The front's rows, 225 and 450, stand above both,
+    // but its cases pass: no Warning on it. The summary's own Warnings are SUMCHK's.
     const Case cases[] = {
-        {206.25f, 412.5f,
-         {failing, kPagesNote,
-          {mn::TshRatedAboveFailedCheck, slot::RearTubesheet, 206.25f, 412.5f}},
-         "both rows above"},
-        {150.f, 310.f,
-         {failing, kPagesNote, {mn::TshRatedAboveFailedCheck, slot::RearTubesheet, 150.f, 310.f}},
-         "the tube side alone above"},
-        {150.f, 300.f, {failing, kPagesNote}, "at the design pressures"},
+        {206.25f, 412.5f, true, "both rows above"},
+        {150.f, 310.f, true, "the tube side alone above"},
+        {150.f, 300.f, true, "at the design pressures"},
+        {140.f, 290.f, false, "both rows below their design pressures: they stand"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -151,7 +149,16 @@ TEST(StressSummary, TubesheetRatedAboveAFailingCase) {
         b.e.mawp.at(mawp::Design, slot::RearTubesheet) = c.rearShell;
         b.e.mawp.at(mawp::Design, tubeFront + 1) = c.rearTube;
         tubeCase(b, 1, 2, 5, 1, -3500.f, 3470.f);
-        expectWarnings(summary(b), c.want);
+        const auto posted =
+            test::postedMessages(b.results([&] { RateTubesheetsOnLoadCases(b.e); }));
+        std::vector<Want> want;
+        if (c.notRated)
+            want.push_back(
+                {mn::TshFailsCheckAtDesign, slot::RearTubesheet, c.rearShell, c.rearTube});
+        expectWarnings(posted, want);
+        EXPECT_EQ(designStoppedBy(b.e, slot::RearTubesheet),
+                  c.notRated ? mn::TshFailsCheckAtDesign : 0);
+        EXPECT_EQ(designStoppedBy(b.e, slot::FrontTubesheet), 0);
     }
 }
 

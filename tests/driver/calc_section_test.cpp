@@ -106,6 +106,7 @@ CalcSteps recorded(CalcSteps s, Calls& calls) {
     wrap("V_ZICANA", s.V_ZICANA);
     wrap("SADSIZ", s.SADSIZ);
     wrap("SADDV2", s.SADDV2);
+    wrap("RateTubesheetsOnLoadCases", s.RateTubesheetsOnLoadCases);
     wrap("PWHTCK", s.PWHTCK);
     wrap("V_MNDTMP", s.V_MNDTMP);
     wrap("TESTPR", s.TESTPR);
@@ -181,9 +182,9 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
         "V_GENSET", "V_NZSET",  "V_FLSET",  "V_ANSI",   "BKMATL",   "V_SHELL",
         "TUBES",    "V_FRHEAD", "V_REHEAD", "V_BUNDLE", "V_FLGS",   "V_TUBSHT",
         "V_OVRDIM", "V_SUPDIM", "V_NOZZLS", "V_FITLOC", "V_NOZELV", "BAFHOL",
-        "V_MSCDIM", "V_MASS2",  "V_WINDQU", "V_ZICANA", "SADSIZ",   "PWHTCK",
-        "V_MNDTMP", "TESTPR",   "V_LIFTGE", "ENDCHK",   "USRCHK",   "LAYSAV",
-        "FLGATT",   "SUMCHK"};
+        "V_MSCDIM", "V_MASS2",  "V_WINDQU", "V_ZICANA", "SADSIZ",   "RateTubesheetsOnLoadCases",
+        "PWHTCK",   "V_MNDTMP", "TESTPR",   "V_LIFTGE", "ENDCHK",   "USRCHK",
+        "LAYSAV",   "FLGATT",   "SUMCHK"};
     EXPECT_EQ(s.calls.order, expected);
 
     // The status lines: the change codes (none given), the assignment's progress line, date
@@ -850,12 +851,17 @@ TEST(CalcSection, ConditionalSteps) {
     const Case kCases[] = {
         {"design code 2: joint efficiencies, no ASME steps",
          code(2.f),
-         {{"V_JESET", 1}, {"PWHTCK", 0}, {"V_MNDTMP", 0}, {"SUMCHK", 0}, {"ENCHK", 0}}},
+         {{"V_JESET", 1},
+          {"RateTubesheetsOnLoadCases", 0},
+          {"PWHTCK", 0},
+          {"V_MNDTMP", 0},
+          {"SUMCHK", 0},
+          {"ENCHK", 0}}},
         {"design code 3: joint efficiencies", code(3.f), {{"V_JESET", 1}}},
         {"design code 4: EN checks", code(4.f), {{"V_JESET", 0}, {"ENCHK", 1}, {"SUMCHK", 0}}},
         {"design code 1.9: integer part 1, the ASME steps",
          code(1.9f),
-         {{"PWHTCK", 0}, {"V_MNDTMP", 1}, {"SUMCHK", 1}}},
+         {{"PWHTCK", 0}, {"RateTubesheetsOnLoadCases", 1}, {"V_MNDTMP", 1}, {"SUMCHK", 1}}},
         {"a design code no integer holds: integer part 0",
          code(std::numeric_limits<float>::quiet_NaN()),
          {{"V_MNDTMP", 1}, {"SUMCHK", 1}, {"V_JESET", 0}}},
@@ -874,13 +880,17 @@ TEST(CalcSection, ConditionalSteps) {
          [](Section& s) { s.in(in::LugThickness) = -1.f; },
          {{"V_LIFTGE", 0}}},
         {"high-pressure closure (front head type 34)",
-         [](Section& s) { s.assign([](Engine& e) { e.master.M(cells::cylinder::FrontHeadType) = 34.f; }); },
+         [](Section& s) {
+             s.assign([](Engine& e) { e.master.M(cells::cylinder::FrontHeadType) = 34.f; });
+         },
          {{"V_DCLOSE", 1}}},
         {"combined loads (option 2)",
          [](Section& s) { s.in(in::DesignLoadOption) = 2.f; },
          {{"V_CMBLOD", 1}}},
         {"shell type 61: conical transitions",
-         [](Section& s) { s.assign([](Engine& e) { e.master.M(cells::cylinder::ShellType) = 61.f; }); },
+         [](Section& s) {
+             s.assign([](Engine& e) { e.master.M(cells::cylinder::ShellType) = 61.f; });
+         },
          {{"V_CONES", 1}}},
         {"kettle cylinder material: conical transitions",
          [](Section& s) {
@@ -888,7 +898,9 @@ TEST(CalcSection, ConditionalSteps) {
          },
          {{"V_CONES", 1}}},
         {"shell type 16: no cones",
-         [](Section& s) { s.assign([](Engine& e) { e.master.M(cells::cylinder::ShellType) = 16.f; }); },
+         [](Section& s) {
+             s.assign([](Engine& e) { e.master.M(cells::cylinder::ShellType) = 16.f; });
+         },
          {{"V_CONES", 0}}},
         {"horizontal with supports: support dimensions",
          [](Section& s) { s.assign(horizontalAsmeWithSaddles); },

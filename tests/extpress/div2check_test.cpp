@@ -140,6 +140,23 @@ TEST_F(Div2Check, EllipsoidalCoverByItsOwnRatio) {
     }
 }
 
+TEST_F(Div2Check, CoverWithoutRadiusNoCheck) {
+    // A dished cover (type 5) handed no radius: no spherical buckling stress of t / 0, no
+    // infinite allowable pressure; the log says why.
+    e().master.M(col::TypeCode, slot::FrontCover) = 5.f;
+    e().div2.recB(1)(div2w::Modulus) = 29.0e6f;
+    e().div2.recB(1)(div2w::Yield) = 38000.f;
+    ExtPressBlock block{};
+    block(epw::DesignPressure) = 15.f;
+    block(epw::CheckGiven) = 1.f;
+    float Do = 48.f, t = 0.5f, L = 0.f, R = 0.f;
+    EPDIV2(e(), Do, t, L, R, block, slot::FrontCover);
+    EXPECT_EQ(block(30), 0.f);
+    EXPECT_EQ(block(epw::GoverningPa), 0.f);
+    EXPECT_EQ(block(epw::Div2Method), 0.f);
+    EXPECT_FALSE(b.tree.host.logs.empty());
+}
+
 TEST_F(Div2Check, SearchEndsAtTheGivenThickness) {
     e().div2.recA(1)(div2w::Modulus) = 29.0e6f;
     e().div2.recA(1)(div2w::Yield) = 38000.f;

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/cells/general.h"
 #include "core/cells/unit_system.h"
+#include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -20,6 +22,7 @@
 #include "input/meas.h"
 #include "input/plset.h"
 #include "input/steps.h"
+#include "materials/missing.h"
 #include "support/case_trace.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
@@ -531,11 +534,22 @@ TEST(Warn, RulesAndTheirComponents) {
          {{100, 1}, {98, 1}},
          "Message,Error; 141;38;0.000000; 0;0.000000; 0,0\n",
          "a wall of 0.5 on 0.75"},
+        {1, {{38, 4, 13}}, {{100, 1}, {98, 1}}, "", "gauge 13: 0.095 in, no 141"},
         {1,
-         {{38, 4, 13}},
+         {{38, 4, 19}},
          {{100, 1}, {98, 1}},
-         "Message,Error; 141;38;0.000000; 0;0.000000; 0,0\n",
-         "13 is no gauge"},
+         "Message,Error;3220;38;19.000000; 0;0.000000; 0,0\n",
+         "19 is a whole number of half the diameter or more that the gauge table lacks"},
+        {1,
+         {{38, 4, 1}},
+         {{100, 1}, {98, 1}},
+         "Message,Error;3220;38;1.000000; 0;0.000000; 0,0\n",
+         "a 1 in wall on 0.75 in tubes is no gauge either"},
+        {2,
+         {{38, 3, 19.05f}, {38, 4, 2}, {38, 6, 23.8125f}},
+         {{100, 25.4f}, {98, 0.006894757f}},
+         "",
+         "SI: a 2 mm wall on 19.05 mm tubes is a wall, not a gauge"},
         {1,
          {{2, 1, 40}},
          {{100, 1}, {98, 1}},
@@ -579,14 +593,65 @@ TEST(Warn, RulesAndTheirComponents) {
 }
 
 TEST(Warn, GaugeWallReplaced) {
-    Bench b;
-    b.set(kQuiet);
-    b.M(38, 4) = 14.f;
-    b.e.run.rc(rc::LengthUnitsPerInch) = 1.f;
-    b.e.run.rc(98) = 1.f;
-    V_WARN(b.e);
-    EXPECT_FLOAT_EQ(b.M(38, 4), 0.083f);
-    EXPECT_EQ(b.e.run.rc(rc::CurrentComponent), 38.f) << "left at the last component set";
+    struct Case {
+        float od, wall, inch, expected;
+        const char* why;
+    };
+    // The gauge table of the input reference (inputs 1284 and 1129): inches in a run in
+    // inches, its millimetres otherwise.
+    const Case cases[] = {
+        {0.75f, 14.f, 1.f, 0.083f, "gauge 14"},
+        {0.75f, 22.f, 1.f, 0.028f, "gauge 22, beyond the even gauges 10 to 20"},
+        {0.75f, 13.f, 1.f, 0.095f, "an odd gauge"},
+        {0.75f, 7.f, 1.f, 0.180f, "the first gauge of the table"},
+        {19.05f, 13.f, 25.4f, 2.413f, "SI: gauge 13 in millimetres"},
+        {19.05f, 26.f, 25.4f, 0.457f, "SI: the last gauge of the table"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bench b;
+        b.set(kQuiet);
+        b.M(38, 3) = c.od;
+        b.M(38, 4) = c.wall;
+        b.M(38, 6) = 1.25f * c.od;
+        b.e.run.rc(rc::LengthUnitsPerInch) = c.inch;
+        b.e.run.rc(98) = 1.f;
+        V_WARN(b.e);
+        EXPECT_FLOAT_EQ(b.M(38, 4), c.expected);
+        EXPECT_EQ(b.e.run.rc(rc::CurrentComponent), 38.f) << "left at the last component set";
+        EXPECT_EQ(designStoppedBy(b.e, 38), 0);
+    }
+}
+
+TEST(Warn, RefusedTubesLeaveTheTubesheetsUndesigned) {
+    struct Case {
+        float wall, pitch;
+        std::int64_t refusedBy;
+        const char* why;
+    };
+    // Tubes 0.75 in; a front tubesheet with a material, no rear one.
+    const Case cases[] = {
+        {0.5f, 0.9375f, 141, "a wall of half the diameter"},
+        {19.f, 0.9375f, 3220, "a whole number that no gauge of the table is"},
+        {0.065f, 0.75f, 155, "a pitch not above the diameter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bench b;
+        b.set(kQuiet);
+        b.M(38, 4) = c.wall;
+        b.M(38, 6) = c.pitch;
+        b.M(11, 2) = 1211.f;
+        b.e.run.rc(rc::LengthUnitsPerInch) = 1.f;
+        b.e.run.rc(98) = 1.f;
+        const std::string lines = b.messages(V_WARN);
+        EXPECT_EQ(designStoppedBy(b.e, 38), c.refusedBy);
+        EXPECT_EQ(designStoppedBy(b.e, 11), code::msgno::TubesheetTubesRefused);
+        EXPECT_EQ(designStoppedBy(b.e, 12), 0) << "no rear tubesheet in the job";
+        EXPECT_NE(lines.find("Message,Error;3176;11;" + std::to_string(c.refusedBy) + ".000000"),
+                  std::string::npos)
+            << lines;
+    }
 }
 
 }  // namespace setup_test

@@ -62,6 +62,8 @@ inline constexpr MasterCell SecondRingValue6{6, JointSecondRing};     // cell 10
 }  // namespace kalvo::cells::rearjoint
 
 namespace kalvo::cells::rearjoint {
+// The tubes' allowable external pressure as the summary of the cylinders leaves it (pressure
+// unit; 0 where the tubes were not rated under external pressure).
 inline constexpr MasterCell TubeMaxPressCopy{22, 30};  // (30, 22)
 // The shell-side test pressure as the hydrotest report leaves it (pressure unit).
 inline constexpr MasterCell ShellTestPressCopy{22, 29};  // (29, 22)

@@ -795,6 +795,12 @@ class FixedDriver {
                    : m_.M(tsc::RearTshCorAllowTS) + m_.M(tsc::RearTshCorAllowSS);
         const long sel = tsco();
         const bool temaSel = sel == fx::kTscoTema || sel == fx::kTscoSmaller;
+        // A given plate no thicker than the TEMA rules ask at the design pressures, under
+        // those rules: rated at the share of both design pressures its rules carry (the TEMA
+        // step's rating), not by a margin it does not have.
+        const GivenPlateRating& rating = st_.givenPlate[u];
+        const bool temaRated =
+            given > 0.f && sel == fx::kTscoTema && rating.rated && !(given - cSum > tT);
         std::array<PressureCase, 2> cases{};
         auto A = [&](int n) -> float& { return a[static_cast<std::size_t>(n - 1)]; };
         for (int side = 1; side <= 2; ++side) {
@@ -831,9 +837,13 @@ class FixedDriver {
                     mgn = tS + c - tT;
                 else
                     mgn = tS + c - r;
-                const float pr = (mgn != 0.f && tS > 0.f) ? p0 * (1.f + mgn / tS) : p0;
-                const float stress = finite(
+                float pr = (mgn != 0.f && tS > 0.f) ? p0 * (1.f + mgn / tS) : p0;
+                float stress = finite(
                     e_.store.out(ambient ? fxtsma::uhx::AmbientStress : fxtsma::uhx::DesignStress));
+                if (temaRated) {
+                    pr = p0 * (ambient ? rating.mapShare : rating.mawpShare);
+                    stress = ambient ? rating.ambientStress : rating.designStress;
+                }
                 if (ambient) {
                     pc.map = finite(pr);
                     pc.ambientStress = stress;
@@ -843,6 +853,9 @@ class FixedDriver {
                 }
             }
         }
+        // A plate that holds no pressure by its rules has no MAWP: not rated.
+        if (temaRated && !(rating.mawpShare > 0.f))
+            noteNotDesigned(e_, plate, code::msgno::TemaPlateCarriesNothing, given, tT);
         if (i == 0) {
             front_ = cases;
             frontEntered_ = true;

@@ -127,6 +127,17 @@ struct FxSide {
     float headCode = 0.f;    // head type code as passed on
 };
 
+// The pressures a given fixed tubesheet plate carries by the TEMA rules of its thickness
+// (bending and shear of both sides over both design conditions, the TEMA minimum and the
+// flanged extension): the largest share of the design pressures, both sides together, at
+// which no condition asks more of the plate. MAWP at the design allowable on the plate less
+// its allowances, MAP at the ambient allowable on the whole plate; 0 where no pressure holds.
+struct GivenPlateRating {
+    bool rated = false;                             // a given plate of the pair design was rated
+    float mawpShare = 0.f, mapShare = 0.f;          // of both design pressures
+    float designStress = 0.f, ambientStress = 0.f;  // the allowables they are rated at
+};
+
 // What the fixed-tubesheet design drivers keep within one call, set again at every entry.
 struct FxDriverState {
     long family = 0;       // design-code family
@@ -141,6 +152,8 @@ struct FxDriverState {
     float rec5Word85 = 0.f;
     // The UHX thickness of each tubesheet (0 when the analysis did not run in this call).
     std::array<float, 2> uhx{};
+    // The TEMA rating of each given plate (front, rear) of this call.
+    std::array<GivenPlateRating, 2> givenPlate{};
     // Set when the design driver ran in this call of the tubesheet step; the RUVOZ-rule
     // driver takes it and clears it.
     bool ranInStep = false;

@@ -162,6 +162,111 @@ void tensionCompression(const float (&list)[7], float& tension, float& compressi
     }
 }
 
+// The terms of one design condition on which its effective pressures and the thicknesses
+// they ask stand, fixed once its length, J, Fq and Pd are known.
+struct ConditionTerms {
+    float psFactor = 0.f, ptFactor = 0.f;  // Ps'/Ps and Pt'/Pt
+    float Pd = 0.f, PBa = 0.f, PBb = 0.f;  // differential expansion and flange moment pressures
+    float dj = 0.f;                        // (Dj / G)^2 - 1
+    bool j0 = false;                       // J = 0: a joint without stiffness
+    long diffOption = 0;                   // 2: the differential-pressure design
+    float F = 0.f, Fc = 0.f, G = 0.f, eta = 0.f;
+    bool shear = false;     // a shear diameter DL is given
+    float shearTerm = 0.f;  // 0.31 DL / (1 - do / p): the shear thickness is shearTerm / S |V|
+};
+
+// What one condition asks at the shell-side and tube-side pressures Ps, Pt and the allowable
+// S: the effective pressures, the bending lists (RCB-7.132) and the shear lists (RCB-7.133)
+// with the pressures they pick, and the four thicknesses.
+struct ConditionDemand {
+    float PsE = 0.f, PtE = 0.f;
+    std::array<float, 6> shellBend{};  // differential option off
+    std::array<float, 4> tubeBend{};
+    bool tubeByJ0 = false;            // the tube-side pressure of a joint without stiffness
+    std::array<float, 7> diffBend{};  // differential option on
+    float Pshell = 0.f, Ptube = 0.f;
+    float bendShell = 0.f, bendTube = 0.f;
+    std::array<float, 6> shellShear{};
+    enum class TubeShear { J0, Pair, DiffPair } tubeShearKind = TubeShear::J0;
+    std::array<float, 2> tubeShear{};
+    std::array<float, 7> diffShear{};
+    float Vs = 0.f, Vt = 0.f;
+    float shearShell = 0.f, shearTube = 0.f;
+
+    float governing(float minimum) const {
+        return finite(std::max({bendShell, bendTube, shearShell, shearTube, minimum}));
+    }
+};
+
+ConditionDemand conditionDemand(const ConditionTerms& t, float Ps, float Pt, float S) {
+    ConditionDemand d;
+    const float PsE = Ps * t.psFactor, PtE = Pt * t.ptFactor;
+    const float Pd = t.Pd, PBa = t.PBa, PBb = t.PBb;
+    const bool j0 = t.j0;
+    d.PsE = PsE;
+    d.PtE = PtE;
+
+    // Bending pressures.
+    if (t.diffOption == 0) {
+        d.shellBend = {(PsE - Pd) / 2.f, PsE,      PBa, (PsE - Pd - PBa) / 2.f,
+                       (PBa + Pd) / 2.f, PsE - PBa};
+        const auto& sl = d.shellBend;
+        d.Pshell =
+            largest({sl[0], sl[1], sl[2], sl[3], sl[4], sl[5]}, {!j0, true, true, !j0, !j0, true});
+        d.tubeBend = {(PtE + PBb + Pd) / 2.f, PtE + PBb, (PtE - PsE + PBb + Pd) / 2.f,
+                      PtE - PsE + PBb};
+        const auto& tl = d.tubeBend;
+        if (Pt >= 0.f && Ps >= 0.f && j0) {
+            d.Ptube = Pt + Ps / 2.f * t.dj + PBb;
+            d.tubeByJ0 = true;
+        } else if (PsE > 0.f) {
+            d.Ptube = largest({tl[0], tl[1]}, {!j0, true});
+        } else {
+            d.Ptube = largest({tl[2], tl[3]}, {!j0, true});
+        }
+    } else {
+        d.diffBend = {PtE - PsE + PBb, (PtE - PsE + PBb + Pd) / 2.f, PBa, (PBa + Pd) / 2.f,
+                      PtE - PsE,       (PtE - PsE + Pd) / 2.f,       PBb};
+        const auto& dl = d.diffBend;
+        d.Pshell = d.Ptube = largest({dl[0], dl[1], dl[2], dl[3], dl[4], dl[5], dl[6]},
+                                     {true, !j0, true, !j0, true, !j0, true});
+    }
+
+    // Bending thicknesses.
+    d.bendShell = t.F * t.G / 3.f * std::sqrt(std::fabs(d.Pshell) / (t.eta * S));
+    d.bendTube = t.Fc * t.G / 3.f * std::sqrt(std::fabs(d.Ptube) / (t.eta * S));
+
+    // Shear thicknesses.
+    if (t.shear) {
+        const float factor = t.shearTerm / S;
+        if (t.diffOption == 0) {
+            d.shellShear = {(PsE - Pd) / 2.f, PsE, 0.f, (PsE - Pd) / 2.f, Pd / 2.f, PsE};
+            const auto& sl = d.shellShear;
+            d.Vs = largest({sl[0], sl[1], sl[2], sl[3], sl[4], sl[5]}, {});
+            if (Pt >= 0.f && Ps >= 0.f && j0) {
+                d.tubeShearKind = ConditionDemand::TubeShear::J0;
+                d.Vt = Pt + Ps / 2.f * t.dj;
+            } else if (PsE > 0.f) {
+                d.tubeShearKind = ConditionDemand::TubeShear::Pair;
+                d.tubeShear = {(PtE + Pd) / 2.f, PtE};
+                d.Vt = largest({d.tubeShear[0], d.tubeShear[1]}, {});
+            } else {
+                d.tubeShearKind = ConditionDemand::TubeShear::DiffPair;
+                d.tubeShear = {(PtE - PsE + Pd) / 2.f, PtE - PsE};
+                d.Vt = largest({d.tubeShear[0], d.tubeShear[1]}, {});
+            }
+        } else {
+            d.diffShear = {PtE - PsE, (PtE - PsE + Pd) / 2.f, 0.f, Pd / 2.f,
+                           PtE - PsE, (PtE - PsE + Pd) / 2.f, 0.f};
+            const auto& dl = d.diffShear;
+            d.Vs = d.Vt = largest({dl[0], dl[1], dl[2], dl[3], dl[4], dl[5], dl[6]}, {});
+        }
+        d.shearShell = finite(factor * std::fabs(d.Vs));
+        d.shearTube = finite(factor * std::fabs(d.Vt));
+    }
+    return d;
+}
+
 class FixedTubesheets {
   public:
     FixedTubesheets(Engine& e, const TsFixSteps& steps, long plateSet)
@@ -273,6 +378,12 @@ class FixedTubesheets {
     float S_cur_ = 0.f, E_cur_ = 0.f, Tmin_ = 0.f;
     std::array<float, 3> shellID_{}, channelID_{}, shellT_{}, channelT_{}, Fs_{}, Fc_{};
     std::array<float, 3> K_{}, fs_{}, ft_{}, PBa_{}, PBb_{};
+    // The terms of the last condition of each geometry (1 uncorroded, 2 corroded).
+    std::array<ConditionTerms, 3> terms_{};
+
+    // The rating of a given plate (GivenPlateRating) from the terms of both conditions.
+    void rateGivenPlate(long idx, float given);
+    float carriedShare(float plate, float S) const;
     bool headFamily3_ = false;
     float Ma_ = 0.f, Mb_ = 0.f;
 };
@@ -544,85 +655,67 @@ bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
         const float psFactor =
             (kEffConst * J * (kEffK + K * (kEffK + fs_[k])) - (1.f - J) / 2.f * dj) / div;
         const float ptFactor = (1.f + kEffConst * J * K * (kEffK + ft_[k])) / div;
-        const float PsE = Ps_ * psFactor, PtE = Pt_ * ptFactor;
         put(r::PsFactor(c), psFactor);
         put(r::PtFactor(c), ptFactor);
-        put(r::PsEff(c), PsE);
-        put(r::PtEff(c), PtE);
-        stresses(c, k, Fq, Pd, PsE, PtE);
-
-        // Bending pressures.
-        const float PBa = PBa_[k], PBb = PBb_[k];
-        const bool j0 = J == 0.f;
-        float Pshell = 0.f, Ptube = 0.f;
-        if (diffOption_ == 0) {
-            const float sl[6] = {(PsE - Pd) / 2.f, PsE, PBa, (PsE - Pd - PBa) / 2.f,
-                                 (PBa + Pd) / 2.f, PsE - PBa};
-            for (long j = 1; j <= 6; ++j) put(r::ShellBendList(c, j), sl[j - 1]);
-            Pshell = largest({sl[0], sl[1], sl[2], sl[3], sl[4], sl[5]},
-                             {!j0, true, true, !j0, !j0, true});
-            const float tl[4] = {(PtE + PBb + Pd) / 2.f, PtE + PBb, (PtE - PsE + PBb + Pd) / 2.f,
-                                 PtE - PsE + PBb};
-            for (long j = 1; j <= 4; ++j) put(r::TubeBendList(c, j), tl[j - 1]);
-            if (Pt_ >= 0.f && Ps_ >= 0.f && j0) {
-                Ptube = Pt_ + Ps_ / 2.f * dj + PBb;
-                put(r::TubePressureJ0(c), Ptube);
-            } else if (PsE > 0.f) {
-                Ptube = largest({tl[0], tl[1]}, {!j0, true});
-            } else {
-                Ptube = largest({tl[2], tl[3]}, {!j0, true});
-            }
-            put(r::ShellBendP(c), Pshell);
-            put(r::TubeBendP(c), Ptube);
-        } else {
-            const float dl[7] = {PtE - PsE + PBb, (PtE - PsE + PBb + Pd) / 2.f, PBa,
-                                 (PBa + Pd) / 2.f, PtE - PsE, (PtE - PsE + Pd) / 2.f, PBb};
-            for (long j = 1; j <= 7; ++j) put(r::DiffBendList(c, j), dl[j - 1]);
-            Pshell = Ptube = largest({dl[0], dl[1], dl[2], dl[3], dl[4], dl[5], dl[6]},
-                                     {true, !j0, true, !j0, true, !j0, true});
-            put(r::DiffBendP(c), Pshell);
-        }
-
-        // Bending thicknesses.
-        const float bendShell = F * G / 3.f * std::sqrt(std::fabs(Pshell) / (eta_ * S_cur_));
-        const float bendTube = Fc * G / 3.f * std::sqrt(std::fabs(Ptube) / (eta_ * S_cur_));
-        put(r::ShellBendThk(c), bendShell);
-        put(r::TubeBendThk(c), bendTube);
-
-        // Shear thicknesses.
-        float shearShell = 0.f, shearTube = 0.f;
+        ConditionTerms terms;
+        terms.psFactor = psFactor;
+        terms.ptFactor = ptFactor;
+        terms.Pd = Pd;
+        terms.PBa = PBa_[k];
+        terms.PBb = PBb_[k];
+        terms.dj = dj;
+        terms.j0 = J == 0.f;
+        terms.diffOption = diffOption_;
+        terms.F = F;
+        terms.Fc = Fc;
+        terms.G = G;
+        terms.eta = eta_;
         const float DL = W(w::ShearDiameter);
         if (DL != 0.f) {
             if (!(p_ > do_)) return fault("tube pitch not above the tube diameter in shear");
-            const float factor = kShearConst * DL / (1.f - do_ / p_) / S_cur_;
-            float Vs = 0.f, Vt = 0.f;
-            if (diffOption_ == 0) {
-                const float sl[6] = {(PsE - Pd) / 2.f, PsE, 0.f, (PsE - Pd) / 2.f, Pd / 2.f, PsE};
-                for (long j = 1; j <= 6; ++j) put(r::ShellShearList(c, j), sl[j - 1]);
-                Vs = largest({sl[0], sl[1], sl[2], sl[3], sl[4], sl[5]}, {});
-                if (Pt_ >= 0.f && Ps_ >= 0.f && j0) {
-                    Vt = Pt_ + Ps_ / 2.f * dj;
-                } else if (PsE > 0.f) {
-                    put(r::TubeShearPair(c, 1), (PtE + Pd) / 2.f);
-                    put(r::TubeShearPair(c, 2), PtE);
-                    Vt = largest({(PtE + Pd) / 2.f, PtE}, {});
-                } else {
-                    put(r::DiffTubeShearPair(c, 1), (PtE - PsE + Pd) / 2.f);
-                    put(r::DiffTubeShearPair(c, 2), PtE - PsE);
-                    Vt = largest({(PtE - PsE + Pd) / 2.f, PtE - PsE}, {});
-                }
-                put(r::ShellShearP(c), Vs);
-                put(r::TubeShearP(c), Vt);
-            } else {
-                const float dl[7] = {PtE - PsE, (PtE - PsE + Pd) / 2.f, 0.f, Pd / 2.f,
-                                     PtE - PsE, (PtE - PsE + Pd) / 2.f, 0.f};
-                for (long j = 1; j <= 7; ++j) put(r::DiffShearList(c, j), dl[j - 1]);
-                Vs = Vt = largest({dl[0], dl[1], dl[2], dl[3], dl[4], dl[5], dl[6]}, {});
-                put(r::DiffShearP(c), Vs);
-            }
-            shearShell = finite(factor * std::fabs(Vs));
-            shearTube = finite(factor * std::fabs(Vt));
+            terms.shear = true;
+            terms.shearTerm = kShearConst * DL / (1.f - do_ / p_);
         }
+        terms_[static_cast<std::size_t>(k)] = terms;
+        const ConditionDemand d = conditionDemand(terms, Ps_, Pt_, S_cur_);
+        put(r::PsEff(c), d.PsE);
+        put(r::PtEff(c), d.PtE);
+        stresses(c, k, Fq, Pd, d.PsE, d.PtE);
+
+        // Bending pressures and thicknesses.
+        if (diffOption_ == 0) {
+            for (long j = 1; j <= 6; ++j) put(r::ShellBendList(c, j), d.shellBend[j - 1]);
+            for (long j = 1; j <= 4; ++j) put(r::TubeBendList(c, j), d.tubeBend[j - 1]);
+            if (d.tubeByJ0) put(r::TubePressureJ0(c), d.Ptube);
+            put(r::ShellBendP(c), d.Pshell);
+            put(r::TubeBendP(c), d.Ptube);
+        } else {
+            for (long j = 1; j <= 7; ++j) put(r::DiffBendList(c, j), d.diffBend[j - 1]);
+            put(r::DiffBendP(c), d.Pshell);
+        }
+        const float bendShell = d.bendShell, bendTube = d.bendTube;
+        put(r::ShellBendThk(c), bendShell);
+        put(r::TubeBendThk(c), bendTube);
+
+        // Shear pressures and thicknesses.
+        if (terms.shear) {
+            if (diffOption_ == 0) {
+                for (long j = 1; j <= 6; ++j) put(r::ShellShearList(c, j), d.shellShear[j - 1]);
+                using Kind = ConditionDemand::TubeShear;
+                for (long j = 1; j <= 2; ++j) {
+                    if (d.tubeShearKind == Kind::Pair)
+                        put(r::TubeShearPair(c, j), d.tubeShear[j - 1]);
+                    if (d.tubeShearKind == Kind::DiffPair)
+                        put(r::DiffTubeShearPair(c, j), d.tubeShear[j - 1]);
+                }
+                put(r::ShellShearP(c), d.Vs);
+                put(r::TubeShearP(c), d.Vt);
+            } else {
+                for (long j = 1; j <= 7; ++j) put(r::DiffShearList(c, j), d.diffShear[j - 1]);
+                put(r::DiffShearP(c), d.Vs);
+            }
+        }
+        const float shearShell = d.shearShell, shearTube = d.shearTube;
         put(r::ShellShearThk(c), shearShell);
         put(r::TubeShearThk(c), shearTube);
 
@@ -640,8 +733,7 @@ bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
         }
 
         // Required thickness and convergence.
-        const float governing =
-            finite(std::max({bendShell, bendTube, shearShell, shearTube, Tmin_}));
+        const float governing = d.governing(Tmin_);
         Treq = governing > 0.f ? RNDINC(governing, 1.f, step_) : 0.f;
         put(r::CurrentRequired, Treq);
         put(r::Required(c), Treq);
@@ -650,8 +742,8 @@ bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
             T = Treq;
             break;
         }
-        const float d = std::fabs(T / Treq * 100.f - 100.f);
-        if (d <= kSettled) {
+        const float change = std::fabs(T / Treq * 100.f - 100.f);
+        if (change <= kSettled) {
             T = Treq;
             break;
         }
@@ -819,6 +911,7 @@ bool FixedTubesheets::designTubesheet(long idx) {
     }
     design_[idx - 1] = std::max(Tc[1], Tc[2]);
     effective_[idx - 1] = std::max(Treq[1], Treq[2]);
+    if (userGiven > 0.f && !perPlate()) rateGivenPlate(idx, userGiven);
     put(r::DesignThickness(idx), design_[idx - 1]);
     put(r::EffectiveThickness(idx), effective_[idx - 1]);
 
@@ -844,6 +937,55 @@ bool FixedTubesheets::designTubesheet(long idx) {
         m_.M(tsc::TemaGasketDiameter, tshSlot) = largestG;
     }
     return true;
+}
+
+// The largest share of the design pressures, both sides together, at which neither
+// condition asks more than `plate` at the allowable S; 0 when the plate holds at no pressure
+// (the TEMA minimum, the flanged extension, the flange moments or the differential expansion
+// alone ask more). What the conditions ask grows with the pressures beyond the pressure-free
+// terms, so the plate holds up to one share: it is found by halving, below the design
+// pressures or below a doubling of them.
+float FixedTubesheets::carriedShare(float plate, float S) const {
+    if (!(plate > 0.f) || !(S > 0.f)) return 0.f;
+    const auto holds = [&](float share) {
+        for (long k = 1; k <= 2; ++k)
+            if (conditionDemand(terms_[static_cast<std::size_t>(k)], share * Ps_, share * Pt_, S)
+                    .governing(Tmin_) > plate)
+                return false;
+        return true;
+    };
+    if (!holds(0.f)) return 0.f;
+    constexpr int kDoublings = 40, kHalvings = 60;
+    float lo = 0.f, hi = 1.f;
+    for (int n = 0; n < kDoublings && holds(hi); ++n) {
+        lo = hi;
+        hi *= 2.f;
+    }
+    if (holds(hi)) return lo;  // no share found that the plate fails
+    for (int n = 0; n < kHalvings; ++n) {
+        const float mid = 0.5f * (lo + hi);
+        if (!(mid > lo && mid < hi)) break;
+        (holds(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+// A given plate is rated on its own thickness less the allowances the design adds (the
+// corroded plate at the design allowable) for its MAWP, and on its whole thickness (the new
+// plate at the ambient allowable) for its MAP. The flange moments and the differential
+// expansion stay those of the design pressures.
+void FixedTubesheets::rateGivenPlate(long idx, float given) {
+    GivenPlateRating& g = e_.tubesheets.fx.givenPlate[static_cast<std::size_t>(idx - 1)];
+    g = GivenPlateRating{};
+    const float material = W(idx == 1 ? w::FrontTshMaterial : w::RearTshMaterial);
+    const float ambient = allowableFromData_[static_cast<std::size_t>(idx - 1)]
+                              ? allowable(material, e_.tubesheets.fx.ambient, false)
+                              : S_cur_;
+    g.designStress = S_cur_;
+    g.ambientStress = ambient > 0.f ? ambient : S_cur_;
+    g.mawpShare = carriedShare(given - a1_ - a2_, g.designStress);
+    g.mapShare = carriedShare(given, g.ambientStress);
+    g.rated = true;
 }
 
 bool FixedTubesheets::designPair() {
