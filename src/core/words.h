@@ -35,14 +35,19 @@ constexpr std::string_view trimRight(std::string_view s) {
 
 // printf-style formatting into a string of whatever length the value needs.
 __attribute__((format(printf, 1, 2))) inline std::string format(const char* fmt, ...) {
+    // One pass into a buffer on the stack holds nearly every line; a longer one is formatted
+    // again at its length.
+    char small[256];
     std::va_list args;
     va_start(args, fmt);
     std::va_list again;
     va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, fmt, args);
+    const int n = std::vsnprintf(small, sizeof small, fmt, args);
     va_end(args);
     std::string out;
-    if (n > 0) {
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof small) {
+        out.assign(small, static_cast<std::size_t>(n));
+    } else if (n > 0) {
         out.resize(static_cast<std::size_t>(n) + 1);
         std::vsnprintf(out.data(), out.size(), fmt, again);
         out.resize(static_cast<std::size_t>(n));

@@ -423,23 +423,40 @@ const std::vector<RangeRule>& kindRules() {
         std::vector<long> named;
         rangeRules([&](const RangeRule& r) { named.push_back(r.id); });
         std::sort(named.begin(), named.end());
-        std::vector<RangeRule> out;
         const auto inputs = documentedInputs();
+        // The kinds every entry of the reference gives each id (an id in several entries
+        // has the kinds of them all), and whether each of them has a range.
+        struct Kinds {
+            bool ranged = true;
+            std::vector<RangeKind> kinds;
+        };
+        const auto ids = [](const DocumentedInput& d) {
+            return std::pair{std::max(d.first, 0L), std::min(d.last, in::LastGivenId)};
+        };
+        std::vector<Kinds> byId(static_cast<std::size_t>(in::LastGivenId) + 1);
+        for (const DocumentedInput& o : inputs) {
+            const auto [first, last] = ids(o);
+            for (long id = first; id <= last; ++id) {
+                Kinds& k = byId[static_cast<std::size_t>(id)];
+                RangeKind kind{};
+                k.ranged = k.ranged && kindRange(o.kind, kind);
+                if (std::find(k.kinds.begin(), k.kinds.end(), kind) == k.kinds.end())
+                    k.kinds.push_back(kind);
+            }
+        }
+        std::vector<RangeRule> out;
+        // Ids already looked at (each is taken once, under the first entry that holds it).
+        std::vector<bool> seen(static_cast<std::size_t>(in::LastGivenId) + 1, false);
         for (const DocumentedInput& d : inputs) {
-            for (long id = d.first; id <= std::min(d.last, in::LastGivenId); ++id) {
+            const auto [first, last] = ids(d);
+            for (long id = first; id <= last; ++id) {
+                if (seen[static_cast<std::size_t>(id)]) continue;
+                seen[static_cast<std::size_t>(id)] = true;
                 if (std::binary_search(named.begin(), named.end(), id)) continue;
-                if (std::any_of(out.begin(), out.end(), [id](const RangeRule& r) { return r.id == id; })) continue;
-                std::vector<RangeKind> kinds;
-                bool ranged = true;
-                for (const DocumentedInput& o : inputs) {
-                    if (o.first > id || id > o.last) continue;
-                    RangeKind k{};
-                    ranged = ranged && kindRange(o.kind, k);
-                    if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
-                }
-                if (!ranged || kinds.size() > 2) continue;
-                RangeRule r{id, 0, kinds.front()};
-                if (kinds.size() == 2) r.also = kinds.back();
+                const Kinds& k = byId[static_cast<std::size_t>(id)];
+                if (!k.ranged || k.kinds.size() > 2) continue;
+                RangeRule r{id, 0, k.kinds.front()};
+                if (k.kinds.size() == 2) r.also = k.kinds.back();
                 out.push_back(r);
             }
         }

@@ -330,33 +330,35 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
     }
     f.valueLine.assign(line.data(), endAt);
 
-    // The template as text and marker layers.
+    // The template as text and marker layers, and who holds each cell, to find the values
+    // their fields cut: the page's text, a marker, or the value of a field already placed
+    // (by its number).
+    constexpr int kFree = -1, kText = -2, kMarker = -3;
+    std::array<int, kScreenSize> owner;
     f.text = body;
+    f.markerCount = 0;
     for (int k = 0; k < kScreenSize; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const char t = body[i];
         f.markers[i] = markerCell(body, k);
-        if (t == '\0' || t == '#' || t == '@' || isFieldMarker(t)) f.text[i] = ' ';
+        if (isFieldMarker(t)) {
+            f.text[i] = ' ';
+            owner[i] = kMarker;
+            ++f.markerCount;
+        } else if (t == '\0' || t == '#' || t == '@') {
+            f.text[i] = ' ';
+            owner[i] = kFree;
+        } else {
+            owner[i] = t == ' ' ? kFree : kText;
+        }
     }
 
-    f.markerCount = static_cast<int>(std::count_if(body.begin(), body.end(), isFieldMarker));
     // The fields: each ended by its delimiter, and what stands between the last delimiter
     // and the end byte.
     f.fieldCount =
         static_cast<int>(std::count(f.valueLine.begin(), f.valueLine.end(), page::FieldEnd));
     if (!f.valueLine.empty() && f.valueLine.back() != page::FieldEnd) ++f.fieldCount;
 
-    // Who holds each cell, to find the values their fields cut: the page's text, a marker,
-    // or the value of a field already placed (by its number).
-    constexpr int kFree = -1, kText = -2, kMarker = -3;
-    std::array<int, kScreenSize> owner;
-    for (int k = 0; k < kScreenSize; ++k) {
-        const char t = body[static_cast<std::size_t>(k)];
-        owner[static_cast<std::size_t>(k)] = isFieldMarker(t) ? kMarker
-                                             : t == ' ' || t == '\0' || t == '#' || t == '@'
-                                                 ? kFree
-                                                 : kText;
-    }
     std::vector<std::string> placed;
     std::vector<bool> cut;
     // Where each value went: its marker, its first and last cell, the cells of its row.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -49,6 +50,7 @@ std::string valueText(std::string_view text) {
 // The stream for any line but a key line: what follows is no longer the key line before.
 std::FILE* stream(Engine& e) {
     e.results.lastKeyLine.clear();
+    e.results.lastKeyLineIsReal = false;
     return e.results.file.get();
 }
 
@@ -65,6 +67,7 @@ void putLine(std::FILE* f, std::string_view text) {
 // writes its result on every pass leaves one line for each value it comes to, not one for
 // each pass. Lists and messages are written as they come.
 void putKeyLine(Engine& e, std::string line) {
+    e.results.lastKeyLineIsReal = false;
     std::FILE* f = e.results.file.get();
     if (!f || line == e.results.lastKeyLine) return;
     putLine(f, line);
@@ -185,7 +188,14 @@ ResultsSetAside::~ResultsSetAside() {
 }
 
 void WriteResultRealAlways(Engine& e, std::string_view key, float value) {
+    ResultsState& r = e.results;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    if (r.lastKeyLineIsReal && r.lastRealBits == bits && r.lastRealKey == key) return;
     putKeyLine(e, format("%s,%f,0", keyText(key).c_str(), static_cast<double>(value)));
+    if (!r.file) return;
+    r.lastKeyLineIsReal = true;
+    r.lastRealKey.assign(key);
+    r.lastRealBits = bits;
 }
 
 void WriteResultReal(Engine& e, std::string_view key, float value) {

@@ -246,6 +246,12 @@ struct ResultsState {
     // same value right after it (a design pass that writes its result on every trial) is
     // not written again.
     std::string lastKeyLine;
+    // The key and the value's bits of that line when a real made it: the same key with the
+    // same value makes the same line, which is then known to be the line before without
+    // printing the value again (a design pass writes its result thousands of times).
+    bool lastKeyLineIsReal = false;
+    std::string lastRealKey;
+    std::uint32_t lastRealBits = 0;
 };
 
 

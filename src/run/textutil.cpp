@@ -1,6 +1,7 @@
 #include "run/textutil.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine.h"
 #include "run/console.h"
@@ -63,8 +64,19 @@ void moveWords(std::int64_t count, std::span<const W> source, std::int64_t p, st
     // Word positions counted from 0; as 1-based positions they are one more.
     const std::int64_t ps = held(p) / 4, pd = held(q) / 4;
     const Steps s = stepsInside(n, ps + 1, sizeOf(source.size()), pd + 1, sizeOf(dest.size()));
-    for (std::int64_t i = s.first; i <= s.last; ++i)
-        dest[static_cast<std::size_t>(pd + i - 1)] = source[static_cast<std::size_t>(ps + i - 1)];
+    if (s.last < s.first) return;
+    const W* from = source.data() + (ps + s.first - 1);
+    W* to = dest.data() + (pd + s.first - 1);
+    const auto words = static_cast<std::size_t>(s.last - s.first + 1);
+    // Two blocks apart: the words as they are. A move within one block onto a later
+    // position repeats the leading words, as a word-by-word copy does.
+    const std::less<const W*> before;  // a total order, also between two blocks
+    if (to == from) return;
+    if (before(to, from) || !before(to, from + words)) {
+        std::copy_n(from, words, to);
+        return;
+    }
+    for (std::size_t i = 0; i < words; ++i) to[i] = from[i];
 }
 
 }  // namespace

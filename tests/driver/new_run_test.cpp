@@ -285,12 +285,14 @@ const CleanCase kBlocks[] = {
      [](Bench& r) {
          OpenResultsFile(r.e, (r.tree.job + "E101.RES").c_str());
          WriteResultInt(r.e, "Key", 1);
+         WriteResultReal(r.e, "Real", 2.f);
      },
      [](Bench& r) {
          EXPECT_EQ(r.e.results.file, nullptr);
          EXPECT_TRUE(r.e.results.path.empty());
          EXPECT_TRUE(r.e.results.lastKeyLine.empty());
-         EXPECT_EQ(test::readFile(r.tree.job + "E101.RES"), "Key,1,0\n")
+         EXPECT_FALSE(r.e.results.lastKeyLineIsReal) << "the next run prints its first real";
+         EXPECT_EQ(test::readFile(r.tree.job + "E101.RES"), "Key,1,0\nReal,2.000000,0\n")
              << "the old run's file is closed with its lines";
      }},
     {"line I/O controls",
@@ -1005,8 +1007,8 @@ const CleanCase kBlocks[] = {
          r.e.uhx.fixed.s.searchState = 3;
          r.e.uhx.fixed.s.finalPassStarted = true;
          r.e.uhx.fixed.s.checkFlags[1] = true;
-         r.e.uhx.fixed.s.scanKelvin.points = 50;
-         r.e.uhx.fixed.s.scanKelvin.values[49][3] = 2.5f;
+         r.e.uhx.fixed.s.scanKelvin.prepare(0.05f, 50);
+         r.e.uhx.fixed.s.scanKelvin.latest().values[49][3] = 2.5f;
          r.e.uhx.fixed.loadSave(1) = 150.f;
          r.e.uhx.fixed.caseAllow(1) = 30000.f;
          // The last words of the three blocks kept in zero pages.
@@ -1020,8 +1022,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.fixed.s.searchState, 0);
          EXPECT_FALSE(r.e.uhx.fixed.s.finalPassStarted);
          EXPECT_FALSE(r.e.uhx.fixed.s.checkFlags[1]);
-         EXPECT_EQ(r.e.uhx.fixed.s.scanKelvin.points, 0) << "no scan's Kelvin values are reused";
-         EXPECT_EQ(r.e.uhx.fixed.s.scanKelvin.values[49][3], 0.f);
+         for (const auto& scan : r.e.uhx.fixed.s.scanKelvin.scans)
+             EXPECT_EQ(scan.points, 0) << "no scan's Kelvin values are reused";
          EXPECT_EQ(r.e.uhx.fixed.loadSave(1), 0.f);
          EXPECT_EQ(r.e.uhx.fixed.caseAllow(1), 0.f);
          EXPECT_EQ(r.e.uhx.fixed.cases(FixTshCaseCom::size()), 0.f);
@@ -1227,8 +1229,8 @@ const CleanCase kBlocks[] = {
          f.s.twoS = 40000.f;
          f.s.bucklingThickness = 1.375f;
          f.s.caseRuns = 3;
-         f.s.scanKelvin.points = 50;
-         f.s.scanKelvin.values[49][0] = -1.5f;
+         f.s.scanKelvin.prepare(0.05f, 50);
+         f.s.scanKelvin.latest().values[49][0] = -1.5f;
      },
      [](Bench& r) {
          const auto& f = r.e.uhx.floating;
@@ -1237,8 +1239,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(f.s.twoS, 0.f) << "2 S of the design cases belongs to its run";
          EXPECT_EQ(f.s.bucklingThickness, 0.f);
          EXPECT_EQ(f.s.caseRuns, 0);
-         EXPECT_EQ(f.s.scanKelvin.points, 0) << "no scan's Kelvin values are reused";
-         EXPECT_EQ(f.s.scanKelvin.values[49][0], 0.f);
+         for (const auto& scan : f.s.scanKelvin.scans)
+             EXPECT_EQ(scan.points, 0) << "no scan's Kelvin values are reused";
      }},
     {"floating tubesheet design iteration: governing values, case lists, saved cases, raises",
      [](Bench& r) {

@@ -5,7 +5,8 @@
 //   test_jobs CASE_FOLDER
 //
 // A failing case keeps its work folder (job, results file, log) under
-// <build>/jobs-failed/NAME/ and says where.
+// <build>/jobs-failed/NAME/ and says where; with KALVO_JOB_KEEP=DIR in the environment every
+// case keeps it under DIR/NAME/ (to compare the outputs of two builds).
 //
 // expect.txt, one directive per line ('#' starts a comment line):
 //   job FILE                 job file in the case folder; "@path" is relative to the sources
@@ -595,6 +596,16 @@ TEST(Job, ProducesWhatItsCaseExpects) {
         fail(test::silentNotAvailable(x.names.silentNa, table, r.out, resultLines));
     }
     checkReport(work.path(), log, resultLines);
+
+    // With KALVO_JOB_KEEP set to a folder, every case keeps what it made there (NAME/), so
+    // that two builds' outputs of every case can be compared byte for byte.
+    if (const char* keepAll = std::getenv("KALVO_JOB_KEEP"); keepAll && *keepAll) {
+        const fs::path dir = fs::path(keepAll) / name;
+        std::error_code keepEc;
+        fs::remove_all(dir, keepEc);
+        fs::create_directories(dir);
+        fs::copy(work.path(), dir, fs::copy_options::recursive);
+    }
 
     // A failing case keeps what it made for reading; a passing one leaves nothing behind.
     const fs::path kept = fs::path(KALVO_BUILD_DIR) / "jobs-failed" / name;

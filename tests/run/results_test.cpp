@@ -111,6 +111,22 @@ TEST(ResultsLines, RepeatedKeyLines) {
              }
          },
          "CalcResIndex,1,0\nTubSh_thk,1.312500,0\nCalcResIndex,1,0\nTubSh_thk,1.312500,0\n"},
+        {"a real of another key, a list or a message between two equal reals keeps both",
+         [](Engine& e) {
+             const std::array<float, 1> one = {2.f};
+             WriteResultReal(e, "A", 1.4f);
+             WriteResultReal(e, "B", 1.4f);
+             WriteResultReal(e, "A", 1.4f);
+             WriteResultRealList(e, "L", one);
+             WriteResultReal(e, "A", 1.4f);
+             WriteResultMessage(e, 23, 1, 0.f, 0, 0.f, 0, 117);
+             WriteResultReal(e, "A", 1.4f);
+             WriteResultInt(e, "A", 1);
+             WriteResultReal(e, "A", 1.4f);
+         },
+         "A,1.400000,0\nB,1.400000,0\nA,1.400000,0\nL,0,1\n2.000000, \nA,1.400000,0\n"
+         "Message,Warning;  23;117;0.000000; 0;0.000000; 0,0\nA,1.400000,0\nA,1,0\n"
+         "A,1.400000,0\n"},
         {"a list or a message between two equal key lines keeps both",
          [](Engine& e) {
              const std::array<float, 1> one = {2.f};

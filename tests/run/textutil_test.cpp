@@ -125,6 +125,12 @@ TEST(Movew, OverlappingForwardMoveRepeatsTheLeadingWord) {
     std::array<std::int32_t, 8> a{1, 2, 3, 4, 5, 6, 7, 8};
     MOVEW(16, std::span<const std::int32_t>(a), 1, std::span<std::int32_t>(a), 5);
     EXPECT_EQ(a, (std::array<std::int32_t, 8>{1, 1, 1, 1, 1, 6, 7, 8}));
+    // Onto an earlier position the words move as they are; onto themselves nothing changes.
+    std::array<std::int32_t, 8> b{1, 2, 3, 4, 5, 6, 7, 8};
+    MOVEW(16, std::span<const std::int32_t>(b), 5, std::span<std::int32_t>(b), 1);
+    EXPECT_EQ(b, (std::array<std::int32_t, 8>{2, 3, 4, 5, 5, 6, 7, 8}));
+    MOVEW(32, std::span<const std::int32_t>(b), 1, std::span<std::int32_t>(b), 1);
+    EXPECT_EQ(b, (std::array<std::int32_t, 8>{2, 3, 4, 5, 5, 6, 7, 8}));
 }
 
 TEST(Fill, FillsTheFirstNAndNoMore) {

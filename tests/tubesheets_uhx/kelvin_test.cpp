@@ -117,7 +117,9 @@ TEST(Kelvin, NeverInfiniteOrNaN) {
 
 // The values of a radial scan: x = step, 2 step, ... summed in single precision, each point
 // the four functions at that x; a second scan with the same step and count keeps them (a
-// value planted between the two survives), another step or count computes them again.
+// value planted between the two survives), another step or count computes them again; the
+// last scans are kept side by side, so going back to an earlier plate takes its values
+// again, and the oldest gives way once more scans than are kept have been made.
 TEST(Kelvin, ScanValuesAreReusedOnlyForTheSameStepAndCount) {
     auto scan = std::make_unique<KelvinScanValues>();
     const float step = 2.5f / 50.f;
@@ -128,20 +130,39 @@ TEST(Kelvin, ScanValuesAreReusedOnlyForTheSameStepAndCount) {
         const std::array<float, 4> expected{BER(x), BEI(x), BERP(x), BEIP(x)};
         ASSERT_EQ(scan->at(i), expected) << "point " << i;
     }
-    scan->values[49][0] = 123.f;
+    scan->latest().values[49][0] = 123.f;
     scan->prepare(step, 50);
     EXPECT_EQ(scan->at(50)[0], 123.f) << "the same scan is not computed again";
-    scan->values[39][0] = 123.f;
     scan->prepare(step, 40);
     float x40 = 0.f;
     for (int i = 0; i < 40; ++i) x40 += step;
     EXPECT_EQ(scan->at(40)[0], BER(x40)) << "another point count computes again";
-    scan->values[0][1] = 123.f;
-    scan->prepare(std::nextafter(step, 1.f), 40);
-    EXPECT_NE(scan->at(1)[1], 123.f) << "a step one bit apart computes again";
-    EXPECT_EQ(scan->at(1)[1], BEI(std::nextafter(step, 1.f)));
+    const float other = std::nextafter(step, 1.f);
+    scan->prepare(other, 40);
+    EXPECT_EQ(scan->at(1)[1], BEI(other)) << "a step one bit apart computes again";
+    scan->prepare(step, 50);
+    EXPECT_EQ(scan->at(50)[0], 123.f) << "an earlier scan is still kept";
+    for (std::size_t k = 1; k <= KelvinScanValues::kKeptScans; ++k)
+        scan->prepare(step * static_cast<float>(k + 1), 50);
+    scan->prepare(step, 50);
+    EXPECT_EQ(scan->at(50)[0], BER(x)) << "the oldest scan gives way to newer ones";
     scan->prepare(step, KelvinScanValues::kMostPoints + 5);
-    EXPECT_EQ(scan->points, KelvinScanValues::kMostPoints) << "never past the kept points";
+    EXPECT_EQ(scan->latest().points, KelvinScanValues::kMostPoints) << "never past the kept points";
+}
+
+// The functions at one argument (the rim of the plate) are kept for the last arguments: the
+// same argument takes its kept values (a planted one survives), the oldest gives way.
+TEST(Kelvin, SingleArgumentsAreKeptForTheLastArguments) {
+    auto scan = std::make_unique<KelvinScanValues>();
+    const float x = 3.7f;
+    const std::array<float, 4> expected{BER(x), BEI(x), BERP(x), BEIP(x)};
+    EXPECT_EQ(scan->single(x), expected);
+    scan->singles[0].values[2] = 123.f;
+    EXPECT_EQ(scan->single(x)[2], 123.f) << "the same argument is not computed again";
+    EXPECT_EQ(scan->single(std::nextafter(x, 4.f))[0], BER(std::nextafter(x, 4.f)));
+    for (std::size_t k = 1; k < KelvinScanValues::kKeptSingles; ++k)
+        scan->single(x + static_cast<float>(k));
+    EXPECT_EQ(scan->single(x), expected) << "the oldest argument gives way";
 }
 
 class Effelc : public ::testing::Test {

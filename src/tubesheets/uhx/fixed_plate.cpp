@@ -61,7 +61,6 @@ const char* sideName(long c) { return c == slot::RearTubesheet ? "rear" : "front
 // The Kelvin functions at one argument.
 struct Kelvin {
     float ber, bei, berp, beip;
-    explicit Kelvin(float x) : ber(BER(x)), bei(BEI(x)), berp(BERP(x)), beip(BEIP(x)) {}
     explicit Kelvin(const std::array<float, 4>& v)
         : ber(v[0]), bei(v[1]), berp(v[2]), beip(v[3]) {}
     // psi1 = bei + (1 - nu*)/x ber', psi2 = ber - (1 - nu*)/x bei'.
@@ -275,6 +274,14 @@ void Plate::scan(const Kelvin& ka, float psi1a, float psi2a) {
     const bool noTubeStress = in(in::ScanTubeStressOff) == kOn || xt == xs;
     const float step = Xa / static_cast<float>(N);
     s_.scanKelvin.prepare(step, N);
+    // The extremes are kept in locals through the scan and stored once at its end.
+    struct AtMoment {
+        float Fm, x, psi1, psi2, Qm, Qv;
+    } atM{};
+    struct AtShear {
+        float Fq, x, Qa, Qb;
+    } atQ{};
+    float stMin = 0.f, stMax = 0.f, fmMax = 0.f, fqMax = 0.f;
     float x = 0.f;
     FixTshPlate& p = s_.plate;
     for (long j = 1; j <= N; ++j) {
@@ -291,30 +298,36 @@ void Plate::scan(const Kelvin& ka, float psi1a, float psi2a) {
         const float Qa = Xa * (ka.berp * k.beip - ka.beip * k.berp) / Za;
         const float Qb = (psi2a * k.beip - psi1a * k.berp) / Za;
         const float Fq = Q3 * Qa + Qb;
-        const float w = stiff > 0.f ? (rim - Ft) * Pe / stiff : 0.f;
         const bool first = j == 1;
-        if (first) p.w1 = w;
+        if (first) p.w1 = stiff > 0.f ? (rim - Ft) * Pe / stiff : 0.f;
         if (first || Ft < p.ftMin) p.ftMin = Ft, p.xFtMin = x;
         if (first || Ft > p.ftMax) p.ftMax = Ft, p.xFtMax = x;
-        if (first || st < R(rec::TubeStressMin)) R(rec::TubeStressMin) = st;
-        if (first || st > R(rec::TubeStressMax)) R(rec::TubeStressMax) = st;
-        if (first || std::fabs(Fm) > Fm_) {
-            Fm_ = std::fabs(Fm);
-            R(rec::FmSigned) = Fm;
-            R(rec::MomentX) = x;
-            R(rec::Psi1AtMomentX) = psi1;
-            R(rec::Psi2AtMomentX) = psi2;
-            R(rec::QmAtMomentX) = Qm;
-            R(rec::QvAtMomentX) = Qv;
+        if (first || st < stMin) stMin = st;
+        if (first || st > stMax) stMax = st;
+        if (first || std::fabs(Fm) > fmMax) {
+            fmMax = std::fabs(Fm);
+            atM = {Fm, x, psi1, psi2, Qm, Qv};
         }
-        if (first || std::fabs(Fq) > FqMax_) {
-            FqMax_ = std::fabs(Fq);
-            R(rec::FqSigned) = Fq;
-            R(rec::QaAtShearX) = Qa;
-            R(rec::QbAtShearX) = Qb;
-            R(rec::ShearX) = x;
+        if (first || std::fabs(Fq) > fqMax) {
+            fqMax = std::fabs(Fq);
+            atQ = {Fq, x, Qa, Qb};
         }
     }
+    if (N < 1) return;
+    R(rec::TubeStressMin) = stMin;
+    R(rec::TubeStressMax) = stMax;
+    Fm_ = fmMax;
+    R(rec::FmSigned) = atM.Fm;
+    R(rec::MomentX) = atM.x;
+    R(rec::Psi1AtMomentX) = atM.psi1;
+    R(rec::Psi2AtMomentX) = atM.psi2;
+    R(rec::QmAtMomentX) = atM.Qm;
+    R(rec::QvAtMomentX) = atM.Qv;
+    FqMax_ = fqMax;
+    R(rec::FqSigned) = atQ.Fq;
+    R(rec::QaAtShearX) = atQ.Qa;
+    R(rec::QbAtShearX) = atQ.Qb;
+    R(rec::ShearX) = atQ.x;
 }
 
 FixTshCase Plate::run() {
@@ -385,7 +398,7 @@ FixTshCase Plate::run() {
     R(rec::OmegaStarCNorm) = (rc * rc + 1.f) * (rc - 1.f) / 4.f - (rs - 1.f) / 2.f - wcN;
 
     // Kelvin terms at Xa.
-    const Kelvin ka(Xa);
+    const Kelvin ka(s_.scanKelvin.single(Xa));
     const float psi1a = ka.psi1(Xa, nu), psi2a = ka.psi2(Xa, nu);
     R(rec::Psi1AtXa) = psi1a;
     R(rec::Psi2AtXa) = psi2a;

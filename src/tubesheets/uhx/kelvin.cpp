@@ -83,9 +83,28 @@ constexpr Series kBerp{1, 0, 1, 0, true};
 constexpr Series kBeip{1, 1, 3, 1, true};
 constexpr int kLastTerm = 10;
 
+// y, y^2, y^4, ... y^32 in double precision, each the square of the one before: the factors
+// integerPower multiplies together, so that a power made of them is the same to the bit.
+struct Squares {
+    std::array<double, 6> sq;
+    explicit Squares(double y) {
+        sq[0] = y;
+        for (std::size_t i = 1; i < sq.size(); ++i) sq[i] = sq[i - 1] * sq[i - 1];
+    }
+    // y^n for n from 0 to 63, as integerPower(y, n) makes it.
+    double power(int n) const {
+        double result = (n % 2 != 0) ? sq[0] : 1.0;
+        std::size_t i = 1;
+        for (unsigned m = static_cast<unsigned>(n) >> 1; m != 0; m >>= 1, ++i)
+            if (m % 2 != 0) result = result * sq[i];
+        return result;
+    }
+};
+
 float kelvinSeries(float x, const Series& s) {
     if (std::isnan(x)) return 0.f;
     const float y = x * 0.5f;
+    const Squares powers(y);
     double sum = 0.0;
     double last = 0.0;
     for (int k = s.kFirst; k <= kLastTerm; ++k) {
@@ -93,13 +112,13 @@ float kelvinSeries(float x, const Series& s) {
         const int power = 4 * k - s.powerShift;
         const int order = 2 * k - s.factShift;
         const float f = static_cast<float>(kFactorials[static_cast<std::size_t>(order)]);
-        float value = floatPower(y, power);
+        float value = static_cast<float>(powers.power(power));
         if (s.derivative) value = static_cast<float>(order) * value;
         const float term = sign * value / (f * f);
         double wide = term;
         if (!std::isfinite(term)) {
             // Beyond the single-precision range: the same term in double precision.
-            double v = integerPower(y, power);
+            double v = powers.power(power);
             if (s.derivative) v = order * v;
             wide = sign * v / (static_cast<double>(f) * static_cast<double>(f));
         }
@@ -195,14 +214,38 @@ double FACTRL(long n) {
 void KelvinScanValues::prepare(float step, long n) {
     n = std::clamp(n, 0L, kMostPoints);
     const auto bits = std::bit_cast<std::uint32_t>(step);
-    if (points == n && stepBits == bits) return;
-    stepBits = bits;
+    ++uses;
+    std::size_t oldest = 0;
+    for (std::size_t i = 0; i < scans.size(); ++i) {
+        Scan& s = scans[i];
+        if (s.lastUse > 0 && s.points == n && s.stepBits == bits) {
+            s.lastUse = uses;
+            current = i;
+            return;
+        }
+        if (s.lastUse < scans[oldest].lastUse) oldest = i;
+    }
+    Scan& s = scans[oldest];
+    s.stepBits = bits;
+    s.lastUse = uses;
+    s.values.resize(static_cast<std::size_t>(n));
     float x = 0.f;
     for (long j = 0; j < n; ++j) {
         x += step;
-        values[static_cast<std::size_t>(j)] = {BER(x), BEI(x), BERP(x), BEIP(x)};
+        s.values[static_cast<std::size_t>(j)] = {BER(x), BEI(x), BERP(x), BEIP(x)};
     }
-    points = n;
+    s.points = n;
+    current = oldest;
+}
+
+const std::array<float, 4>& KelvinScanValues::single(float x) {
+    const auto bits = std::bit_cast<std::uint32_t>(x);
+    for (const Single& s : singles)
+        if (s.kept && s.xBits == bits) return s.values;
+    Single& s = singles[nextSingle];
+    nextSingle = (nextSingle + 1) % singles.size();
+    s = {bits, true, {BER(x), BEI(x), BERP(x), BEIP(x)}};
+    return s.values;
 }
 
 float BER(float x) { return kelvinSeries(x, kBer); }
