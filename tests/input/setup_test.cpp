@@ -781,18 +781,19 @@ TEST(Genset, EqualExpansionRaisesTheShellTemperature) {
     EXPECT_EQ(b.M(125, 9), 300.f);
 }
 
-// A unit without a tube bundle (kind 5) whose shell is SA-193 B7 (1159): no expansion
-// coefficient is asked for the tubes it does not have, so nothing is reported for
-// component 38. The databank holds no expansion coefficient of 1159 (the references give
-// none for low-alloy bolting): a U-tube unit with such tubes is asked, and reported.
-TEST(Genset, NoTubeQuestionsInAUnitWithoutBundle) {
-    for (const float kind : {5.f, 2.f}) {
+// The expansion coefficients of tubes and shell serve only their comparison in a fixed unit
+// (kind 1). The shell and tubes here are SA-193 B7 (1159), whose databank line holds no
+// expansion coefficient (the references give none for low-alloy bolting): a unit without a
+// bundle (kind 5), a U-tube unit (2) and a floating-head unit (3) ask none, so nothing is
+// reported for the tubes (component 38); a fixed unit asks, and the tubes are told.
+TEST(Genset, TubeExpansionAskedOfFixedUnitsOnly) {
+    for (const float kind : {5.f, 2.f, 3.f, 1.f}) {
         SCOPED_TRACE(kind);
         Bench b;
         b.set({{125, 4, kind}, {1, 2, 1159}, {124, 5, 150}, {125, 5, 150}});
         if (kind != 5.f) b.set({{38, 2, 1159}});
         const std::string lines = b.messages(V_GENSET);
-        EXPECT_EQ(lines.find(";38;") == std::string::npos, kind == 5.f) << lines;
+        EXPECT_EQ(lines.find(";38;") == std::string::npos, kind != 1.f) << lines;
     }
 }
 
