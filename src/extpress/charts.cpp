@@ -38,7 +38,6 @@ constexpr std::int64_t kLinear = 1;
 constexpr std::int64_t kYFromX = 1;  // INTRP2 direction
 constexpr std::int64_t kXFromY = 2;
 
-constexpr std::int64_t kMsgNoChart = 523;       // Limit: no chart value (value: chart number)
 constexpr std::int64_t kMsgChartNotHeld = 3281;  // Limit: the chart is not installed
 constexpr std::int64_t kMsgChartNone = 3282;     // Limit: the material names no chart
 constexpr std::int64_t kMsgAboveCurves = 539;   // Limit: temperature above the last curve
@@ -202,12 +201,11 @@ void fallback(Engine& e, std::int64_t material, float temperature, float a, std:
     const auto noValue = [&] {
         ans.status = chartstat::NoValue;
         if (designCode(e) == 3) return;
-        // Why there is no value: no chart named, a chart the installation does not hold, or
-        // conditions outside the chart held.
-        const std::int64_t why = chart == 0                        ? kMsgChartNone
-                                 : !e.extpress.charts.lastChartHeld ? kMsgChartNotHeld
-                                                                    : kMsgNoChart;
-        PUTMSG(e, why, msg::Limit, 0, 0, 0, static_cast<float>(chart), 0.f);
+        // A chart held by the installation always gives a value: there is none when the
+        // material names no chart, or names one the installation does not hold (or holds
+        // without usable data).
+        PUTMSG(e, chart == 0 ? kMsgChartNone : kMsgChartNotHeld, msg::Limit, 0, 0, 0,
+               static_cast<float>(chart), 0.f);
     };
     switch (toInt(e.run.rc(rc::ChartFallbackMode))) {
         case 0:
@@ -370,7 +368,6 @@ void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float& a, flo
     }
     if (chartNumber > 0.f) chart = toInt(chartNumber);
     e.extpress.charts.lastChart = chart;
-    e.extpress.charts.lastChartHeld = false;
 
     bool found = false;
     for (int pass = 0; pass < 2 && !found; ++pass) {
@@ -395,7 +392,6 @@ void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float& a, flo
         const std::int64_t record = chartRecordNumber(series, curve);
         if (record == 0) break;
         if (!loadRecord(e, record)) break;
-        e.extpress.charts.lastChartHeld = true;
         const ChartRecord& rec = e.extpress.charts.record;
         const bool fromB = a == 0.f && ans.b > 0.f;
         float bOut = 0.f;

@@ -25,13 +25,12 @@ struct ChartRecord {
 };
 static_assert(sizeof(ChartRecord) == 1088);
 
-// The chart factors' memory of the run: the record last read (number 0: none), the chart
-// number of the last call and whether the installation holds that chart.
+// The chart factors' memory of the run: the record last read (number 0: none) and the
+// chart number of the last call.
 struct ChartCache {
     std::int64_t recordNumber = 0;
     ChartRecord record{};
     std::int64_t lastChart = 0;
-    bool lastChartHeld = false;
 };
 
 // The shell's buckling check under the combined design loads: what the Division 2

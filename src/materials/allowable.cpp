@@ -393,8 +393,10 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
 
     if (result[0] > 0.f) return;
 
-    // No allowable: the user is asked.
-    PUTMSG(e, kMsgNoAllowable, msg::Limit, 0, 0, 0, static_cast<float>(material), 0.f);
+    // No allowable: the user is asked (of a material whose input's Error has told that it
+    // serves under no rule of the code, without a Limit of its own on each part).
+    if (!materialToldLacking(e, static_cast<float>(material)))
+        PUTMSG(e, kMsgNoAllowable, msg::Limit, 0, 0, 0, static_cast<float>(material), 0.f);
     MatPropBlock& mp = e.materials.matProp;
     request(kPosText40, material, temperature, one, std::span<char, 80>(mp.text.c));
 

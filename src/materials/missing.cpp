@@ -105,7 +105,9 @@ bool aboveTable(Engine& e, float material, float temperature) {
         // Each part that asks is told on itself (posted once per part); a part that asks the
         // stress of another part's material (a tubesheet the tubes') is told which material.
         const long s = toInt(e.run.rc(rc::CurrentComponent));
-        const bool own = s < 1 || s > MasterArray::kSlots || e.master.M(col::Material, s) == material;
+        const bool own = s < 1 || s > MasterArray::kSlots ||
+                         !(e.master.M(col::Material, s) > 0.f) ||
+                         e.master.M(col::Material, s) == material;
         if (own)
             PUTMSG(e, kMsgAboveTable, msg::Error, 0, 0, 0, temperature, tmax);
         else

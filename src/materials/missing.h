@@ -116,7 +116,8 @@ void CheckInputMaterials(Engine& e);
 // Every nozzle the job places (an outside or inside diameter and a location) whose neck has no
 // material once the material codes are turned into databank materials: an Error on the neck
 // naming the input that gives it (the nozzle's own neck material, or its side's, 1801 or
-// 1821), and the neck is not designed (nor its opening, pad and flange, which stand on it).
+// 1821), and the neck is not designed (nor its opening and pad, which stand on it; its flange
+// is rated on the side the nozzle's location gives).
 void CheckNozzleMaterials(Engine& e);
 
 // Whether every tubesheet of the unit was left undesigned by the tubes' or the shell's
