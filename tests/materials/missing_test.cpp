@@ -127,8 +127,7 @@ TEST(MissingValue, AboveTheTableOfAnotherPartsMaterialNamesIt) {
     r.e.run.rc(rc::CurrentComponent) = 11.f;
     EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, 900.f), 0.f);
     const auto lines = r.resultLines();
-    EXPECT_EQ(linesWith(lines, "Message,Error;3284;11;1005.000000; 0;800.000000; 0,0"), 1)
-        << lines;
+    EXPECT_EQ(linesWith(lines, "Message,Error;3284;11;1005.000000; 0;800.000000; 0,0"), 1);
     EXPECT_EQ(linesWith(lines, "; 757;"), 0);
     EXPECT_TRUE(lackingValue(r.e, 11).has_value());
 }

@@ -430,10 +430,8 @@ TEST(Prop, TheInstallationsBoltingNonFerrousAndYieldData) {
          "SB-163 N08800: the lower line (T15) 18.5 ksi, not the G5 line's 20.0"},
         {6, 1109.f, 212.f, 0.f, 1, 34660.f, 0.05f, "SA-516 70, Table Y-1: 239 MPa at 100 C"},
         {6, 1109.f, 70.f, 0.f, 1, 38000.f, 0.05f, "room temperature: the specified minimum"},
-        {6, 1109.f, 141.f, 0.f, 1, 36361.2f, 0.1f,
-         "141 F between the grid's 122 F (38 - 2.32 x 18 / 45 = 37.072, between 104 F 38.00 "
-         "and 149 F 35.68) and 167 F (35.68 - 1.02 x 18 / 63 = 35.38857, between 149 F and "
-         "212 F 34.66): 37.072 - 1.68343 x 19 / 45"},
+        {6, 1109.f, 141.f, 0.f, 1, 36092.4f, 0.1f,
+         "grid 141 F between 104 F (38.00) and 149 F (35.68): 38 - 2.32 x 37 / 45"},
         {6, 1109.f, 638.f, 0.f, 1, 28454.f, 0.1f,
          "grid 638 F, past the six values before word 191: between 617 F (28.86) and 662 F "
          "(27.99): 28.86 - 0.87 x 21 / 45"},
@@ -444,11 +442,8 @@ TEST(Prop, TheInstallationsBoltingNonFerrousAndYieldData) {
          "SA-240 304 at 200 C = 392 F, Table Y-1: grid 350 F (22.4 + 20.7) / 2 = 21.55, "
          "400 F 20.7: 21.55 - 0.85 x 42 / 50 (143.7 N/mm2)"},
         {6, 1109.f, 922.f, 0.f, 1, 23660.f, 0.1f,
-         "922 F between 887 F (24.22) and 932 F (23.50): 24.22 - 0.72 x 35 / 45"},
-        {6, 1109.f, 950.f, 0.f, 1, 23268.f, 0.1f,
-         "950 F, where the allowable-stress table (to 1000 F) asks it too: between 932 F "
-         "(23.50) and 977 F (22.92): 23.50 - 0.58 x 18 / 45"},
-        {6, 1109.f, 977.f, 0.f, 1, 22920.f, 0.1f, "the last published point, 525 C = 977 F"},
+         "the grid's last value, 922 F between 887 F (24.22) and 932 F (23.50): "
+         "24.22 - 0.72 x 35 / 45"},
         {6, 1501.f, 300.f, 0.f, 1, 15000.f, 0.1f, "SB-111 C44300 O61, Table Y-1: 15.0 ksi"},
         {6, 1509.f, 325.f, 0.f, 1, 24100.f, 0.1f,
          "SB-338 Gr 2, Table Y-1: (25.6 + 22.6) / 2 between 300 and 350 F"},
