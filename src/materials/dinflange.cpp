@@ -190,15 +190,15 @@ class DinLookup {
         PROP(e_, kAllowableStress, material, t, 0.f, 0.f);
         return e_.materials.matProp(1);
     }
-    // The stage's reference material at 120 deg C: asked only when the installation can form
-    // its design stress under the run's code. The job names no such material: one whose data
-    // the installation lacks is not the flange's to be told of (the status line of
-    // scaledPressure says the ratio taken), and no part is stopped for it.
+    // The stage's reference material at 120 deg C: not asked when the databank holds it with
+    // data that form no design stress under the run's code. The job names no such material:
+    // one whose data the installation lacks is not the flange's to be told of (the status
+    // line of scaledPressure says the ratio taken), and no part is stopped for it.
     float referenceAllowable(float reference) {
         const long designCode = toInt(e_.run.rc(rc::DesignCodeCopy));
         const std::int64_t m = toInt(reference);
         const auto holds = materialHolds(e_, m);
-        if (!holds || !designstress::forms(designCode, m, *holds)) return 0.f;
+        if (holds && !designstress::forms(designCode, m, *holds)) return 0.f;
         return allowable(reference, referenceTemperature());
     }
 

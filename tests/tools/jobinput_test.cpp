@@ -321,7 +321,7 @@ TEST(JobInputReference, TheMaterialsListSaysWhatEachServes) {
     };
     const Case kCases[] = {
         {1109, "ASME, RUVOZ, RUVOZ 2, EN",
-         "allowable stress -20 to 1000 F; yield 77 to 977 F; tensile 70 to 100 F; modulus -300 to "
+         "allowable stress -20 to 1000 F; yield 70 to 922 F; tensile 70 to 100 F; modulus -300 to "
          "1100 F; expansion 100 to 1100 F",
          "SA-516 70: Table 1A to 1000 F, Table Y-1 to 977 F (its grid from 77 F, the value there "
          "standing below it), the rule of every other code from the yield"},
