@@ -1505,9 +1505,7 @@ inline constexpr long kFirstStandard = 50, kLastSlipOn = 52, kWeldNeck54 = 54;
 // Materials.
 inline constexpr float kStubCarbon = 1109.f;     // stub end of a carbon-steel neck
 inline constexpr float kStubAlloy = 1124.f;      // stub end of an alloy neck
-inline constexpr float kJointBolting = 1159.f;   // joint bolting
-inline constexpr float kJointBolting2 = 2600.f;  //   under design code 2
-inline constexpr float kJointBolting3 = 3703.f;  //   under design code 3
+inline constexpr float kJointBolting = 1159.f;   // joint bolting, every design code
 inline constexpr float kJointGasket = 1326.f;    // joint gasket
 // Material classes whose stub end is of the neck's own material.
 inline constexpr float kOwnClassA = 51.f, kOwnClassB = 101.f;

@@ -242,6 +242,9 @@ class CalcSection {
         // The tubes' material is told on the tubes with its input before any step asks a
         // value of it (the shell's as the flanges are assigned).
         CheckTubeMaterial(e_);
+        // Every material input against the design code: one that no databank holds or whose
+        // data form no design stress under the code is told with its input, once.
+        CheckInputMaterials(e_);
         s_.V_PLSET(e_);
         for (long w : {rc::StopFlag, rc::SetUpCleared29, rc::Unit51Lines}) rc(w) = 0.f;
 
@@ -279,6 +282,9 @@ class CalcSection {
             in(in::TubeSideService) == boiler)
             s_.V_RTSET(e_);
         s_.V_NZSET(e_);
+        // A placed nozzle whose neck has no material is told, naming the input, and not
+        // designed (never left out without a word).
+        CheckNozzleMaterials(e_);
         s_.V_FLSET(e_);
         rc(rc::FlangeRatingPasses) = 1.f;
         s_.V_ANSI(e_);

@@ -38,7 +38,8 @@ constexpr std::int64_t kLinear = 1;
 constexpr std::int64_t kYFromX = 1;  // INTRP2 direction
 constexpr std::int64_t kXFromY = 2;
 
-constexpr std::int64_t kMsgNoChart = 523;       // Limit: no chart value (value: chart number)
+constexpr std::int64_t kMsgChartNotHeld = 3281;  // Limit: the chart is not installed
+constexpr std::int64_t kMsgChartNone = 3282;     // Limit: the material names no chart
 constexpr std::int64_t kMsgAboveCurves = 539;   // Limit: temperature above the last curve
 constexpr std::int64_t kMsgChartModulus = 137;  // Note: B = 0, E from the material
 
@@ -199,8 +200,12 @@ void fallback(Engine& e, std::int64_t material, float temperature, float a, std:
     }
     const auto noValue = [&] {
         ans.status = chartstat::NoValue;
-        if (designCode(e) != 3)
-            PUTMSG(e, kMsgNoChart, msg::Limit, 0, 0, 0, static_cast<float>(chart), 0.f);
+        if (designCode(e) == 3) return;
+        // A chart held by the installation always gives a value: there is none when the
+        // material names no chart, or names one the installation does not hold (or holds
+        // without usable data).
+        PUTMSG(e, chart == 0 ? kMsgChartNone : kMsgChartNotHeld, msg::Limit, 0, 0, 0,
+               static_cast<float>(chart), 0.f);
     };
     switch (toInt(e.run.rc(rc::ChartFallbackMode))) {
         case 0:

@@ -12,6 +12,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/cylrec.h"
+#include "core/defaultbolting.h"
 #include "core/rc_words.h"
 #include "core/records/fhcover.h"
 #include "core/records/floathead.h"
@@ -35,7 +36,6 @@ namespace fh {
 namespace {
 
 constexpr std::int64_t kStatusLevel = 1;
-constexpr float kDefaultBolting = 2600.f;  // bolting material when none is given
 constexpr float kAmbientF = 70.f;          // ambient temperature, °F
 constexpr float kAmbientC = 20.f;          // under the design-code families 2 and up, °C
 constexpr float kToCelsius = 1.f;          // TMPCNV direction
@@ -163,7 +163,9 @@ Outcome Head::setUp() {
     if (in(fhin::DesignTemperature) != 0.f) T = in(fhin::DesignTemperature);
     Tamb = kAmbientF;
     if (e.run.rc(rc::UnitSystem) >= 2.f) Tamb = TMPCNV(kAmbientF, kToCelsius);
-    if (e.run.rc(rc::DesignCodeCopy) >= 2.f) Tamb = kAmbientC;
+    // Under design codes 2 and up the test is at 20 C, which a US job states as 68 F.
+    if (e.run.rc(rc::DesignCodeCopy) >= 2.f)
+        Tamb = e.run.rc(rc::UnitSystem) >= 2.f ? kAmbientC : TMPCNV(kAmbientC, 2.f);
 
     auto materialClass = [&](float material) {
         float t = T;
@@ -248,7 +250,7 @@ Outcome Head::setUp() {
 Outcome Head::boltAllowables(float size) {
     component(slot::FloatHeadBolting);
     boltMat = in(fhin::BoltMaterial);
-    if (!(boltMat > 0.f)) boltMat = kDefaultBolting;
+    if (!(boltMat > 0.f)) boltMat = defaultbolting::kJoint;
     r(fhrec::BoltMaterial) = boltMat;
     const bool given = in(fhin::BoltDesignAllowable) > 0.f && in(fhin::BoltAmbientAllowable) > 0.f;
     if (!given) {

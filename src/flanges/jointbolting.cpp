@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/defaultbolting.h"
 #include "core/rc_words.h"
 #include "engine.h"
 #include "flanges/jointwork.h"
@@ -136,8 +137,7 @@ Bolting boltingAtSize(Engine& e, float size, const Bolting& previous) {
     Bolting r = previous;
     float material = w(cw::BoltMaterial);
     if (!(material > 0.f)) {
-        const float family = e.run.rc(rc::DesignCodeCopy);
-        material = family == 2.f ? 2600.f : family == 3.f ? 3703.f : code::kDefaultBoltingMaterialAsme;
+        material = defaultbolting::kJoint;  // the same under every design code
         w(cw::BoltMaterial) = material;
     }
     const bool given = w(cw::BoltDesignAllowable) > 0.f && w(cw::BoltAmbientAllowable) > 0.f;

@@ -325,8 +325,11 @@ class NozzleFlanges {
         e_.flanges.nozzleLookup = NozzleFlangeLookup{};
         const float R = sideClass(side);
         bool weldNeckDin = false;
+        // A DIN flange is looked up in its tables under every design code: a flange the tables
+        // hold no row for is told so (Warning 680), not taken for one no class covers.
         if (m_.M(nz::FlangeRating, f) > 0.f || designCode_ == kDesignCode3 ||
-            designCode_ == kDesignCode4 || in(in::NozzleFlangeStandardKind) == kDinSelector) {
+            designCode_ == kDesignCode4 || in(in::NozzleFlangeStandardKind) == kDinSelector ||
+            standard == kDin) {
             if (!(m_.M(nz::FlangeRating, f) > 0.f)) m_.M(nz::FlangeRating, f) = R;
             m_.M(nz::FlangeNeckOD, f) = m_.M(col::OD, neck);
             const float D = tableDiameter(n);

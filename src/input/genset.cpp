@@ -402,9 +402,10 @@ class GenSet {
                 m_.M(cells::general::TubesheetMeanMetalTemp) =
                     m_.M(cells::general::TubesheetDesignTemp);
         }
-        // A unit without a tube bundle has no tubes to ask a coefficient for, and the
-        // coefficients serve only the comparison of tubes and shell.
-        if (kindIs(code::ExchangerKind::NoBundle)) return;
+        // The coefficients serve only the comparison of tubes and shell of a fixed unit: a
+        // unit whose tubes expand freely (U-tubes, a floating head, no bundle) asks none,
+        // and a tube material without one is not stopped for it.
+        if (!kindIs(code::ExchangerKind::FixedTubesheets)) return;
         component(slot::Tubes);
         // Both coefficients in 1e-6 per degree: the input as given, the material data as
         // the property answers.

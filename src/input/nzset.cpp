@@ -11,6 +11,7 @@
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/cylinder_lengths.h"
+#include "core/defaultbolting.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/general.h"
@@ -48,7 +49,6 @@ constexpr float kShortShellIn = 6.f;
 
 // Default materials by design-code selector 1, 2, 3.
 constexpr std::array<float, 3> kPadDefaults = {1109.f, 2203.f, 3021.f};
-constexpr std::array<float, 3> kBoltingDefaults = {1159.f, 2600.f, 3701.f};
 constexpr std::array<float, 3> kGasketDefaults = {1301.f, 2320.f, 3307.f};
 float byCode(const std::array<float, 3>& t, long c) {
     return t[static_cast<std::size_t>(c >= 2 && c <= 3 ? c - 1 : 0)];
@@ -141,16 +141,18 @@ class NzSet {
             g != kForgingGroup)
             m_.M(col::Material, neck) = m_.M(col::Material, flange);
         if (f >= 43.f && f <= 49.f) m_.M(col::Material, flange) = 0.f;
+        // Host: the part the nozzle sits on, and with it the side its flange is rated on, also
+        // of a neck left without a material (it is told so and not designed, but its flange
+        // keeps its own side).
+        const float L = m_.M(cells::nozzle::NozzleLocation, neck);
+        const long h = host(L);
+        m_.M(cells::nozzle::Host, neck) = static_cast<float>(h);
         if (!(m_.M(col::Material, neck) > 0.f)) return;
         component(neck);
         float D = m_.M(col::OD, neck);
         const float wall = m_.M(col::Thickness, neck), id = m_.M(cells::nozzle::NozzleID, neck);
         if (!(D > 0.f) && wall > 0.f) D = id + 2.f * wall;
         const float size = std::max(D, m_.M(col::OD, dome));
-        // Host.
-        const float L = m_.M(cells::nozzle::NozzleLocation, neck);
-        const long h = host(L);
-        m_.M(cells::nozzle::Host, neck) = static_cast<float>(h);
         if (m_.M(col::Material, further) > 0.f)
             m_.M(cells::nozzle::Host, further) = static_cast<float>(h);
         if (m_.M(col::Material, dome) > 0.f)
@@ -298,7 +300,7 @@ class NzSet {
                 m_.M(col::Material, t.bolting) > 0.f)
                 bolting = m_.M(col::Material, t.bolting);
         }
-        if (!(bolting > 0.f)) bolting = byCode(kBoltingDefaults, code_);
+        if (!(bolting > 0.f)) bolting = defaultbolting::kJoint;
         float g1 = 0.f;
         for (long s = 31; s <= 34; ++s)
             if (m_.M(col::Material, s) > 0.f) g1 = m_.M(col::Material, s);

@@ -102,8 +102,8 @@ constexpr DefaultGroup kDefaults[] = {
                 s == 126 || s == 127;
      }},
     {{1320, 2320, 3307, 1320}, [](long s) { return within(s, 31, 36); }},
-    {{1403, 2701, 3491, 24223}, [](long s) { return s == 38; }},
-    {{1159, 2600, 3701, 24611}, [](long s) { return within(s, 101, 106); }},
+    {{1403, 1403, 1403, 1403}, [](long s) { return s == 38; }},  // SA-179: no European tube has data
+    {{1159, 1159, 1159, 1159}, [](long s) { return within(s, 101, 106); }},  // core/defaultbolting.h
 };
 
 // Gasket codes 51 to 60 by design-code word 24 (3, or any other).

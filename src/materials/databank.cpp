@@ -381,4 +381,26 @@ float highestAllowableTemperature(const DatabankRecord& r, float unitSet) {
     return t;
 }
 
+std::optional<designstress::Holds> materialHolds(Engine& e, std::int64_t m) {
+    const DatabankPair* pair = MaterialDatabankPair(m);
+    if (inRange(m, 24000, 26999))
+        pair = &bank::EnLibrary;
+    else if (m < 9000 && !inRange(m, 2000, 3999) && e.platform.host.edition() != 0)
+        pair = &bank::Asme;  // the ASME library answers from the ASME pair
+    if (!pair) return std::nullopt;
+    const auto r = databankRecord(e, *pair, m);
+    if (!r) return std::nullopt;
+    const auto table = [&](long p) { return recordWord(*r, p + 2) != 0.f; };
+    designstress::Holds h;
+    h.materialClass = toInt(recordWord(*r, matprop::TypeIndex));
+    h.group = toInt(recordWord(*r, matprop::GroupCode));
+    h.allowable = table(tablepos::Allowable);
+    h.yield = table(tablepos::Yield);
+    h.tensileTable = table(tablepos::Tensile);
+    h.roomTensile = h.tensileTable || recordWord(*r, matprop::Tensile) > 0.f;
+    // m, y, the gasket type or the width column: a gasket's record.
+    for (long w : {0L, 1L, 4L, 5L}) h.gasket = h.gasket || recordWord(*r, recpos::SecondData + w) > 0.f;
+    return h;
+}
+
 }  // namespace kalvo

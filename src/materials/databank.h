@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/designstress.h"
 #include "materials/state.h"
 #include "platform/matlibs/matlib.h"
 
@@ -105,6 +106,11 @@ std::int64_t answerFromRecord(Engine& e, const DatabankRecord& record,
 
 // The record's price (word 10) in the currency and unit set given.
 float recordPrice(Engine& e, const DatabankRecord& record, float unitSet, float currency);
+
+// What the installation's record of material `m` holds for a design stress (its class and
+// group, which strength and allowable tables it has), read from the bank that answers the
+// number as the lookup does; none when no databank or library of the installation holds it.
+std::optional<designstress::Holds> materialHolds(Engine& e, std::int64_t m);
 
 // The highest temperature of the record's allowable-stress table in the scale of the unit
 // set given (°F for 1, °C otherwise); 0 when the record has no such table.

@@ -19,7 +19,9 @@
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/words.h"
 #include "engine.h"
+#include "materials/databank.h"
 #include "materials/prop.h"
 #include "materials/stddatafile.h"
 #include "run/messages.h"
@@ -108,12 +110,12 @@ class DinLookup {
     // material at the design temperature, in that order; false when the flange material
     // has none (it cannot be rated).
     bool rate(float reference) {
-        s0_ = allowable(reference, referenceTemperature());
+        s0_ = referenceAllowable(reference);
         s_ = allowable(material_, temperature_);
         return s_ > 0.f;
     }
     // The reference material's allowable again, for the stages from PN 25 on.
-    void rerate(float reference) { s0_ = allowable(reference, referenceTemperature()); }
+    void rerate(float reference) { s0_ = referenceAllowable(reference); }
 
     // The design pressure scaled by the strength ratio S / S0, at most 1; 1 (and a status
     // line) when the reference material has no allowable stress.
@@ -187,6 +189,17 @@ class DinLookup {
         float t = temperature;
         PROP(e_, kAllowableStress, material, t, 0.f, 0.f);
         return e_.materials.matProp(1);
+    }
+    // The stage's reference material at 120 deg C: not asked when the databank holds it with
+    // data that form no design stress under the run's code. The job names no such material:
+    // one whose data the installation lacks is not the flange's to be told of (the status
+    // line of scaledPressure says the ratio taken), and no part is stopped for it.
+    float referenceAllowable(float reference) {
+        const long designCode = toInt(e_.run.rc(rc::DesignCodeCopy));
+        const std::int64_t m = toInt(reference);
+        const auto holds = materialHolds(e_, m);
+        if (holds && !designstress::forms(designCode, m, *holds)) return 0.f;
+        return allowable(reference, referenceTemperature());
     }
 
     Engine& e_;

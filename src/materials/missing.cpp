@@ -8,6 +8,7 @@
 
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/nozzle.h"
 #include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -24,6 +25,7 @@
 #include "report/pagegateway.h"
 #include "report/vocab.h"
 #include "run/hostcalls.h"
+#include "run/inputcheck.h"
 #include "run/messages.h"
 
 namespace kalvo {
@@ -31,7 +33,11 @@ namespace kalvo {
 namespace {
 
 constexpr std::int64_t kMsgAboveTable = 757;     // temperature above the allowable-stress table
+constexpr std::int64_t kMsgOtherAboveTable = 3284;  // the same, of another part's material
 constexpr std::int64_t kMsgBucklingYield = 923;  // yield strength from the buckling step
+constexpr std::int64_t kMsgInputMaterialUnknown = 3280;   // a material input in no databank
+constexpr std::int64_t kMsgInputMaterialNoStress = 3283;  // one with no design stress
+constexpr std::int64_t kMsgNeckNoMaterial = 3285;         // a placed nozzle without a neck material
 
 constexpr int kAskCap = 20;  // asks of one question before it counts as refused
 constexpr float kPosName = 61.f;
@@ -96,8 +102,16 @@ bool aboveTable(Engine& e, float material, float temperature) {
     const float over = std::fabs(temperature) - std::fabs(tmax);
     if (temperature > tmax && tmax > 0.f && over > 0.00015f) {
         mp(1) = 0.f;
-        // Each part that asks is told on itself (posted once per part).
-        PUTMSG(e, kMsgAboveTable, msg::Error, 0, 0, 0, temperature, tmax);
+        // Each part that asks is told on itself (posted once per part); a part that asks the
+        // stress of another part's material (a tubesheet the tubes') is told which material.
+        const long s = toInt(e.run.rc(rc::CurrentComponent));
+        const bool own = s < 1 || s > MasterArray::kSlots ||
+                         !(e.master.M(col::Material, s) > 0.f) ||
+                         e.master.M(col::Material, s) == material;
+        if (own)
+            PUTMSG(e, kMsgAboveTable, msg::Error, 0, 0, 0, temperature, tmax);
+        else
+            PUTMSG(e, kMsgOtherAboveTable, msg::Error, 0, 0, 0, material, tmax);
         char why[96];
         std::snprintf(why, sizeof why, "lies above the material's allowable-stress table (it ends at %g)",
                       static_cast<double>(tmax));
@@ -449,6 +463,77 @@ void CheckTubeMaterial(Engine& e) {
         noteNotDesigned(e, slot::Tubes, code::msgno::TubeMaterialMissing);
         for (long s : {slot::FrontTubesheet, slot::RearTubesheet})
             if (m.M(col::Material, s) > 0.f) markNotDesigned(e, s, code::msgno::TubeMaterialMissing);
+    }
+}
+
+namespace {
+
+// The material a value of a material input names in the databanks: a number above 1000 as it
+// is, 101 to 479 short for 1101 to 1479; 0 for a material code (up to 100), a user material
+// (480 to 499) and the engine's own default numbers (500 to 1000), which are not looked up.
+std::int64_t databankNumber(float v) {
+    const long m = toInt(v);
+    if (m > 1000) return m;
+    if (m > 100 && m < 480) return m + static_cast<long>(kShortOffset);
+    return 0;
+}
+
+// Told once: the lookups that ask a value of `material` later leave their part undesigned
+// without an Error of their own.
+void tellLacking(Engine& e, float material) {
+    auto& told = e.materials.lacking.told;
+    if (materialToldLacking(e, material)) return;
+    for (float& t : told)
+        if (t == 0.f) {
+            t = material;
+            return;
+        }
+}
+
+}  // namespace
+
+void CheckInputMaterials(Engine& e) {
+    const long designCode = toInt(e.run.rc(rc::DesignCodeCopy));
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float kept = current;
+    for (const DocumentedInput& d : documentedInputs()) {
+        if (std::string_view(d.kind) != "material") continue;
+        const std::string_view meaning(d.meaning);
+        if (meaning.find("gasket") != std::string_view::npos ||
+            meaning.find("clad") != std::string_view::npos ||
+            meaning.find("read by no step") != std::string_view::npos)
+            continue;
+        for (long id = d.first; id <= d.last; ++id) {
+            // A shell material that no databank holds is told by CheckShellMaterial.
+            if (id == in::ShellMaterial && notDesignedComponent(e, slot::Shell)) continue;
+            const std::int64_t m = databankNumber(e.input.cell(id));
+            if (m == 0 || static_cast<float>(m) == matno::Graphite) continue;
+            const float material = static_cast<float>(m);
+            const auto holds = materialHolds(e, m);
+            if (holds && (holds->gasket || designstress::forms(designCode, m, *holds))) continue;
+            current = 0.f;
+            PUTMSG(e, holds ? kMsgInputMaterialNoStress : kMsgInputMaterialUnknown, msg::Error, 0, 0, 0, static_cast<float>(id), material);
+            tellLacking(e, material);
+        }
+    }
+    current = kept;
+}
+
+void CheckNozzleMaterials(Engine& e) {
+    const MasterArray& m = e.master;
+    for (long n = 1; n <= slot::kNozzles; ++n) {
+        const long neck = slot::NozzleNeck(n);
+        const bool placed = (m.M(col::OD, neck) > 0.f || m.M(cells::nozzle::NozzleID, neck) > 0.f) &&
+                            m.M(cells::nozzle::NozzleLocation, neck) > 0.f;
+        if (!placed || m.M(col::Material, neck) > 0.f) continue;
+        // The nozzle's own neck material, else its side's (the host of the shell side: the
+        // shell, its cover and the kettle; of the tube side: the heads and their covers).
+        const long host = toInt(m.M(cells::nozzle::Host, neck));
+        const bool tubeSide = host == 2 || host == 3 || host == 5 || host == 6;
+        long id = tubeSide ? in::TubeNozzleNeckMaterial : in::ShellNozzleNeckMaterial;
+        if (e.input.cell(in::nozblock::NeckMaterial + n) > 0.f) id = in::nozblock::NeckMaterial + n;
+        noteNotDesigned(e, neck, kMsgNeckNoMaterial, static_cast<float>(id),
+                        e.input.cell(id));
     }
 }
 

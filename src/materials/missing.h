@@ -104,6 +104,22 @@ void CheckShellMaterial(Engine& e);
 void CheckKettleMaterial(Engine& e);
 void CheckTubeMaterial(Engine& e);
 
+// Every material input of the job (the inputs of kind "material" of the job-input reference)
+// that names a databank number, checked before any part is designed against the design code
+// of the run: a number no databank of the installation holds, or a material whose data form
+// no design stress under the code (core/designstress.h), is one Error naming the input and
+// the material; the parts that ask a value of it later are left undesigned without an Error
+// of their own. Material codes (up to 100), user materials (480 to 499), gaskets, cladding
+// and a shell that CheckShellMaterial has told are not checked here.
+void CheckInputMaterials(Engine& e);
+
+// Every nozzle the job places (an outside or inside diameter and a location) whose neck has no
+// material once the material codes are turned into databank materials: an Error on the neck
+// naming the input that gives it (the nozzle's own neck material, or its side's, 1801 or
+// 1821), and the neck is not designed (nor its opening and pad, which stand on it; its flange
+// is rated on the side the nozzle's location gives).
+void CheckNozzleMaterials(Engine& e);
+
 // Whether every tubesheet of the unit was left undesigned by the tubes' or the shell's
 // missing material (CheckShellMaterial, CheckTubeMaterial), by tubes that leave the layout
 // empty or by tubes the input check refused (TubesheetTubesRefused): the tubesheet analysis

@@ -11,6 +11,7 @@
 #include "core/rc_words.h"
 #include "core/cells/design_code.h"
 #include "core/codes.h"
+#include "core/designstress.h"
 #include "core/input_ids.h"
 #include "core/records/material.h"
 #include "core/words.h"
@@ -292,37 +293,39 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
                     request(static_cast<float>(tablepos::Yield), temperature, own, ownText);
                     mp(1) = f * own[0];
                 }
-            } else if (d == kAsme && (inRange(m, 1001, 1999) || inRange(m, 4001, 8999))) {
-                // a. the databank allowable stands
-            } else if (d == kRuvozSecond && inRange(m, 3000, 3999)) {
-                mp(1) = code3Share(mp(1));  // b. the code's bank: the yield held as allowable
-            } else if (inRange(m, 13000, 13999)) {
-                // c.
-            } else if (d == kEn13445 && (inRange(m, 1001, 1999) || inRange(m, 3000, 3078) ||
-                                         inRange(m, 3201, 3708) || (m > 4000 && m < 8999))) {
-                // d. An allowable the rule cannot form and no one gave leaves the component
-                // undesigned: the databank allowable of the other design code does not stand
-                // in for it.
-                if (const float a = alwstr()[0]; a > 0.f)
-                    mp(1) = a;
-                else if (notedHere())
-                    mp(1) = 0.f;
-            } else if (d == kAsme && inRange(m, 3000, 3999)) {
-                mp(1) = alwstr()[0];  // e.
-            } else if (d == kRuvoz) {
-                const auto a = alwstr();  // f.
-                for (long i = 1; i <= 5; ++i) mp(i) = a[static_cast<std::size_t>(i - 1)];
             } else {
-                bool stands = false;
-                if (d == kRuvozSecond) {  // g.
-                    if ((material >= 1101.f && material <= 1664.f) ||
-                        (material >= 4001.f && material <= 7999.f)) {
+                // The route of the design code and material number (core/designstress.h).
+                using designstress::Route;
+                switch (designstress::route(d, m)) {
+                    case Route::BankTable:
+                        break;  // the databank allowable stands
+                    case Route::CodeThreeTable:
+                        mp(1) = code3Share(mp(1));  // the code's bank: the yield held as allowable
+                        break;
+                    case Route::YieldOverFactor:
                         request(static_cast<float>(tablepos::Yield), temperature, words, text);
                         mp(1) = code3Share(mp(1));
-                    }
-                    stands = !inRange(m, 24000, 27000);
+                        break;
+                    case Route::Rule:
+                        if (d == kEn13445) {
+                            // An allowable the rule cannot form and no one gave leaves the
+                            // component undesigned: the databank allowable of the other design
+                            // code does not stand in for it.
+                            if (const float a = alwstr()[0]; a > 0.f)
+                                mp(1) = a;
+                            else if (notedHere())
+                                mp(1) = 0.f;
+                        } else if (d == kRuvoz) {
+                            const auto a = alwstr();
+                            for (long i = 1; i <= 5; ++i) mp(i) = a[static_cast<std::size_t>(i - 1)];
+                        } else {
+                            mp(1) = alwstr()[0];
+                        }
+                        break;
+                    case Route::BankElseRule:
+                        if (mp(1) <= 0.f) mp(1) = alwstr()[0];
+                        break;
                 }
-                if (!stands && mp(1) <= 0.f) mp(1) = alwstr()[0];  // h.
             }
         }
 

@@ -143,7 +143,7 @@ struct LackingValues {
     // Materials whose lack of data an Error on their own part has told, naming its input
     // (the shell's material without data): the parts that ask a value of them later are left
     // undesigned without an Error of their own (0: free).
-    std::array<float, 4> told{};
+    std::array<float, 48> told{};
 };
 
 // User-entered materials (numbers 480 to 499, V_PROPDM): one record of the user-material

@@ -392,10 +392,7 @@ void FLGBLT(Engine& e, float D, float P, float d) {
     m.M(rj::RingValue7) = high ? r(nzflrec::Class17) - r(nzflrec::Class16) : r(nzflrec::Band6);
     m.M(rj::RingValue9) = m.M(rj::GasketOD) - 0.0625f * L;
 
-    const float codeCopy = rc(rc::DesignCodeCopy);
-    m.M(rj::BoltMaterial) = codeCopy == static_cast<float>(kCodeCopy2)   ? fc::kJointBolting2
-                            : codeCopy == static_cast<float>(kCodeCopy3) ? fc::kJointBolting3
-                                                                         : fc::kJointBolting;
+    m.M(rj::BoltMaterial) = fc::kJointBolting;  // under every design code
     m.M(rj::BoltSize) = m.M(rj::FlangeValue6);
     m.M(rj::BoltNumber) = m.M(rj::BoltCount);
     m.M(rj::BoltCircleAgain) = m.M(rj::BoltCircle);

@@ -9,6 +9,7 @@
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/gasket.h"
+#include "core/defaultbolting.h"
 #include "core/cells/side.h"
 #include "core/cells/side_conditions.h"
 #include "core/codes.h"
@@ -44,9 +45,6 @@ constexpr float kStartWidth = 0.5f;       // in, first ring width
 constexpr float kRootAreaIn = 0.202f;     // in2 per bolt
 constexpr float kRootAreaMm = 130.3224f;  // mm2 per bolt
 constexpr float kRingMaterial = 1322.f;
-// Bolt material by the design-code family: 1159; 2600, 3703, 24611 for families 2, 3, 4.
-constexpr float kBoltAsme = 1159.f, kBoltFamily2 = 2600.f, kBoltFamily3 = 3703.f,
-                kBoltFamily4 = 24611.f;
 constexpr float kAmbientF = 70.f, kAmbientC = 20.f;
 constexpr long kCarbonGroups = 2;  // channel groups up to 2 carry the cover's allowance
 // Substitutions of the cover and channel materials in one call at most (as the cylinder
@@ -223,11 +221,7 @@ class Closure {
 
     void ringAndBolts() {
         w(dclose::RingMaterial) = kRingMaterial;
-        const float family = rc(rc::DesignCodeCopy);
-        float bolt = kBoltAsme;
-        if (family == 2.f) bolt = kBoltFamily2;
-        if (family == 3.f) bolt = kBoltFamily3;
-        if (family == 4.f) bolt = kBoltFamily4;
+        const float bolt = defaultbolting::kJoint;  // under every design code
         w(dclose::BoltMaterial) = bolt;
         float ambient = rc(rc::UnitSystemCopy) >= 2.f ? kAmbientC : kAmbientF;
         PROP(e_, propcode::SecondData, kRingMaterial, ambient, 0.f, 0.f);

@@ -98,10 +98,6 @@ constexpr float kRoomUs = 70.f;              // deg F
 constexpr float kRoomSi = 20.f;              // deg C
 constexpr long kDefaultBolts = 2;
 constexpr long kDefaultLoadOption = 2;
-// Anchor bolt material when none is given, by design code 1, 2, 3.
-constexpr float kBoltAsme = static_cast<float>(matno::BoltingL7);
-constexpr float kBoltCode2 = 2600.f;
-constexpr float kBoltCode3 = 3703.f;
 
 float square(float x) { return x * x; }
 
@@ -231,7 +227,7 @@ private:
         float material = m_.M(sup::AnchorBoltMaterial);
         if (!(material > 0.f)) material = input(in::AnchorBoltMaterial);
         if (!(material > 0.f))
-            material = designCode == 2.f ? kBoltCode2 : designCode == 3.f ? kBoltCode3 : kBoltAsme;
+            material = defaultAnchorBoltMaterial(designCode);
         w(sw::BoltMaterial) = material;
         const float room = rc(rc::UnitSystem) >= 2.f ? kRoomSi : kRoomUs;
         // Under design code 3 the material data answer the yield's share the design takes

@@ -6,20 +6,15 @@
 #include <array>
 
 #include "core/codes.h"
+#include "core/defaultbolting.h"
 #include "materials/prop.h"
 
 namespace kalvo {
 
 // Anchor bolt material of the supports of a vertical unit (legs, brackets and skirts) when
-// none is given, by the working design-code copy: the own boltings of design codes 2 and 3,
-// the ASME L7 bolting otherwise.
-inline constexpr float kBoltAsme = static_cast<float>(matno::BoltingL7);
-inline constexpr float kBoltCode2 = 2600.f;
-inline constexpr float kBoltCode3 = 3703.f;
+// none is given, by the working design-code copy (core/defaultbolting.h).
 constexpr float defaultAnchorBoltMaterial(float designCodeCopy) {
-    if (code::is(designCodeCopy, code::DesignCode::Ruvoz)) return kBoltCode2;
-    if (code::is(designCodeCopy, code::DesignCode::RuvozSecond)) return kBoltCode3;
-    return kBoltAsme;
+    return defaultbolting::anchor(designCodeCopy);
 }
 
 // SaddleFriction: friction coefficient by index 1 to 4 (steel on steel and the three

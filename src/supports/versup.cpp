@@ -280,9 +280,7 @@ private:
         if (!(material > 0.f)) material = input(in::LegAnchorBoltMaterial);
         if (!(material > 0.f)) {
             const float dc = rc(rc::DesignCodeCopy);
-            material = code::is(dc, code::DesignCode::Ruvoz)         ? kBoltCode2
-                       : code::is(dc, code::DesignCode::RuvozSecond) ? kBoltCode3
-                                                                    : kBoltAsme;
+            material = defaultAnchorBoltMaterial(dc);
         }
         w(lw::BoltMaterial) = material;
         w(lw::BoltAllowable) = allowable(propcode::Allowable, material,

@@ -270,15 +270,21 @@ TEST_F(FactorB, GivenChartNumberReplacesTheMaterials) {
     EXPECT_EQ(ans.b, 1450.f);
 }
 
-TEST_F(FactorB, NoChartValuePostsLimit523) {
+// No chart value: the Limit says why, a chart the installation does not hold (3281: none of
+// that number, or a record without usable data) or none named by the material (3282).
+TEST_F(FactorB, NoChartValuePostsTheLimitOfItsCause) {
     struct Case {
         long material;
+        std::int64_t limit;
         const char* why;
     };
     const Case cases[] = {
-        {kMatChart111, "curve 11 of series 1"},        {kMatNoChart, "chart 0"},
-        {kMatChart651, "curve 51 of series 6"},        {kMatChart706, "series 7"},
-        {kMatChart202, "a record with curve count 0"}, {kMatChart203, "a record with 11 curves"},
+        {kMatChart111, 3281, "curve 11 of series 1"},
+        {kMatNoChart, 3282, "chart 0"},
+        {kMatChart651, 3281, "curve 51 of series 6"},
+        {kMatChart706, 3281, "series 7"},
+        {kMatChart202, 3281, "a record with curve count 0"},
+        {kMatChart203, 3281, "a record with 11 curves"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -286,7 +292,8 @@ TEST_F(FactorB, NoChartValuePostsLimit523) {
         const ChartAnswer ans = chartB(c.material, 100.f, 1e-4f, 0.f, 120.f);
         EXPECT_EQ(ans.status, chartstat::NoValue);
         EXPECT_EQ(ans.b, 120.f);  // the caller's B stays
-        EXPECT_TRUE(posted(523));
+        EXPECT_TRUE(posted(c.limit));
+        EXPECT_FALSE(posted(c.limit == 3281 ? 3282 : 3281));
     }
 }
 
@@ -295,21 +302,21 @@ TEST_F(FactorB, DesignCodeThreeHasNoMessage) {
     const ChartAnswer ans = chartB(kMatChart111, 100.f, 1e-4f, 0.f, 120.f);
     EXPECT_EQ(ans.status, chartstat::NoValue);
     EXPECT_EQ(ans.b, 120.f);
-    EXPECT_FALSE(posted(523));
+    EXPECT_FALSE(posted(3281));
 }
 
 TEST_F(FactorB, NoMaterialKeepsNoChartOfAnEarlierCall) {
     EXPECT_EQ(chartB(kMatChart201, 100.f, 1e-4f).status, chartstat::Value);
     const ChartAnswer ans = chartB(0, 100.f, 1e-4f);
     EXPECT_EQ(ans.status, chartstat::NoValue);
-    EXPECT_TRUE(posted(523));
+    EXPECT_TRUE(posted(3282));
 }
 
 TEST_F(FactorB, MissingFileIsARecordWithoutData) {
     fs::remove(b.pda("V_EXPCHR.PDA"));
     const ChartAnswer ans = chartB(kMatChart201, 100.f, 1e-4f);
     EXPECT_EQ(ans.status, chartstat::NoValue);
-    EXPECT_TRUE(posted(523));
+    EXPECT_TRUE(posted(3281)) << "a chart file that cannot be read holds no chart";
     ASSERT_EQ(b.tree.host.failedOpens.size(), 1u);
     EXPECT_NE(b.tree.host.failedOpens[0].find("V_EXPCHR.PDA"), std::string::npos);
 }
@@ -376,7 +383,7 @@ TEST_F(FactorB, ModulusFallbackInPsi) {
     EXPECT_NEAR(temps[0], 93.333f, 1e-3f);  // 200 F in deg C
 }
 
-// A batch run asks no one: the chart has no value, as under fallback 0 (Limit 523), and the
+// A batch run asks no one: the chart has no value, as under fallback 0 (Limit 3282), and the
 // B the caller held is not made a chart value.
 TEST_F(FactorB, BatchRunAsksNothing) {
     test::ScriptedDialogs dialogs;
@@ -387,7 +394,7 @@ TEST_F(FactorB, BatchRunAsksNothing) {
     b.e.platform.setQuellor(nullptr);
     EXPECT_EQ(ans.status, chartstat::NoValue);
     EXPECT_EQ(ans.b, 120.f);
-    EXPECT_TRUE(posted(523));
+    EXPECT_TRUE(posted(3282));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -417,7 +424,7 @@ TEST_F(FactorB, AskedBIsInTheRunsStressUnit) {
         b.e.platform.setQuellor(nullptr);
         EXPECT_EQ(ans.status, c.status);
         EXPECT_NEAR(ans.b, c.bExpected, 1e-3f);
-        EXPECT_EQ(posted(523), c.status == chartstat::NoValue);
+        EXPECT_EQ(posted(3282), c.status == chartstat::NoValue);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].size(), 3u);
     }

@@ -53,7 +53,7 @@ TEST_F(Epcal, ShellCylinderWithTheUsersB) {
         EXPECT_NEAR(k(48), 0.225f, 1e-4f);
         EXPECT_FLOAT_EQ(k(57), 1.f);
         EXPECT_NEAR(k(49), 2450.f, 1e-2f);
-        EXPECT_FALSE(test::posted(b.e, 523)) << "the user's B needs no chart";
+        EXPECT_FALSE(test::posted(b.e, 3281)) << "the user's B needs no chart";
 
         const ExtPressBlock f = run(shell(16.f));
         EXPECT_FLOAT_EQ(f(47), 1.f);
@@ -66,7 +66,8 @@ TEST_F(Epcal, ShellCylinderWithTheUsersB) {
 // Without a chart and without a given B the check cannot be made: the block keeps the
 // design data (material, pressure) for the page, rates nothing (no allowable pressure, no
 // required thickness, no B) and says so (word 57 = 3, not passed), with Warning 3100 beside
-// the chart's Limit 523; never the elastic formula in place of the chart.
+// the chart's Limit 3281 (the chart file cannot be read: no chart held); never the elastic
+// formula in place of the chart.
 TEST_F(Epcal, NoChartValueAndNoGivenBIsNotChecked) {
     std::filesystem::remove(b.pda("V_EXPCHR.PDA"));
     const ExtPressBlock k = run(shell(15.f));
@@ -78,7 +79,7 @@ TEST_F(Epcal, NoChartValueAndNoGivenBIsNotChecked) {
     EXPECT_FLOAT_EQ(k(48), 0.f);
     EXPECT_FLOAT_EQ(k(47), 1.f);
     EXPECT_FLOAT_EQ(k(57), 3.f);
-    EXPECT_TRUE(test::posted(b.e, 523));
+    EXPECT_TRUE(test::posted(b.e, 3281));
     EXPECT_TRUE(test::posted(b.e, 3100));
 }
 

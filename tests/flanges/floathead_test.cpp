@@ -485,6 +485,7 @@ TEST_F(FloatingHead, BoltingBandChainIsBounded) {
     lib_.materials[2601].values[propcode::Allowable] = 25000.f;
     input_(fhin::BoltDesignAllowable) = 0.f;
     input_(fhin::BoltAmbientAllowable) = 0.f;
+    input_(fhin::BoltMaterial) = 2600.f;
     run();
     EXPECT_GE(statusLines("bolting size band look-ups stopped after 10"), 1);
     // Ten look-ups from 2600 end on 2600 again.

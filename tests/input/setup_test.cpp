@@ -361,17 +361,19 @@ TEST(Plset, MaterialCodesThroughTheIndex) {
 }
 
 TEST(Plset, MaterialStandardsAndDefaults) {
-    // Material standard 2 (N_MTLCDP): the plate of row 1; a shell pipe form that the row
-    // leaves empty takes the default of the design code.
+    // Material standard 2 (N_MTLCDP): the plate of row 1 above the diameter limit; the pipe
+    // form below it, which the CODAP bank has no material of, is SA-106 B of the ASME bank
+    // (row 1 entry 2: a material that serves under every design code).
     Bench b;
     b.set({{122, 12, 2}, {123, 12, 2}, {1, 2, 1}, {1, 3, 30}, {3, 2, 1}, {3, 3, 20}});
     V_PLSET(b.e);
     EXPECT_EQ(b.M(1, 2), 2203.f);
-    EXPECT_EQ(b.M(3, 2), 2203.f) << "no pipe in row 1: DEFMAT under code 2";
+    EXPECT_EQ(b.M(3, 2), 1120.f) << "row 1 entry 2, the pipe of 20 in (below NPS 24)";
 
+    // The tube default of every material set is SA-179: no European tube has data.
     std::int64_t m = 0;
     DEFMAT(38, m, 4.f);
-    EXPECT_EQ(m, 24223);
+    EXPECT_EQ(m, 1403);
     m = 7;
     DEFMAT(38, m, 5.f);
     EXPECT_EQ(m, 7) << "a set outside 1 to 4 leaves it";
@@ -846,18 +848,19 @@ TEST(Genset, EqualExpansionRaisesTheShellTemperature) {
     EXPECT_EQ(b.M(125, 9), 300.f);
 }
 
-// A unit without a tube bundle (kind 5) whose shell is SA-193 B7 (1159): no expansion
-// coefficient is asked for the tubes it does not have, so nothing is reported for
-// component 38. The databank holds no expansion coefficient of 1159 (the references give
-// none for low-alloy bolting): a U-tube unit with such tubes is asked, and reported.
-TEST(Genset, NoTubeQuestionsInAUnitWithoutBundle) {
-    for (const float kind : {5.f, 2.f}) {
+// The expansion coefficients of tubes and shell serve only their comparison in a fixed unit
+// (kind 1). The shell and tubes here are SA-193 B7 (1159), whose databank line holds no
+// expansion coefficient (the references give none for low-alloy bolting): a unit without a
+// bundle (kind 5), a U-tube unit (2) and a floating-head unit (3) ask none, so nothing is
+// reported for the tubes (component 38); a fixed unit asks, and the tubes are told.
+TEST(Genset, TubeExpansionAskedOfFixedUnitsOnly) {
+    for (const float kind : {5.f, 2.f, 3.f, 1.f}) {
         SCOPED_TRACE(kind);
         Bench b;
         b.set({{125, 4, kind}, {1, 2, 1159}, {124, 5, 150}, {125, 5, 150}});
         if (kind != 5.f) b.set({{38, 2, 1159}});
         const std::string lines = b.messages(V_GENSET);
-        EXPECT_EQ(lines.find(";38;") == std::string::npos, kind == 5.f) << lines;
+        EXPECT_EQ(lines.find(";38;") == std::string::npos, kind != 1.f) << lines;
     }
 }
 
@@ -1086,7 +1089,7 @@ TEST(Nzset, PadBoltingAndGasketDefaults) {
     n.e.run.rc(rc::DesignCodeCopy) = 2.f;
     n.set({{125, 4, 1}, {61, 2, 1120}, {61, 3, 4.5f}, {61, 5, 5}, {81, 1, 51}});
     const std::string lines = n.messages(V_NZSET);
-    EXPECT_EQ(n.M(131, 2), 2600.f);
+    EXPECT_EQ(n.M(131, 2), 1159.f) << "SA-193 B7 under every design code (25CrMo4 has no data)";
     EXPECT_EQ(n.M(171, 2), 2320.f);
     EXPECT_EQ(lines, "Message,Error; 101;61;5.000000; 0;0.000000; 0,0\n") << "no shell";
 }

@@ -101,19 +101,22 @@ void namedByJobs(Named& n, const std::set<long>& ids) {
 }
 
 // The engine's default materials by design code (1 ASME, 2 CODAP, 3 ADM, 4 EN 13445): the
-// plates, gaskets, tubes and bolting of the material sets, the lifting lug and its pad, the
-// spacers of design code 3 and the bellows of an expansion joint.
+// plates and gaskets of the material sets, the tubes (SA-179) and the bolting (SA-193 B7) of
+// every design code, the pipe and forging of material code 1 under the European material
+// standards, the anchor bolting under ASME rules, the lifting lug and its pad, the spacers
+// of design code 3 and the bellows of an expansion joint.
 struct Default {
     long material;
     int designCode;
     const char* what;
 };
 constexpr Default kDefaults[] = {
-    {1109, 1, "plate"},    {2203, 2, "plate"},   {3021, 3, "plate"},   {24000, 4, "plate"},
-    {1320, 1, "gasket"},   {2320, 2, "gasket"},  {3307, 3, "gasket"},  {1403, 1, "tube"},
-    {2701, 2, "tube"},     {3491, 3, "tube"},    {24223, 4, "tube"},   {1159, 1, "bolting"},
-    {2600, 2, "bolting"},  {3701, 3, "bolting"}, {24611, 4, "bolting"}, {1103, 1, "lug, pad"},
-    {3402, 3, "spacer"},   {3411, 3, "spacer"},  {1123, 1, "bellows"},
+    {1109, 1, "plate"},        {2203, 2, "plate"},         {3021, 3, "plate"},
+    {24000, 4, "plate"},       {1320, 1, "gasket"},        {2320, 2, "gasket"},
+    {3307, 3, "gasket"},       {1403, 1, "tube"},          {1159, 1, "bolting"},
+    {1120, 1, "pipe (code 1)"}, {1211, 1, "forging (code 1)"}, {1287, 1, "anchor bolting"},
+    {1103, 1, "lug, pad"},     {3402, 3, "spacer"},        {3411, 3, "spacer"},
+    {1123, 1, "bellows"},
 };
 
 // The design codes under which a material is designed: those of its bank (1000 to 1999,

@@ -126,6 +126,22 @@ TEST(MissingValue, YieldFromTheBucklingStepIsNoted) {
     EXPECT_EQ(linesWith(r.resultLines(), "Message,Note; 923;"), 1);
 }
 
+// A part whose design asks the allowable stress of another part's material (a tubesheet the
+// tubes') above that material's table is told which material: Error 3284, value 1 the
+// material, value 2 the table's end; its own material's 757 would name neither.
+TEST(MissingValue, AboveTheTableOfAnotherPartsMaterialNamesIt) {
+    PropRun r(1, 1);
+    r.korlind.materials[1005].name = "HOT";
+    r.korlind.materials[1005].highest = 800.f;
+    r.e.master.M(col::Material, 11) = 1109.f;  // the front tubesheet's own material
+    r.e.run.rc(rc::CurrentComponent) = 11.f;
+    EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, 900.f), 0.f);
+    const auto lines = r.resultLines();
+    EXPECT_EQ(linesWith(lines, "Message,Error;3284;11;1005.000000; 0;800.000000; 0,0"), 1);
+    EXPECT_EQ(linesWith(lines, "; 757;"), 0);
+    EXPECT_TRUE(lackingValue(r.e, 11).has_value());
+}
+
 // Above the end of the allowable-stress table: 0 and message 757 once per material; the
 // component is left undesigned, without an Error of its own beside 757.
 TEST(MissingValue, AboveTheTableEndGivesZeroAndMessage757Once) {

@@ -481,9 +481,11 @@ TEST(RearNozzleJoint, BandsClassesAndBoltCount) {
     }
 }
 
+// SA-193 B7 under every design code: the references hold no values of the European bolting
+// steels the other codes once took (25CrMo4, 2600 and 3703).
 TEST(RearNozzleJoint, BoltingMaterialByDesignCode) {
-    for (const auto& [codeCopy, material] :
-         {std::pair{1.f, 1159.f}, std::pair{2.f, 2600.f}, std::pair{3.f, 3703.f}}) {
+    for (const auto& [codeCopy, material] : {std::pair{1.f, 1159.f}, std::pair{2.f, 1159.f},
+                                             std::pair{3.f, 1159.f}, std::pair{4.f, 1159.f}}) {
         JointBench b;
         b.e.run.rc(rc::DesignCodeCopy) = codeCopy;
         FLGBLT(b.e, 10.f, 100.f, 10.f);

@@ -208,16 +208,17 @@ TEST_F(Closure, BoltsInFours) {
 }
 
 // Under the design-code family 3 in an SI run the pressure is RunControl word 71 as it
-// stands (in the stress unit), and the bolting is material 3703 with 130.3224 mm2 a bolt.
+// stands (in the stress unit), and the bolting is SA-193 B7 (1159, the engine's bolting under
+// every design code: the 25CrMo4 of the code has no data) with 130.3224 mm2 a bolt.
 TEST_F(Closure, DesignCodeThreeSiTakesWord71) {
     test::setUnits(e(), 2);
     rc(rc::UnitSystemCopy) = 2.f;
     rc(rc::DesignCodeCopy) = 3.f;
     rc(rc::TubeSideDesignPressure) = 6.894757f;
-    lib_.materials[3703].values[propcode::Allowable] = 172.f;
+    lib_.materials[1159].values[propcode::Allowable] = 172.f;
     V_DCLOSE(e());
     EXPECT_EQ(word(dclose::Pressure), 6.894757f);
-    EXPECT_EQ(word(dclose::BoltMaterial), 3703.f);
+    EXPECT_EQ(word(dclose::BoltMaterial), 1159.f);
     EXPECT_EQ(word(dclose::BoltRootArea), 130.3224f);
 }
 

@@ -879,11 +879,12 @@ TEST_F(Skirt, AnchorBoltAllowableFromTheBoltMaterial) {
     EXPECT_EQ(w(sk::BoltAllowable), 25000.f) << "given";
 }
 
-// Design code 2 without a bolt material: its default 2600 has no strengths in the data,
-// so there is no bolt allowable and the design ends after the buckling check.
+// Design code 2 with a bolt material that has no strengths in the data (25CrMo4, 2600): no
+// bolt allowable, and the design ends after the buckling check.
 TEST_F(Skirt, NoBoltAllowableEndsTheDesignAfterTheBuckling) {
     rc(rc::DesignCodeCopy) = 2.f;
     in(kBoltAllowable) = 0.f;
+    in(kBoltMaterial) = 2600.f;
     design();
     EXPECT_EQ(w(sk::BoltAllowable), 0.f);
     EXPECT_EQ(w(sk::Bolts), 0.f);

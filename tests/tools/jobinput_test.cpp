@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/case_trace.h"
 #include "support/files.h"
 #include "support/source_scan.h"
 
@@ -51,7 +52,8 @@ TEST(JobInputReference, TheSourceBecomesTheReferenceAndTheEngineTable) {
     ASSERT_EQ(b.groups.size(), 2u);
     EXPECT_EQ(b.otherNames, (std::vector<std::string>{"LastGivenId"}));
 
-    const std::string md = databuild::jobInputMarkdown(b, {{1109, "SA-516 Gr 70 plate", "N_ASME"}});
+    const std::string md = databuild::jobInputMarkdown(
+        b, {{1109, "SA-516 Gr 70 plate", "N_ASME", "ASME, EN", "allowable stress -20 to 1000 F"}});
     for (const char* part : {
              "# Job input reference\n",
              "A job is a file of records.\n\n```\n\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n```\n",
@@ -63,7 +65,7 @@ TEST(JobInputReference, TheSourceBecomesTheReferenceAndTheEngineTable) {
              "| 1841-1843 | flow of nozzle A to C | material |\n",
              "### Rear head\n\nInputs 202 (checked).\n\n| code | | meaning |\n|---:|---|---|\n"
              "| 1 | L | fixed, flat cover |\n| 2 | M | fixed, bonnet |\n| -1 | none | no rear head |\n",
-             "| 1109 | SA-516 Gr 70 plate | N_ASME |\n",
+             "| 1109 | SA-516 Gr 70 plate | N_ASME | ASME, EN | allowable stress -20 to 1000 F |\n",
          }) {
         SCOPED_TRACE(part);
         EXPECT_NE(md.find(part), std::string::npos) << md;
@@ -301,6 +303,48 @@ TEST(JobInputReference, TheBuildMadeTheReference) {
     EXPECT_NE(built.find("| 1023 | tubesheet rules (\"TSCO\") | code: [Tubesheet rules (input 1023)]"),
               std::string::npos);
     EXPECT_NE(built.find("| 1109 | SA-516 Gr 70 plate | N_ASME |"), std::string::npos);
+}
+
+// The materials list says, for each material of the installation, the design codes under which
+// its data give a design stress and what they hold, made from the banks as built.
+TEST(JobInputReference, TheMaterialsListSaysWhatEachServes) {
+    std::vector<std::string> texts;
+    for (const char* bank : {"N_ASME", "N_CODAP", "N_ENLIB"})
+        texts.push_back(test::readFile(fs::path(KALVO_SOURCE_DIR) / "data" / "materials" /
+                                       (std::string(bank) + ".bank.txt")));
+    const auto materials = databuild::bankMaterials(texts);
+    struct Case {
+        long number;
+        const char* codes;
+        const char* holds;
+        const char* source;
+    };
+    const Case kCases[] = {
+        {1109, "ASME, RUVOZ, RUVOZ 2, EN",
+         "allowable stress -20 to 1000 F; yield 70 to 922 F; tensile 70 to 100 F; modulus -300 to "
+         "1100 F; expansion 100 to 1100 F",
+         "SA-516 70: Table 1A to 1000 F, Table Y-1 to 977 F (its grid from 77 F, the value there "
+         "standing below it), the rule of every other code from the yield"},
+        {1509, "ASME, RUVOZ, RUVOZ 2, EN",
+         "allowable stress -20 to 600 F; yield -20 to 600 F; room-temperature tensile; modulus "
+         "100 to 800 F; expansion 100 to 800 F",
+         "SB-338 Gr 2: Table 1B and Y-1 to 600 F, TM-5 and TE-5 to 800 F"},
+        {1505, "ASME, RUVOZ, RUVOZ 2, EN",
+         "allowable stress -20 to 700 F; yield -20 to 700 F; room-temperature tensile; modulus "
+         "-300 to 700 F",
+         "SB-111 C71500: no expansion (the reference marks its TE-3 column unverified)"},
+        {2215, "none", "no values", "P355GH: the reference holds no design value of it"},
+        {24611, "none", "no values", "42CrMo4: the reference holds no EN 10269 value"},
+        {1320, "every code (a gasket)", "gasket factors m, y", "a gasket serves by m and y"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(test::caseTrace(std::to_string(c.number), c.source));
+        const auto m = std::find_if(materials.begin(), materials.end(),
+                                    [&](const auto& x) { return x.number == c.number; });
+        ASSERT_NE(m, materials.end());
+        EXPECT_EQ(m->codes, c.codes);
+        EXPECT_EQ(m->holds, c.holds);
+    }
 }
 
 }  // namespace jobinput_test

@@ -145,7 +145,8 @@ struct AmbientCase {
 constexpr AmbientCase kAmbient[] = {
     {1.f, 1.f, 0.f, 70.f, "70 F"},
     {2.f, 1.f, 0.f, 21.1111f, "(70 - 32) / 1.8"},
-    {1.f, 2.f, 0.f, 20.f, "design-code family 2"},
+    {1.f, 2.f, 0.f, 68.f, "design-code family 2 in a US job: 20 C = 68 F"},
+    {2.f, 2.f, 0.f, 20.f, "design-code family 2 in an SI job: 20 C"},
     {2.f, 2.f, 15.f, 15.f, "input 1686 overrides"},
     {1.f, 1.f, -5.f, -5.f, "a non-zero input, negative"},
 };

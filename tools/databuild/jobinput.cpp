@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <span>
+
+#include "core/designstress.h"
+#include "databank.h"
 
 namespace kalvo::databuild {
 
@@ -223,6 +229,73 @@ JobInputBuild buildJobInput(std::string_view source) {
     return b;
 }
 
+namespace {
+
+// A word of a built record (1-based), as the bank's property file holds it.
+float builtWord(const BankBuild& b, const BankMaterial& m, long w) {
+    const std::size_t at = static_cast<std::size_t>(m.record - 1) * kBankRecordBytes +
+                           static_cast<std::size_t>(w - 1) * 4;
+    if (w < 1 || at + 4 > b.property.size()) return 0.f;
+    std::uint32_t u = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        u |= static_cast<std::uint32_t>(std::to_integer<unsigned>(b.property[at + k])) << (8 * k);
+    float f = 0.f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+std::string number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+// What a material's data hold and the design codes it serves under.
+void describe(const BankBuild& b, const BankMaterial& m, InputMaterial& out) {
+    designstress::Holds h;
+    h.materialClass = static_cast<long>(builtWord(b, m, 5));
+    h.group = static_cast<long>(builtWord(b, m, 4));
+    const auto has = [&](long p) { return m.tables.count(p) > 0; };
+    h.allowable = has(146);
+    h.yield = has(181);
+    h.tensileTable = has(281);
+    h.roomTensile = h.tensileTable || builtWord(b, m, 21) > 0.f;
+    h.gasket = m.words.count(31) > 0 || m.words.count(32) > 0;
+    const std::string unit = m.us ? " F" : " C";
+    std::string holds;
+    const auto table = [&](long p, std::string_view what) {
+        const auto it = m.tables.find(p);
+        if (it == m.tables.end()) return;
+        const BankTable& tb = it->second;
+        const float low = tb.lowest < tb.first ? tb.lowest : tb.first;
+        holds += (holds.empty() ? "" : "; ") + std::string(what) + " " + number(low) + " to " +
+                 number(tb.highest) + unit;
+    };
+    table(146, "allowable stress");
+    table(181, "yield");
+    table(281, "tensile");
+    if (!h.tensileTable && builtWord(b, m, 21) > 0.f)
+        holds += (holds.empty() ? "" : "; ") + std::string("room-temperature tensile");
+    table(231, "modulus");
+    table(206, "expansion");
+    if (h.gasket) holds += (holds.empty() ? "" : "; ") + std::string("gasket factors m, y");
+    out.holds = holds.empty() ? "no values" : holds;
+    if (h.gasket) {
+        out.codes = "every code (a gasket)";
+        return;
+    }
+    constexpr std::pair<long, const char*> kCodes[] = {
+        {designstress::kAsme, "ASME"},
+        {designstress::kRuvoz, "RUVOZ"},
+        {designstress::kRuvozSecond, "RUVOZ 2"},
+        {designstress::kEn13445, "EN"}};
+    for (const auto& [code, name] : kCodes)
+        if (designstress::forms(code, m.number, h)) out.codes += (out.codes.empty() ? "" : ", ") + std::string(name);
+    if (out.codes.empty()) out.codes = "none";
+}
+
+}  // namespace
+
 std::vector<InputMaterial> bankMaterials(const std::vector<std::string>& bankSources) {
     std::vector<InputMaterial> out;
     for (const std::string& text : bankSources) {
@@ -232,13 +305,19 @@ std::vector<InputMaterial> bankMaterials(const std::vector<std::string>& bankSou
             const auto [word, rest] = directive(line);
             if (word == "bank") bank = std::string(rest);
             if (word == "material")
-                if (const auto n = wholeNumber(trim(rest))) out.push_back({*n, "", bank});
+                if (const auto n = wholeNumber(trim(rest))) out.push_back({*n, "", bank, "", ""});
             if (word == "name" && !out.empty() && out.back().name.empty()) {
                 const std::size_t a = rest.find('"'), z = rest.find('"', a + 1);
                 if (a != std::string_view::npos && z != std::string_view::npos)
                     out.back().name = std::string(rest.substr(a + 1, z - a - 1));
             }
         });
+        // The built bank: what each record holds.
+        const BankBuild built = buildBank(text);
+        if (!built.ok()) continue;
+        for (const BankMaterial& m : built.materials)
+            for (InputMaterial& x : out)
+                if (x.number == m.number && x.bank == built.bank) describe(built, m, x);
     }
     std::sort(out.begin(), out.end(),
               [](const InputMaterial& x, const InputMaterial& y) { return x.number < y.number; });
@@ -329,10 +408,19 @@ std::string jobInputMarkdown(const JobInputBuild& b, const std::vector<InputMate
     }
 
     md += "## Materials of the installation\n\nThe material numbers the installation's databanks "
-          "hold; a material input takes one of them (a number outside them posts Error 108).\n\n"
-          "| number | material | databank |\n|---:|---|---|\n";
+          "hold; a material input takes one of them. \"Design codes\" names the design codes "
+          "under which the installation can form a design stress of the material from its data "
+          "(the databank's allowable stresses, or the code's rule from the yield and tensile "
+          "strengths); \"holds\" lists its tables with their temperature ranges. A job that "
+          "names a material under a design code it does not serve, or a number no databank "
+          "holds, gets one Error naming the input and the material before any part is designed "
+          "(Error 3283, 3280), and the parts of that material are not designed; a part whose "
+          "design asks a value its material does not hold (a modulus, an expansion coefficient, "
+          "a value beyond a table's range) gets the Error of that value (3061 to 3065).\n\n"
+          "| number | material | databank | design codes | holds |\n|---:|---|---|---|---|\n";
     for (const InputMaterial& m : materials)
-        md += "| " + std::to_string(m.number) + " | " + cell(m.name) + " | " + m.bank + " |\n";
+        md += "| " + std::to_string(m.number) + " | " + cell(m.name) + " | " + m.bank + " | " +
+              cell(m.codes) + " | " + cell(m.holds) + " |\n";
     return md;
 }
 

@@ -53,6 +53,8 @@ struct InputGroup {
 struct InputMaterial {
     long number = 0;
     std::string name, bank;
+    std::string codes;  // the design codes the installation can design with it under
+    std::string holds;  // what its data hold, with the temperature range of each table
 };
 
 struct JobInputBuild {
@@ -70,7 +72,8 @@ struct JobInputBuild {
 JobInputBuild buildJobInput(std::string_view source);
 
 // The materials of the databank sources (data/materials/*.bank.txt) given as texts: their
-// numbers, names and banks, in rising number order.
+// numbers, names and banks, the design codes each can serve under (core/designstress.h,
+// the rule the engine's lookup follows) and what its data hold, in rising number order.
 std::vector<InputMaterial> bankMaterials(const std::vector<std::string>& bankSources);
 
 // The reference in Markdown; the C++ source of the engine's tables (run/inputcheck.h).

@@ -278,7 +278,8 @@ void Floating::materials() {
     for (long i = 0; i < 3; ++i) A(r::DesignLookup + i) = mp(matword::AllowableAnswer2 + i);
     f_ = W(wk::TshAllowable);
     A(r::AllowableCopy) = f_;
-    const float ta = e_.master.M(cells::general::UnitSystem) == 1.f ? 70.f : 20.f;
+    // These rules rate cold at 20 C, which a US job holds as 68 F.
+    const float ta = e_.master.M(cells::general::UnitSystem) == 1.f ? 68.f : 20.f;
     if (W(wk::TshAllowableAmbient) <= 0.f)
         W(wk::TshAllowableAmbient) = prop(propcode::Allowable, mat, ta);
     prop(propcode::Allowable, mat, ta);
@@ -745,7 +746,7 @@ void Floating::rate() {
     rating.allowable = f_;
     const float mawp = carried(e, e - hgp_, A(r::Q1 + 1), f_);
     const float eNew = e + c1_ + c2_;
-    rating.ambientTemp = e_.master.M(cells::general::UnitSystem) == 1.f ? 70.f : 20.f;
+    rating.ambientTemp = e_.master.M(cells::general::UnitSystem) == 1.f ? 68.f : 20.f;
     rating.ambientAllowable = f20;
     const float map = carried(eNew, eNew - W(wk::Value25), q2At(eNew), f20);
     rating.mawp = {mawp, mawp};

@@ -68,6 +68,7 @@ namespace gov = uhxflt::gov;
 // Ambient temperature: 70 F, or 20 C under the design codes after the first.
 constexpr float kAmbientF = 70.f;
 constexpr float kAmbientCodeC = 20.f;
+constexpr float kAmbientCodeUsF = 68.f;  // the same 20 C in deg F: 20 x 1.8 + 32
 constexpr float kToCelsius = 1.f;  // TMPCNV direction: Fahrenheit to Celsius
 constexpr long kRecords = 5;       // records of a tubesheet and of a channel
 constexpr long kBuffer = 500;      // words cleared in the work and result buffers
@@ -516,7 +517,8 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
     bool frontFlag = false, rearFlag = false, thickened = false;
     code_ = toInt(m_.M(cells::general::DesignCodeSpec));
     rc(rc::CurrentComponent) = static_cast<float>(slot::FrontTubesheet);
-    tAmb_ = kAmbientF;
+    // Under design codes 2 and up the cold temperature is 20 C, which a US job holds as 68 F.
+    tAmb_ = code_ >= 2 ? kAmbientCodeUsF : kAmbientF;
     if (rc(rc::UnitSystem) >= 2.f)
         tAmb_ = code_ >= 2 ? kAmbientCodeC : TMPCNV(kAmbientF, kToCelsius);
     e_.uhx.utube(utube::AmbientTemp) = tAmb_;

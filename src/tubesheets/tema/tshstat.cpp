@@ -54,6 +54,7 @@ constexpr float kBoltedAdditionIn = 0.25f;
 // Ambient temperature: 70 F, or 20 C under the RUVOZ and EN design codes.
 constexpr float kAmbientF = 70.f;
 constexpr float kAmbientCodeC = 20.f;
+constexpr float kAmbientCodeUsF = 68.f;  // the same 20 C in deg F: 20 x 1.8 + 32
 constexpr float kToCelsius = 0.f;  // TMPCNV direction: Fahrenheit to Celsius
 // Outside-packed floating head: pi as the rule states it, the factor 1.25 and c = 1.0.
 constexpr float kPi = 3.1415927f;
@@ -329,7 +330,9 @@ bool Stat::allowables() {
     out(rec::DesignTemp) = T;
     float Ta = kAmbientF;
     if (e_.run.rc(rc::UnitSystem) >= 2.f) Ta = TMPCNV(kAmbientF, kToCelsius);
-    if (e_.run.rc(rc::DesignCodeCopy) >= 2.f) Ta = kAmbientCodeC;
+    // Under design codes 2 and up the test is at 20 C, which a US job states as 68 F.
+    if (e_.run.rc(rc::DesignCodeCopy) >= 2.f)
+        Ta = e_.run.rc(rc::UnitSystem) >= 2.f ? kAmbientCodeC : kAmbientCodeUsF;
     out(rec::AmbientTemp) = Ta;
     const float material = out(rec::Material);
     if (perPlateForm()) return plateAllowables(material, Ta);

@@ -214,7 +214,8 @@ class BellowsDesign {
         // Axial movement of the joint from the differential expansion of shell and tubes.
         float ambient = 70.f;
         if (metric()) ambient = TMPCNV(70.f, 1.f);
-        if (rc(rc::DesignCodeCopy) >= 2.f) ambient = 20.f;
+        // Under design codes 2 and up the ambient is 20 C (68 F in a US job).
+        if (rc(rc::DesignCodeCopy) >= 2.f) ambient = metric() ? 20.f : TMPCNV(20.f, 2.f);
         auto& held = e_.uhx.ruvozBellows;
         const float shellTemp = m_.M(cells::side::ShellSideMeanMetalTemp);
         const float tubeTemp = m_.M(cells::side::TubeSideMeanMetalTemp);

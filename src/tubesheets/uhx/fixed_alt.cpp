@@ -47,6 +47,7 @@ constexpr float kPi = 3.1415927f;
 constexpr float kPerMillion = 1e6f;
 constexpr float kAmbientF = 70.f;
 constexpr float kAmbientC = 20.f;
+constexpr float kAmbientUsF = 68.f;  // the same 20 C in deg F: 20 x 1.8 + 32
 constexpr float kToCelsius = 1.f;  // TMPCNV direction: deg F to deg C
 constexpr float kRoundUp = 1.f;    // RNDINC direction
 constexpr float kLimitFactorDefault = 5.f;
@@ -243,7 +244,9 @@ void Alt::properties() {
     // Ambient temperature.
     Ta_ = kAmbientF;
     if (rcw(rc::UnitSystem) >= 2.f) Ta_ = TMPCNV(kAmbientF, kToCelsius);
-    if (rcw(rc::DesignCodeCopy) >= 2.f) Ta_ = kAmbientC;
+    // Under design codes 2 and up the test is at 20 C, which a US job states as 68 F.
+    if (rcw(rc::DesignCodeCopy) >= 2.f)
+        Ta_ = rcw(rc::UnitSystem) >= 2.f ? kAmbientC : kAmbientUsF;
 
     // The shell band: material, thickness and length.
     float band = cw(wk::BandMaterial);

@@ -416,7 +416,9 @@ void SetUp::passStart() {
     // Ambient temperature.
     float ta = kAmbientF;
     if (rcw(rc::UnitSystem) >= 2.f) ta = TMPCNV(kAmbientF, 1.f);
-    if (rcw(rc::DesignCodeCopy) >= 2.f) ta = kAmbientC;
+    // Under design codes 2 and up the test is at 20 C, which a US job states as 68 F.
+    if (rcw(rc::DesignCodeCopy) >= 2.f)
+        ta = rcw(rc::UnitSystem) >= 2.f ? kAmbientC : TMPCNV(kAmbientC, 2.f);
     s_.ambient = ta;
     R(rec::AmbientTemp) = ta;
     R(rec::JointExpansionData) = m_.M(cells::bundle::TubeValue95);
