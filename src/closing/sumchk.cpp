@@ -265,7 +265,7 @@ class Summary {
             const float tube = e_.mawp.at(mawp::Design, tubeEntry);
             if (failed_[static_cast<std::size_t>(t)] && present(m_, tsh) &&
                 !notDesignedComponent(e_, tsh) && (shell >= shellP || tube >= tubeP)) {
-                post(e_, tsh, mn::TshFailsCheckAtDesign, msg::Warning, shell, tube);
+                post(e_, tsh, mn::TshFailsCheckAtDesign, msg::Error, shell, tube);
                 markNotDesigned(e_, tsh, mn::TshFailsCheckAtDesign);
             }
         }

@@ -137,6 +137,7 @@ std::string messageLine(const char* word, std::int32_t number, float real1, std:
 void OpenResultsFile(Engine& e, const char* path) {
     e.results.file.reset();
     e.results.lastKeyLine.clear();
+    e.results.lastKeyLineIsReal = false;
     e.results.path = path ? path : "";
     if (e.results.path.empty()) return;
     // Appended to, made when missing; never through a symbolic link planted under its name

@@ -154,7 +154,7 @@ TEST(StressSummary, TubesheetNotRatedAtOrAboveAFailingCase) {
         std::vector<Want> want;
         if (c.notRated)
             want.push_back(
-                {mn::TshFailsCheckAtDesign, slot::RearTubesheet, c.rearShell, c.rearTube});
+                {mn::TshFailsCheckAtDesign, slot::RearTubesheet, c.rearShell, c.rearTube, "Error"});
         expectWarnings(posted, want);
         EXPECT_EQ(designStoppedBy(b.e, slot::RearTubesheet),
                   c.notRated ? mn::TshFailsCheckAtDesign : 0);

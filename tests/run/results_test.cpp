@@ -304,6 +304,21 @@ TEST(ResultsFileHandling, AppendsToWhatTheFileHolds) {
     EXPECT_EQ(test::readFile(path), "Old,1,0\nNew,2,0\nSecond,4,0\n");
 }
 
+// A results file opened anew (a second file of one engine, as the tubesheet pages write one
+// for each plate) starts without a line before it: the real written last to the file before
+// is written again to the new one.
+TEST(ResultsFileHandling, AFileOpenedAnewTakesTheRealWrittenLastBefore) {
+    TempDir dir;
+    auto e = test::makeEngine();
+    for (const char* name : {"A.RES", "B.RES"}) {
+        OpenResultsFile(*e, (dir.str() + name).c_str());
+        WriteResultReal(*e, "TubShThkMinBendMax", 2.4f);
+        CloseResultsFile(*e);
+    }
+    EXPECT_EQ(test::readFile(dir.str() + "A.RES"), "TubShThkMinBendMax,2.400000,0\n");
+    EXPECT_EQ(test::readFile(dir.str() + "B.RES"), "TubShThkMinBendMax,2.400000,0\n");
+}
+
 TEST(ResultsFileHandling, NoFileOpenEveryWriterIsSilent) {
     TempDir dir;
     for (const char* path : {static_cast<const char*>(nullptr), "", "/no/such/folder/E.RES"}) {

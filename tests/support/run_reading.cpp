@@ -54,12 +54,21 @@ bool resultList(const std::vector<std::string>& results, const std::string& key,
     const auto at = std::find_if(results.begin(), results.end(),
                                  [&](const std::string& l) { return l.rfind(head, 0) == 0; });
     if (at == results.end()) return false;
-    const std::size_t n = std::stoul(at->substr(head.size()));
-    if (static_cast<std::size_t>(results.end() - at) <= n) return false;
+    // A count or an element that is no number is no list (a damaged file, never an exception).
+    const std::string count = at->substr(head.size());
+    char* end = nullptr;
+    const unsigned long n = std::strtoul(count.c_str(), &end, 10);
+    if (end == count.c_str() || static_cast<std::size_t>(results.end() - at) <= n) return false;
     values.clear();
     for (std::size_t k = 1; k <= n; ++k) {
         const std::string& el = *(at + static_cast<std::ptrdiff_t>(k));
-        values.push_back(el.find_first_not_of(" ,") == std::string::npos ? 0 : std::stod(el));
+        if (el.find_first_not_of(" ,") == std::string::npos) {
+            values.push_back(0);
+            continue;
+        }
+        const double v = std::strtod(el.c_str(), &end);
+        if (end == el.c_str()) return false;
+        values.push_back(v);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <regex>
@@ -146,10 +147,17 @@ std::string rowText(const Run& run, const MawpRow& r) {
 
 // A run that tells of a side whose MAWP (or MAP) is below its design pressure: Warning 3300
 // (shell side) or 3301 (tube side) on the part that governs, or Warning 717 of the unit for a
-// MAP below it alone or a side with a part not designed.
-bool belowDesignTold(const Run& run) {
-    return run.told("Warning", 717, "") || run.told("Warning", 3300, "") ||
-           run.told("Warning", 3301, "");
+// MAP below it alone or a side with a part not designed; or a run ended by an Error (exit 4)
+// whose side forms no MAWP (the unit block prints none for it) to be below anything.
+bool belowDesignTold(const Run& run, char side) {
+    if (run.told("Warning", 717, "") || run.told("Warning", 3300, "") ||
+        run.told("Warning", 3301, ""))
+        return true;
+    if (!run.told("Error", 0, "")) return false;
+    const std::string& mawp = side == 'S' ? run.unit.shell.mawp : run.unit.tube.mawp;
+    char* end = nullptr;
+    std::strtod(mawp.c_str(), &end);
+    return !run.unit.found || end == mawp.c_str();
 }
 
 // The rows that claim to hold the design pressure although a rule of their part fails there:
@@ -168,11 +176,11 @@ void claimsRows(const Run& run, const std::vector<const MawpRow*>& rows, const s
                     {invariant, part, fault + ", while its row prints " + rowText(run, *r)});
                 break;
             case Rating::Below:
-                if (!belowDesignTold(run))
+                if (!belowDesignTold(run, r->side))
                     out.push_back({invariant, part,
                                    fault + ", and its row " + rowText(run, *r) +
                                        " stands without a Warning of its side below its "
-                                       "design pressure (3300, 3301 or 717)"});
+                                       "design pressure (3300, 3301 or 717) or an Error"});
                 break;
         }
     }

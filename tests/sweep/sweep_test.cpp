@@ -142,6 +142,7 @@ TEST(SweepInvariants, ThicknessBelowRequired) {
         std::size_t violations;
         const char* why;
         const char* source;
+        std::string tubeMawp = "300";  // the unit block's tube side
     };
     const Case cases[] = {
         {shellPage(),
@@ -175,6 +176,22 @@ TEST(SweepInvariants, ThicknessBelowRequired) {
          "the row below the design pressure without Warning 717",
          "the invariant"},
         {toriPage(),
+         row("Front cover", 'T', "250    20000   205.4      70     20000   403.8"),
+         {"Error 3222, Front tubesheet: a check of the UHX analysis of this tubesheet fails"},
+         0,
+         "the row below the design pressure in a run ended by an Error of another part (the "
+         "side forms no MAWP, exit 4)",
+         "the invariant's exemption",
+         "N/D"},
+        {toriPage(),
+         row("Front cover", 'T', "250    20000   205.4      70     20000   403.8"),
+         {"Error 3222, Front tubesheet: a check of the UHX analysis of this tubesheet fails"},
+         1,
+         "the row below the design pressure in a run with an Error whose side still forms a "
+         "MAWP: that MAWP hides the row",
+         "the invariant",
+         "300"},
+        {toriPage(),
          row("Front cover", 'T', "250    20000   N/D        70     20000   N/D"),
          {"Error 3061, Front cover: no allowable"},
          0,
@@ -187,6 +204,7 @@ TEST(SweepInvariants, ThicknessBelowRequired) {
         m.rows = {c.row};
         m.pages = {c.page};
         m.messages = c.messages;
+        m.tubeMawp = c.tubeMawp;
         const Violations v = of("thickness-below-required", m);
         EXPECT_EQ(v.size(), c.violations) << all(v);
         if (!v.empty()) {
