@@ -688,6 +688,15 @@ void reportSound(const Run& run, Violations& out) {
                               test::silentNotAvailable({}, run.table, run.raw.out, run.results)})
         for (const test::Finding& f : found)
             out.push_back({kName, f.part.empty() ? "-" : f.part, f.text});
+    // A part not designed (N/D) is one an Error names: a run that ends as a design (exit 0
+    // or 5) with a part not rated has hidden that its unit is not designed.
+    if (!run.told("Error", 0, ""))
+        for (const test::MawpRow& r : run.table)
+            if (r.mawp == "N/D")
+                out.push_back({kName, r.name,
+                               r.name + " (" + std::string(1, r.side) +
+                                   ") prints N/D while no Error stands in the run (exit " +
+                                   std::to_string(run.raw.exitCode) + ")"});
     // A page of a part designed (or refused) at its side's pressure never at 0.
     for (const Page& p : run.pages) {
         const Printed dp = printed(p, "Design pressure P");

@@ -503,6 +503,8 @@ TEST(SweepInvariants, ReportSound) {
         Lines page;
         std::size_t violations;
         const char* why;
+        std::string shellRow = "300    20000   357.1      70     20000   538";
+        Lines messages = {};
     };
     const Case cases[] = {
         {0, {}, shellPage(), 0, "a sound run"},
@@ -543,11 +545,25 @@ TEST(SweepInvariants, ReportSound) {
          {" Shell                       Internal pressure, cylindrical shell", " Fhe/Fy   Inf"},
          1,
          "an infinite number printed"},
+        {0,
+         {},
+         shellPage(),
+         1,
+         "a part not designed (N/D) in a run that ends as a design, no Error naming it",
+         "300    20000   N/D        70     20000   N/D"},
+        {4,
+         {"Message,Error;3222; 1;150.000000; 0;300.000000; 0,0"},
+         shellPage(),
+         0,
+         "a part not designed with the Error that names it",
+         "300    20000   N/D        70     20000   N/D",
+         {"Error 3222, Shell: a check of the analysis fails at the design pressures"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         Made m;
-        m.rows = {row("Shell", 'S', "300    20000   357.1      70     20000   538")};
+        m.rows = {row("Shell", 'S', c.shellRow)};
+        m.messages = c.messages;
         m.exitCode = c.exitCode;
         m.results = c.results;
         m.pages = {c.page};
