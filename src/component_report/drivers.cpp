@@ -171,9 +171,10 @@ class MainSection {
     void run() {
         std::array<long, kMainComponents.size()> kept{};
         std::size_t n = 0;
-        // A component an Error left undesigned has no page: its MAWP rows print N/D.
+        // A component an Error left undesigned (its own, or one of a value its material
+        // lacks) has no page: its MAWP rows print N/D.
         for (const long k : kMainComponents)
-            if (mainSelected(m_, k) && designStoppedBy(e_, k) == 0) kept[n++] = k;
+            if (mainSelected(m_, k) && !notDesignedComponent(e_, k)) kept[n++] = k;
         for (std::size_t i = 0; i < n; ++i) component(kept[i]);
     }
 
