@@ -25,6 +25,7 @@
 #include "engine.h"
 #include "input/assign.h"
 #include "run/filelayer.h"
+#include "run/messages.h"
 #include "run/numeric.h"
 
 namespace kalvo {
@@ -36,6 +37,8 @@ namespace sup = cells::supports;
 constexpr long kSaddleA = 47, kSaddleB = 48, kSaddleC = 49, kSaddleD = 50;
 constexpr float kSaddleCode = 81.f, kVerticalSupportCode = 82.f;
 constexpr long kNoSupports = -1;
+constexpr float kPi = 3.14159265f;
+constexpr float kThinnestBracketPlateIn = 0.375f, kThinnestBracketPlateMm = 6.f;
 constexpr long kFourSaddles = 4;  // horizontal support type with two further saddles
 constexpr float kSaddleALocation = 3.5f, kSaddleBLocation = 6.5f, kSaddleBLocationU = 7.f;
 constexpr float kRearU = 7.f;
@@ -189,6 +192,18 @@ void horizontalSupports(Engine& e, long t) {
 void verticalSupports(Engine& e) {
     MasterArray& m = e.master;
     auto in = [&](long id) -> float& { return e.input.cell(id); };
+    // The legs or brackets stand side by side around the shell, each at least as wide as the
+    // thinnest plate of the standard brackets (3/8 in, 6 mm): more supports given than the
+    // shell's outside circumference, pi OD, holds at that width cannot fit, and the count
+    // below is taken.
+    const float od = m.M(col::OD, slot::Shell);
+    const float plate = m.M(cells::general::UnitSystem) > 1.f ? kThinnestBracketPlateMm : kThinnestBracketPlateIn;
+    const float most = std::floor(kPi * od / plate);
+    if (od > 0.f && in(in::VerticalSupportCount) > most)
+        DropUnfittingCount(e, kSaddleA, in::VerticalSupportCount,
+                           "the shell's outside circumference, pi x " + std::to_string(od) + ", holds at most " +
+                               std::to_string(std::lround(most)) + " supports " + std::to_string(plate) +
+                               " wide; the supports of the shell's size are taken");
     // Number of supports: two on a shell below 24 in, else four; a skirt is one.
     long count = toInt(in(in::VerticalSupportCount));
     if (in(in::VerticalSupportCount) <= 0.f) {

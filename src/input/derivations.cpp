@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
@@ -40,6 +42,7 @@ namespace kalvo {
 namespace {
 
 constexpr float kMmPerInch = 25.4f;
+constexpr float kThinnestBaffleIn = 0.125f;  // the thinnest plate of the baffle tables
 // Shell count: the caps by shell diameter (inches).
 constexpr float kCapDiameter3 = 24.f, kCapDiameter2 = 48.f, kNoCapDiameter = 72.f;
 constexpr long kShellCountItems = 4;
@@ -213,6 +216,17 @@ bool centralLength(Derive& d, float& c) {
     const float s = d.m.M(cells::bundle::BaffleSpacing), length = d.m.M(cells::bundle::TubeLength);
     float& n = d.m.M(cells::bundle::BaffleCount);
     const bool type5 = code::is(d.m.M(cells::bundle::BaffleType), code::Baffle::NoTubesInWindow);
+    // Baffle type 5: the intermediate supports of one baffle space (input 1236) stand side by
+    // side in it, each at least as thick as a baffle (given, or the thinnest plate of the
+    // baffle tables, 1/8 in): more than the tube length holds at that thickness cannot fit,
+    // and the space takes none.
+    const float plate = d.in(in::BaffleThickness) > 0.f ? d.in(in::BaffleThickness)
+                                                         : kThinnestBaffleIn * (d.metricRun() ? kMmPerInch : 1.f);
+    if (type5 && length > 0.f && d.in(in::Baffle5Count) * plate > length)
+        DropUnfittingCount(d.e, slot::Baffles, in::Baffle5Count,
+                           "the tube length, " + std::to_string(length) + ", holds at most " +
+                               std::to_string(std::lround(std::floor(length / plate))) + " supports " +
+                               std::to_string(plate) + " thick; the baffle spaces take none");
     // Baffle type 5: the added length and the span by the count of input 1236 (not below 0).
     const float k1236 = std::max(d.in(in::Baffle5Count), 0.f);
     auto added = [&](float spaces) {

@@ -61,6 +61,7 @@ constexpr long kStatusLevel = 1;
 constexpr int kPasses = 20;
 constexpr float kNotGivenSupports = 99.f;  // m not given; means a continuous bearing
 constexpr float kDefaultGussets = 4.f;
+constexpr float kThinnestPlateMm = 6.f;  // the thinnest standard support plate
 constexpr float kMostGussets = 8.f;
 constexpr float kSlenderGusset = 10.f;  // w'/g above which a free gusset thickens
 constexpr float kPlateRaise = 8.f;      // B and A at least 8 times a thickened plate
@@ -479,6 +480,33 @@ class RingDesign {
         // given (0 when the width is not given).
         if (offset_.given) dLoad_ = 2.f * (od_ / 2.f + B_.v - offset_.v);
         defaults();
+        countsFit();
+    }
+
+    // The gussets stand side by side around the shell, their inner edges welded to it, each as
+    // thick as its plate (given, or the type's own, which the passes only thicken): more than
+    // the shell's circumference, pi OD, holds cannot fit, and the gussets of the type are
+    // taken. The supports bear the ring side by side, each at least the thinnest standard
+    // plate (6 mm) wide: more than the ring's outer circumference, pi (OD + 2 B) with the
+    // width B given or the type's, holds cannot fit, and a continuous bearing is taken.
+    void countsFit() {
+        const auto why = [&](float circle, float most, const char* what, float width, const char* taken) {
+            return "a circumference of " + std::to_string(circle) + " holds at most " + std::to_string(std::lround(most)) +
+                   " " + what + " " + std::to_string(width) + " wide; " + taken;
+        };
+        const float shell = kPi * od_;
+        if (ng_.given && g_.v > 0.f && shell > 0.f && ng_.v > std::floor(shell / g_.v)) {
+            DropUnfittingCount(e_, static_cast<long>(kRingComponent), in::RingGussetCount,
+                               why(shell, std::floor(shell / g_.v), "gussets", g_.v, "the gussets of the ring type are taken"));
+            ng_ = Dimension{};
+            ng_.v = type_ == 1 ? 0.f : kDefaultGussets;
+        }
+        const float ring = kPi * (od_ + 2.f * B_.v), plate = kThinnestPlateMm * f_;
+        if (ring > 0.f && supports_ > std::floor(ring / plate)) {
+            DropUnfittingCount(e_, static_cast<long>(kRingComponent), in::RingSupportCount,
+                               why(ring, std::floor(ring / plate), "supports", plate, "a continuous bearing is taken"));
+            supports_ = 0.f;
+        }
     }
 
     void material() {
