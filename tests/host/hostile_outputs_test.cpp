@@ -522,6 +522,9 @@ TEST(HostileOutputs, EveryScratchNameOfARunRefusesWhatStandsThere) {
     }
 }
 
+// The exit status of a run as an ordinary user who cannot reach the program.
+constexpr int kOutOfReach = 125;
+
 // The program run as an ordinary user: as itself when the test is not the superuser, else
 // with the user and group ids of "nobody" (65534), for whom permissions hold.
 test::ProcessResult kalvoAsOrdinaryUser(std::vector<std::string> args, const fs::path& out, const fs::path& err) {
@@ -542,6 +545,9 @@ test::ProcessResult kalvoAsOrdinaryUser(std::vector<std::string> args, const fs:
         const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0) ::_exit(126);
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(126);
+        // A build in a folder only its owner may enter (a clone in a private temporary
+        // folder) is out of the ordinary user's reach: told apart from a failed run.
+        if (::access(KALVO_BIN, X_OK) != 0) ::_exit(kOutOfReach);
         ::alarm(20);  // a hang fails instead of stopping the suite
         ::execv(KALVO_BIN, argv.data());
         ::_exit(127);
@@ -604,6 +610,10 @@ TEST(HostileOutputs, AnEarlierReportThatCannotBeRemovedStopsTheRun) {
             ::chmod(job.c_str(), 0555);
             r = kalvoAsOrdinaryUser(args, root.path() / "out", root.path() / "err");
             ::chmod(job.c_str(), 0755);
+            if (r.exitCode == kOutOfReach) {
+                std::printf("ordinary-user case not run: the program lies where that user cannot reach it\n");
+                continue;
+            }
         }
         EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
         EXPECT_NE(r.err.find("cannot remove the report of an earlier run, " + report.string()), std::string::npos)
