@@ -73,7 +73,6 @@ constexpr float kWaterWeightMetric = 1e-6f;  // kgf/mm3
 constexpr float kTestFactor = 1.3f;
 constexpr float kTestFactorEn = 1.43f;
 constexpr float kVerticalHeightFactor = 1.25f;
-constexpr float kCode3CombinedFactor = 0.1f;
 constexpr float kImpingementDefault = 100.f;
 
 struct Assign {
@@ -248,14 +247,14 @@ void ASGGEN(Engine& e) {
     a.rc(rc::TubeSideDesignPressure) = a.m.M(cells::side::DesignPressure, sideT) * f;
     a.m.M(cells::side::TubeSideVacuumPressure) = a.in(in::TubeSideVacuumPressure);
     a.rc(rc::TubeSideExtPressure) = a.in(in::TubeSideVacuumPressure) * f;
-    // Design pressure against the other side's vacuum.
-    const float code3 =
-        a.m.M(cells::general::DesignCodeSpec) == code::real(code::DesignCode::RuvozSecond) ? kCode3CombinedFactor
-                                                                          : 1.f;
+    // Design pressure against the other side's vacuum, in the stress unit of every part that
+    // reads it (tubesheets, floating heads, bellows). Design code 3 takes its pressures in
+    // N/mm2 as entered (f = 1): no further factor, or those parts would carry a tenth of the
+    // pressure the shell carries.
     a.rc(rc::ShellSideCombinedPressure) =
-        (a.rc(rc::ShellSideDesignPressure) + std::fabs(a.rc(rc::TubeSideExtPressure))) * code3;
+        a.rc(rc::ShellSideDesignPressure) + std::fabs(a.rc(rc::TubeSideExtPressure));
     a.rc(rc::TubeSideCombinedPressure) =
-        (a.rc(rc::TubeSideDesignPressure) + std::fabs(a.rc(rc::ShellSideExtPressure))) * code3;
+        a.rc(rc::TubeSideDesignPressure) + std::fabs(a.rc(rc::ShellSideExtPressure));
     // Test pressures and side temperatures.
     a.m.M(cells::side::TestPressure, sideS) = a.in(in::ShellSideTestPressure);
     a.rc(rc::ShellSideTestPressure) = a.in(in::ShellSideTestPressure) * f;

@@ -240,9 +240,11 @@ TEST(Asggen, HeadsPressuresAndSelectors) {
         {{{in::UnitSystem, 2}, {in::DesignCode, 3}, {in::ShellSideDesignPressure, 1},
           {in::TubeSideVacuumPressure, 0.5f}},
          2, {{124, 13, 0.5f}},
-         {{rc::ShellSideDesignPressure, 1}, {rc::ShellSideCombinedPressure, 0.15f},
+         {{rc::ShellSideDesignPressure, 1}, {rc::ShellSideCombinedPressure, 1.5f},
           {rc::TubeSideVacuum, 0.5f}},
-         "code 3: f = 1, combined words x 0.1", "(1 + 0.5) x 0.1; 1 - 0.5"},
+         "code 3: f = 1, the combined words in the same N/mm2 as the design pressure (a tenth "
+         "of it designed the tubesheets at a tenth of the shell's pressure)",
+         "1 + 0.5; 1 - 0.5"},
         {{{in::DesignCode, 4}}, 1, {{122, 12, 5}, {123, 12, 4}, {124, 7, 2}}, {},
          "code 4: material standard 5", "rule"},
         {{{in::DesignCode, 2}}, 1, {{124, 7, 0}, {122, 12, 2}}, {},

@@ -707,6 +707,105 @@ void reportSound(const Run& run, Violations& out) {
     }
 }
 
+// ---- a page prints the pressures of its sides
+
+// The design pressure of a side in N/mm2: the unit block's (the results' side summary, in
+// the table's unit), else, where the run prints no table (design code 3), the pressure page
+// of the part that carries the side alone: the shell for the shell side, the front head
+// cylinder or cover for the tube side. NaN where neither stands.
+double sideDesignNmm2(const Run& run, char side) {
+    double p = 0;
+    if (run.design(side, p)) return toNmm2(p, run.pressureUnit);
+    for (const char* part : side == 'S' ? std::vector<const char*>{"Shell"}
+                                        : std::vector<const char*>{"Front head cylinder",
+                                                                   "Front cover"})
+        if (const Page* page = run.pressurePage(part)) {
+            const Printed dp = printed(*page, "Design pressure P");
+            if (dp.found && dp.value > 0) return toNmm2(dp.value, dp.unit);
+        }
+    return kNaN;
+}
+
+// A tubesheet page prints the design pressure of each side its plate carries ("Design
+// pressure, in N/mm2  shell  tube", or the RUVOZ rules' "Design pressures, N/mm2  shell side
+// 1  tube side 2"): never a positive pressure below the side's (a plate
+// that carries none of a side prints 0 for it; one that carries the other side's vacuum
+// too prints more).
+void pagesAtSidePressure(const Run& run, Violations& out) {
+    const std::string kLabel = "Design pressure, in ", kRuvozLabel = "Design pressures, ";
+    const double design[2] = {sideDesignNmm2(run, 'S'), sideDesignNmm2(run, 'T')};
+    // A part's page at its design pressure ("Design pressure P"): every part carries at least
+    // the lower side's pressure (a floating head cover carries both sides); a positive
+    // pressure below it was scaled where it should not have been.
+    const double lower = std::min(design[0], design[1]);
+    if (std::isfinite(lower))
+        for (const Page& p : run.pages) {
+            // (An external-pressure page prints the vacuum or the outside side's pressure.)
+            if (p.title.rfind("Internal pressure", 0) != 0) continue;
+            const Printed dp = printed(p, "Design pressure P");
+            if (!dp.found || !(dp.value > 0)) continue;
+            const double page = toNmm2(dp.value + cut(dp.text), dp.unit);
+            if (page < lower * (1 - 0.005))
+                out.push_back({"page-side-pressure", p.part,
+                               p.part + ": the page \"" + p.title + "\" prints the design "
+                                   "pressure P " + dp.text + " " + dp.unit +
+                                   ", below both sides' (the lower " + fmt(lower) + " N/mm2)"});
+        }
+    for (const Page& p : run.pages) {
+        // "TEMA fixed tubesheet design data    Front tubesheet": the plate is the page's second
+        // name.
+        const std::string plate = p.title.find("tubesheet") != std::string::npos ? p.title : p.part;
+        std::string caseUnit;
+        for (const std::string& raw : p.lines) {
+            const std::string l = trim(raw);
+            if (l.rfind("Pressures, ", 0) == 0) caseUnit = trim(l.substr(11));
+            std::string unit, text[2];
+            if (l.rfind(kLabel, 0) == 0) {
+                std::istringstream in(l.substr(kLabel.size()));
+                if (!(in >> unit >> text[0] >> text[1])) continue;
+            } else if (l.rfind("Tube side pt ", 0) == 0 || l.rfind("Shell side ps ", 0) == 0) {
+                // The load cases of the RUVOZ rules' fixed tubesheets: the case of a side's
+                // pressure carries all of it (in the unit of the page's "Pressures, UNIT").
+                const int i = l[0] == 'S' ? 0 : 1;
+                std::istringstream in(l.substr(13));
+                double most = 0;
+                for (std::string w; in >> w;)
+                    if (double v = 0; numeric(w, v)) most = std::max(most, v);
+                if (!(most > 0) || !std::isfinite(design[i])) continue;
+                const double page = toNmm2(most, caseUnit);
+                if (page < design[i] * (1 - 0.005))
+                    out.push_back({"page-side-pressure", plate,
+                                   std::string("the load cases carry at most ") + fmt(most) + " " +
+                                       caseUnit + " of the " + (i == 0 ? "shell" : "tube") +
+                                       " side, whose design pressure is " + fmt(design[i]) +
+                                       " N/mm2"});
+                continue;
+            } else if (l.rfind(kRuvozLabel, 0) == 0) {
+                // "Design pressures, N/mm2   shell side 1   tube side 2" (the RUVOZ rules).
+                std::istringstream in(l.substr(kRuvozLabel.size()));
+                in >> unit;
+                const auto shell = l.find("shell side "), tube = l.find("tube side ");
+                if (shell == std::string::npos || tube == std::string::npos) continue;
+                text[0] = numberAt(l, shell + 11);
+                text[1] = numberAt(l, tube + 10);
+            } else {
+                continue;
+            }
+            for (int i = 0; i < 2; ++i) {
+                double v = 0;
+                if (!numeric(text[i], v) || !(v > 0) || !std::isfinite(design[i])) continue;
+                const double page = toNmm2(v + cut(text[i]), unit);
+                if (page < design[i] * (1 - 0.005))
+                    out.push_back({"page-side-pressure", plate,
+                                   std::string("the ") + (i == 0 ? "shell" : "tube") +
+                                       " side's design pressure printed " + text[i] + " " +
+                                       unit + " where the side's is " + fmt(design[i]) +
+                                       " N/mm2"});
+            }
+        }
+    }
+}
+
 // ---- a part an Error names is not rated
 
 // An Error of the external-pressure rating alone (the chart ends below the design
@@ -931,6 +1030,12 @@ const std::vector<Invariant>& invariantTable() {
          "report prints no NaN or Inf, no N/A without a message of the part, no page at the "
          "design pressure P 0, no placeholder label, screen line or foreign clause",
          reportSound, nullptr},
+        {"page-side-pressure",
+         "a tubesheet page prints the design pressure of each side its plate carries, never a "
+         "positive pressure below the side's design pressure (the unit block's, or the shell's "
+         "and the channel's pages where the run prints no table), and no part's page prints a "
+         "design pressure P below both sides'",
+         pagesAtSidePressure, nullptr},
         {"refused-part-rated", "a part an Error names prints no maximum allowable pressure (N/D)",
          refusedPartRated, nullptr},
         {"ring-unchecked",

@@ -572,6 +572,48 @@ TEST(SweepInvariants, ReportSound) {
     }
 }
 
+// A tubesheet page at a tenth of the shell side's design pressure (a pressure scaled twice)
+// is caught; the tube side at its pressure, a side the plate does not carry (0) and a side
+// that carries the other's vacuum too (more) are not.
+TEST(SweepInvariants, TubesheetPagePrintsItsSidesPressures) {
+    Made made;
+    made.pages = {{"TEMA fixed tubesheet design data          Front tubesheet",
+                   "                                         Shell side                   Tube side",
+                   "Design pressure, in psi                        15.0                       300.0"},
+                  {"TEMA fixed tubesheet design data          Rear tubesheet",
+                   "Design pressure, in psi                           0                       315.0"},
+                  {" Load case 5: tube side pressure and thermal expansion",
+                   " Design pressures, psi             shell side 150      tube side 30"}};
+    const Violations found = of("page-side-pressure", made);
+    ASSERT_EQ(found.size(), 2u) << all(found);
+    EXPECT_NE(found[1].text.find("tube side's design pressure printed 30 psi"), std::string::npos)
+        << found[1].text;
+    made.pages[2][1] = " Design pressures, psi             shell side 150      tube side 300";
+    // The load cases of the same rules at a tenth of the tube side.
+    made.pages.push_back({" Tubesheet thickness h 25 mm", " Pressures, psi",
+                          "   Tube side pt        30      0       30", " Pressures, psi",
+                          "   Shell side ps       0       150     150"});
+    const Violations cases = of("page-side-pressure", made);
+    ASSERT_EQ(cases.size(), 2u) << all(cases);  // with the front tubesheet's 15.0 above
+    EXPECT_NE(cases[1].text.find("carry at most 30 psi of the tube side"), std::string::npos)
+        << cases[1].text;
+    made.pages.back()[2] = "   Tube side pt        300     0       300";
+    EXPECT_EQ(found[0].part, "Front tubesheet");
+    EXPECT_NE(found[0].text.find("shell side's design pressure printed 15.0 psi"),
+              std::string::npos)
+        << found[0].text;
+    made.pages[0][2] = "Design pressure, in psi                       150.0                       300.0";
+    EXPECT_TRUE(of("page-side-pressure", made).empty());
+    // A floating head cover at a tenth of the tube side's 300 psi, below both sides.
+    made.pages.push_back({" Floating head cover         Internal pressure, spherically dished cover",
+                          " Design pressure P 30 psi               Design temperature 300 F"});
+    const Violations cover = of("page-side-pressure", made);
+    ASSERT_EQ(cover.size(), 1u) << all(cover);
+    EXPECT_EQ(cover[0].part, "Floating head cover");
+    made.pages.back()[1] = " Design pressure P 300 psi              Design temperature 300 F";
+    EXPECT_TRUE(of("page-side-pressure", made).empty());
+}
+
 TEST(SweepInvariants, RefusedPartRated) {
     Made m;
     m.rows = {row("Tubes", 'T', "300    13400   38285.7    70     13400   38285.7")};
