@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -212,6 +213,9 @@ std::vector<Outcome> runAll(const Options& o, const Catalog& c,
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration<double>(o.minutes.value_or(0) * 60.0);
     std::mutex lock;
+    // A job that cannot be run at all (the program does not start, a folder cannot be made)
+    // stops every worker; the first such failure ends the sweep as a failed run.
+    std::exception_ptr failed;
     std::vector<std::thread> workers;
     for (int w = 0; w < o.jobs; ++w)
         workers.emplace_back([&]() {
@@ -219,13 +223,21 @@ std::vector<Outcome> runAll(const Options& o, const Catalog& c,
                 const std::size_t k = next++;
                 if (k >= count) return;
                 if (o.minutes && std::chrono::steady_clock::now() > deadline) return;
-                Outcome r = runJob(o, c, known, at(k));
-                std::lock_guard<std::mutex> hold(lock);
-                done.emplace(k, std::move(r));
-                if (done.size() % 200 == 0) std::cerr << "  " << done.size() << " jobs run\n";
+                try {
+                    Outcome r = runJob(o, c, known, at(k));
+                    std::lock_guard<std::mutex> hold(lock);
+                    done.emplace(k, std::move(r));
+                    if (done.size() % 200 == 0) std::cerr << "  " << done.size() << " jobs run\n";
+                } catch (...) {
+                    std::lock_guard<std::mutex> hold(lock);
+                    if (!failed) failed = std::current_exception();
+                    next = count;
+                    return;
+                }
             }
         });
     for (std::thread& t : workers) t.join();
+    if (failed) std::rethrow_exception(failed);
     std::vector<Outcome> out;
     for (auto& [k, r] : done) out.push_back(std::move(r));
     return out;
