@@ -36,9 +36,12 @@ using test::writeFile;
 
 constexpr const char* kTimeout = "/usr/bin/timeout";
 constexpr const char* kLimit = "20";  // seconds; every command here takes well under one
+// The print of 1998 pages takes a quarter of a second, but eight seconds and more in a
+// sanitizer build on a loaded machine: its limit still tells a hang from a slow run.
+constexpr const char* kLongLimit = "120";
 
-test::ProcessResult kalvo(std::vector<std::string> args) {
-    args.insert(args.begin(), {kLimit, KALVO_BIN});
+test::ProcessResult kalvo(std::vector<std::string> args, const char* limit = kLimit) {
+    args.insert(args.begin(), {limit, KALVO_BIN});
     return runProgram(kTimeout, args);
 }
 
@@ -291,7 +294,8 @@ TEST(HostileOutputs, APrintMakesAtMostTenThousandPages) {
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_NE(r.err.find("more than 10000 pages"), std::string::npos) << r.err;
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"R.VMO"});
-    const auto two = kalvo({"print", report.string(), "--pages", "2-3", "--copies", "999"});
+    const auto two =
+        kalvo({"print", report.string(), "--pages", "2-3", "--copies", "999"}, kLongLimit);
     EXPECT_EQ(two.exitCode, 0) << two.err << "2 pages x 999 copies = 1998 pages";
 }
 
