@@ -1,7 +1,7 @@
 // The MAWP table: the lowest MAWP and MAP of each side, the rows of the pressure-bearing
 // components with their marks, and the report pages that show them, fourteen rows a page.
 //
-// The minima take every component of a side, the tube-side entries of the tubesheets
+// The minima take every component of a side (the MAP of a row without a MAWP too), the tube-side entries of the tubesheets
 // (124, 125) included, and the tubesheets' own entries (11 to 14) on the shell side: a
 // tubesheet's shell-side MAWP never lowers the tube-side minimum, so that every minimum
 // belongs to a row that shows it (the opening of a nozzle part without a pad included: its
@@ -151,7 +151,11 @@ class TableBuilder {
             if (c == SideClass::Shell || c == SideClass::Both) n.shellNotDesigned = true;
             if (c == SideClass::Tube || c == SideClass::Both) n.tubeNotDesigned = true;
         }
-        if (mawp(mawp::Design, s) == 0.f || undesigned) return;
+        // A row that prints a MAP bounds its side's MAP also where it has no MAWP (a part
+        // rated at the test temperature only): the side is never above a row it shows.
+        const bool shown = mawp(mawp::Design, s) != 0.f ||
+                           (!entry && m_.M(col::Material, s) > 0.f);
+        if (!shown || undesigned) return;
         if (c == SideClass::Shell || c == SideClass::Both) lower(n.shellMawp, n.shellMap, s);
         if (c == SideClass::Tube || c == SideClass::Both) lower(n.tubeMawp, n.tubeMap, s);
     }

@@ -399,6 +399,12 @@ class NozzleSection {
 
     void part(const NozzlePart& np) {
         const long p = np.part;
+        // A part an Error left undesigned (its own, a value its material lacks, or the wall it
+        // sits on) has no pages: read as zeros they would print a part designed at P 0. Its
+        // MAWP rows print N/D.
+        if (notDesignedComponent(e_, p) || (np.pad > 0 && np.host > 0 &&
+                                             notDesignedComponent(e_, np.host)))
+            return;
         const Read rec = readRecord(e_, p);
         const std::string name = title(e_, p);
         const bool external = rec.external != 0.f;
@@ -528,7 +534,8 @@ void FLDE(Engine& e, std::string_view pageCode, std::int32_t length, const Flang
         const FlangePart part = flangePart(e.master, f);
         // A flange whose design stored no record (the floating-head flange of an EN 13445
         // run) has no pages: read as zeros they would print a flange of nothing.
-        const bool stored = readRecord(e, f).found;
+        // Nor has a flange an Error left undesigned: its rows print N/D.
+        const bool stored = readRecord(e, f).found && !notDesignedComponent(e, f);
         copyFlangeBlocks(e);
         if (part.printed && stored) {
             const FlangeRecordBlocks& b = e.componentReport.flangeBlocks;

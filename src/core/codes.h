@@ -1850,6 +1850,11 @@ inline constexpr std::int64_t SideMawpBelowDesign = 717;
 // clean one (the host is told).
 inline constexpr std::int64_t ShellSideMawpBelowDesign = 3300;
 inline constexpr std::int64_t TubeSideMawpBelowDesign = 3301;
+// Error on a given bolted flat cover that carries no pressure corroded (value 1 its
+// thickness, value 2 the thickness its rules ask with allowance and groove): nothing is left
+// under the allowance and groove, or the plate left is thinner than the bolt-up thickness of
+// the gasket seating; it is not rated (rows N/D).
+inline constexpr std::int64_t CoverCarriesNothing = 3370;
 }  // namespace kalvo::code::msgno
 
 namespace kalvo::code {

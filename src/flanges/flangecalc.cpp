@@ -33,6 +33,7 @@
 #include "flanges/bodyflange_common.h"
 #include "flanges/bodyflanges.h"
 #include "flanges/jointdesign.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "run/console.h"
@@ -677,6 +678,12 @@ class JointCalc {
         }
         enter(j_.backing, t1, x_.backingAllowable, x_.backingPressure);
         enter(j_.cover, t1, x_.plate23, x_.mawpPlate);
+        // A given cover whose corroded plate carries no pressure (nothing left under its
+        // allowance and groove, or a plate below the bolt-up thickness) has no MAWP: a row of
+        // N/A would leave its side rated without it. It is not rated.
+        if (hot && j_.cover > 0 && x_.plate72 > 0.f && !(x_.mawpPlate > 0.f))
+            noteNotDesigned(e_, j_.cover, code::msgno::CoverCarriesNothing,
+                            m_.M(col::Thickness, j_.cover), j_.coverRequired);
         if (j_.boltingShort) return;
         const float boltT = std::max(t1, t2);
         enter(j_.bolting, boltT, x_.boltDesignAllowable, x_.boltPressure1);

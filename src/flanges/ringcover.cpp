@@ -278,7 +278,17 @@ bool coverPass(Engine& e, FlatCoverArgs& a, bool allowablesGiven) {
 
     a.n = 3.f * (a.nu + 3.f) * a.g * a.g / 32.f + 3.f * (a.g / 4.f + 2.f * a.b * a.m) * (a.c - a.g);
     if (a.tg > 0.f) {
-        if (a.n > 0.f) {
+        // The plate takes the bolt-up moment of the gasket seating at any pressure: a plate
+        // thinner than the bolt-up thickness fails before the pressure acts, and carries none.
+        const float boltUp = a.sa > 0.f && a.g > 0.f
+                                 ? rootOf(3.f * (a.c - a.g) * a.wm / (kCoverPi * a.g * a.sa))
+                                 : 0.f;
+        if (a.tg < boltUp) {
+            a.pa = 0.f;
+            status(e, " FLCOVR - rated thickness " + std::to_string(a.tg) +
+                          " below the bolt-up thickness " + std::to_string(boltUp) +
+                          ": no allowable pressure");
+        } else if (a.n > 0.f) {
             a.pa = a.tg * a.tg * a.s / a.n;
         } else {
             a.pa = 0.f;

@@ -91,7 +91,8 @@ struct FlatCoverArgs {
 };
 // FLCOVR: bolted flat cover t = sqrt(N P / S), N = 3 (nu + 3) G^2 / 32 + 3 (G/4 + 2 b m)
 // (C - G); bolt-up t = sqrt(3 (C - G) Wm / (pi G Sa)); the deflection thickness and the
-// TEMA channel-cover deflection limit; or Pa = t^2 S / N for a given thickness.
+// TEMA channel-cover deflection limit; or Pa = t^2 S / N for a given thickness (none below
+// the bolt-up thickness).
 void FLCOVR(Engine& e, FlatCoverArgs& a);
 
 }  // namespace kalvo

@@ -223,9 +223,33 @@ Printed junctionDemand(const Page& p) {
     return most;
 }
 
+// A bolted flat cover's plate takes the bolt-up moment of the gasket seating at any pressure:
+// a plate rated (corroded t-c-g for its MAWP, new t-g for its MAP) thinner than its bolt-up
+// thickness ta carries no pressure, and its page prints none.
+void coverBelowBoltUp(const Page& p, Violations& out) {
+    if (p.title != "Bolted flat cover") return;
+    const Printed ta = printed(p, "(pi G Sa))^1/2");
+    if (!ta.found) return;
+    const struct {
+        const char *rated, *pressure, *what;
+    } kRatings[] = {{"Plate rated hot t-c-g", "(t-c-g)^2 / N", "MAWP"},
+                    {"Plate rated new t-g", "(t-g)^2 / N", "MAP"}};
+    for (const auto& k : kRatings) {
+        const Printed t = printed(p, k.rated), pressure = printed(p, k.pressure);
+        if (t.found && pressure.found && pressure.value > 0 &&
+            t.value + cut(t.text) < ta.value - cut(ta.text))
+            out.push_back({"thickness-below-required", p.part,
+                           p.part + ": the plate rated " + t.text + " " + t.unit +
+                               " is below its bolt-up thickness ta " + ta.text + " " + ta.unit +
+                               ", while the page prints the " + k.what + " " + pressure.text +
+                               " " + pressure.unit});
+    }
+}
+
 void thicknessBelowRequired(const Run& run, Violations& out) {
     const char* kName = "thickness-below-required";
     for (const Page& p : run.pages) {
+        coverBelowBoltUp(p, out);
         if (p.title.rfind("Internal pressure", 0) == 0) {
             const Printed en = printed(p, "Nominal thickness en");
             if (!en.found) continue;
@@ -997,7 +1021,8 @@ const std::vector<Invariant>& invariantTable() {
         {"thickness-below-required",
          "no part's thickness used is below the thickness its rule asks (a shell, head, cone or "
          "nozzle page, a cone junction's cylinder, a given tubesheet) unless its MAWP row is below "
-         "its design pressure with a Warning of its side below it (3300, 3301 or 717), or N/D",
+         "its design pressure with a Warning of its side below it (3300, 3301 or 717), or N/D; a "
+         "bolted flat cover whose plate rated is below its bolt-up thickness prints no pressure",
          thicknessBelowRequired, nullptr},
         {"rated-through-failed-check",
          "no part prints a MAWP at or above its design pressure while a check of its own fails "

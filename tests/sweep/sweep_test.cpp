@@ -263,6 +263,35 @@ TEST(SweepInvariants, TubesheetGivenBelowTemaAndJunctionAskingMoreOfTheCylinder)
         << p[0].text;
 }
 
+TEST(SweepInvariants, BoltedFlatCoverBelowItsBoltUpThickness) {
+    // A cover given 6.35 mm with a 3.175 mm allowance and a 5 mm pass groove under a bolt-up
+    // thickness of 20.21 mm: MAP = Sa (t-g)^2 / N = 137.9 x 1.35^2 / 146940 = 0.0017 N/mm2 is
+    // no rating. A 30 mm plate (21.825 mm corroded, 25 mm new) is above it and rated.
+    const struct {
+        const char *hot, *mawp, *cold, *map;
+        std::size_t found;
+    } kCases[] = {{"-1.825", "-", "1.35", "0.002", 1},
+                  {"-1.825", "-", "1.35", "-", 0},
+                  {"21.825", "0.448", "25", "0.588", 0},
+                  {"18.8", "0.332", "21.97", "0.454", 1}};
+    for (const auto& c : kCases) {
+        Made m;
+        m.pages = {{" Front cover              Bolted flat cover",
+                    " Bolt-up thickness ta = (3 (C - G) W / (pi G Sa))^1/2 20.21 mm",
+                    std::string(" Plate rated hot t-c-g  ") + c.hot + " mm         MAWP = S (t-c-g)^2 / N " +
+                        c.mawp + " N/mm2",
+                    std::string(" Plate rated new t-g    ") + c.cold + " mm         MAP = Sa (t-g)^2 / N   " +
+                        c.map + " N/mm2"}};
+        const Violations v = of("thickness-below-required", m);
+        ASSERT_EQ(v.size(), c.found) << c.hot << " " << all(v);
+        if (c.found) {
+            EXPECT_NE(v[0].text.find("below its bolt-up thickness ta 20.21 mm"),
+                      std::string::npos)
+                << v[0].text;
+        }
+    }
+}
+
 TEST(SweepInvariants, RatedThroughFailedCheck) {
     struct Case {
         std::string mawp;

@@ -39,6 +39,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "nozzles/nozflange.h"
@@ -603,7 +604,8 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
                            "(input 1081) is not given; no floating tubesheet analysis, the "
                            "tubesheet is not rated");
             rc(rc::CurrentComponent) = static_cast<float>(slot::RearTubesheet);
-            PUTMSG(e_, kWTubesheetDiameterMissing, msg::Error);
+            // Not rated: its rows print N/D, and its sides are not rated without it.
+            noteNotDesigned(e_, slot::RearTubesheet, kWTubesheetDiameterMissing);
         }
         if (analysis && calls_.TSUFLT && !noDiameter) {
             std::int64_t component = slot::RearTubesheet, flag = 0;
