@@ -252,6 +252,7 @@ class Summary {
     void tubesheetRating() {
         caseScan();
         jointLoads();
+        partRating();
         bool anyFails = false;
         for (long i = 1; i <= static_cast<long>(kinds_.size()); ++i)
             anyFails = anyFails || warned(i);
@@ -272,6 +273,62 @@ class Summary {
     }
 
   private:
+    // The shell, the channel cylinder and the tubes that a check of those load cases names
+    // are rated by their own rules, which know nothing of the load cases: where a check of the
+    // part fails at the design pressures, the part has no MAWP at or above them. The cases
+    // mix the pressures with the differential thermal expansion, which does not fall with
+    // them (and a shell or channel above its limit is taken with a reduced modulus), so no
+    // lower pressure at which the check passes follows from the failing values: as with the
+    // tubesheet, a row below its side's design pressure stands (Warning 3300 or 3301
+    // follows), else the part is not rated and its rows print N/D. The shell total stress is
+    // also the one the tubesheet rules hold against their limit (the stress of the operating
+    // cases, Warning 769), which may lie below the allowable of the case.
+    void partRating() {
+        struct PartCheck {
+            long part;
+            std::array<long, 4> kinds;  // 0: none
+            long pressure;              // the design pressure of the part's side
+        };
+        static constexpr std::array<PartCheck, 3> kParts = {{
+            {slot::Shell, {ShellMembrane, ShellCompression, ShellTotal, 0},
+             rc::ShellSideCombinedPressure},
+            {slot::FrontCylinder, {ChannelTotal, 0, 0, 0}, rc::TubeSideCombinedPressure},
+            {slot::Tubes, {TubeCompression1, TubeCompression2, TubeTension1, TubeTension2},
+             rc::TubeSideCombinedPressure},
+        }};
+        for (const PartCheck& p : kParts) {
+            float worst = 0.f, allowable = 0.f;
+            for (const long k : p.kinds) {
+                if (k == 0 || worst > 0.f) continue;
+                const SummaryKind& K = kinds_(k);
+                if (K.message > 0 && K.worst > 0.f && K.allowable > 0.f)
+                    worst = K.worst, allowable = K.allowable;
+            }
+            if (p.part == slot::Tubes)
+                for (const long k : {JointUntested, JointTested}) {
+                    const SummaryKind& K = kinds_(k);
+                    if (worst == 0.f && K.message > 0 && K.worst > 0.f && K.allowable > 0.f)
+                        worst = K.worst, allowable = K.allowable;
+                }
+            if (p.part == slot::Shell && worst == 0.f) shellAboveLimit(worst, allowable);
+            if (!(worst > 0.f) || !present(m_, p.part) || notDesignedComponent(e_, p.part) ||
+                e_.mawp.at(mawp::Design, p.part) < rcw(e_, p.pressure))
+                continue;
+            post(e_, p.part, mn::PartFailsCheckAtDesign, msg::Error, worst, allowable);
+            markNotDesigned(e_, p.part, mn::PartFailsCheckAtDesign);
+        }
+    }
+
+    // The largest shell stress of the tubesheet rules' load cases above their limit, once
+    // they found one (Warning 769).
+    void shellAboveLimit(float& worst, float& limit) const {
+        const TshLoadCases& lc = e_.tubesheets.loadCases;
+        if (lc.limitExceeded != 1.f || !(lc.limit > 0.f)) return;
+        for (long k = 1; k <= tshcases::kEntries; ++k)
+            if (lc.values(k) > lc.limit) worst = std::max(worst, lc.values(k));
+        if (worst > 0.f) limit = lc.limit;
+    }
+
     // The largest of the first (entries 1 to 4) or the second four (5 to 8) entries of an
     // operating-case array of the joint block.
     float groupMax(long base, bool second) const {

@@ -1750,6 +1750,10 @@ inline constexpr std::int64_t SummaryAnalysisPages = 3132;
 // MAWP rows (values 1 and 2: shell side, tube side) lie at or above a design pressure: it is
 // not rated (rows N/D).
 inline constexpr std::int64_t TshFailsCheckAtDesign = 3222;
+// Error on a shell, channel cylinder or the tubes that a check of those load cases names
+// (values 1 and 2: the worst value and its allowable) while its row lies at or above its
+// side's design pressure: it is not rated either (rows N/D).
+inline constexpr std::int64_t PartFailsCheckAtDesign = 3360;
 // The load-case groups compared (Warnings, component 0; the two group maxima).
 inline constexpr std::int64_t CaseGroupsShellPressure = 789;
 inline constexpr std::int64_t CaseGroupsShellMetal = 790;
