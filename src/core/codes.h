@@ -480,9 +480,12 @@ inline constexpr std::int64_t FullFaceGasketRefused = 3110;  // Error: a full-fa
                                                              //   joint takes a ring gasket
                                                              //   (value 1 the gasket material,
                                                              //   value 2 the input that gave it)
-inline constexpr std::int64_t BoltingBelowArea = 3111;  // Warning: a bolting short of its
-                                                        //   required area has no MAWP (value
-                                                        //   1 Am, value 2 Ab)
+// A joint whose bolting is short of its required area Am at the design pressure (value 1
+// Am, value 2 Ab): Warning, its flanges and bolting are rated at the pressure its bolts
+// carry; Error, the bolts cannot seat its gaskets at any pressure and the joint's flanges
+// and bolting are not rated (N/D).
+inline constexpr std::int64_t JointRatedAtBoltPressure = 3350;
+inline constexpr std::int64_t JointBoltsCannotSeat = 3351;
 inline constexpr std::int64_t MdmtNotChecked = 3150;  // Warning: an MDMT is specified (value
                                                       //   1 the shell side's, value 2 the
                                                       //   tube side's) under a design code

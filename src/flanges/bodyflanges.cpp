@@ -893,7 +893,11 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
     const long attached = field(t, fj::AttachedCylinder);
     // A flange on no wall has nothing to be designed on: its rows print N/D.
     if (exists(e, k) && !exists(e, attached) && (headCylinder == 0 || !exists(e, headCylinder))) {
+        // The Error names the flange on no wall, not the flange the joint is called for.
+        const float caller = e.run.rc(rc::CurrentComponent);
+        e.run.rc(rc::CurrentComponent) = static_cast<float>(k);
         post(e, code::msgno::FlangeOnNoWall, msg::Error);
+        e.run.rc(rc::CurrentComponent) = caller;
         markNotDesigned(e, k, code::msgno::FlangeOnNoWall);
         // A bolted flat cover of this joint takes its gasket moment from the joint: with no
         // joint its plate would carry the pressure term alone, a rating that is not its own.

@@ -32,6 +32,7 @@
 #include "extpress/div2records.h"
 #include "flanges/bodyflange_common.h"
 #include "flanges/bodyflanges.h"
+#include "flanges/jointbolting.h"
 #include "flanges/jointdesign.h"
 #include "materials/missing.h"
 #include "materials/prop.h"
@@ -54,6 +55,8 @@ namespace bo = cells::bolting;
 namespace cv = cells::cover;
 
 constexpr float kRoundUp = 1.f;
+// Warning: a joint's record holds no bolt area: its bolting has no MAWP (value 1 Am, 2 Ab).
+constexpr std::int64_t kBoltingWithoutArea = 3111;
 constexpr float kRingAllowableShare = 0.8f;    // lap ring stress limit: 0.8 x allowable
 constexpr float kBackingRingClearance = 0.125f;  // in: ring bore over the cylinder
 constexpr float kFlagOneRecess = 0.4375f;      // in: recess of the rear joint of heads 81-89
@@ -92,6 +95,8 @@ struct Joint {
     float coverGroove = 0.f;      // pass-partition groove below the allowance (0: none)
     float coverRequired = 0.f;    // required cover thickness with c and the groove
     bool boltingShort = false;    // the design found no bolting of the required area
+    bool boltsSeat = true;        // a short bolting still seats the gaskets (Wm2 within Ab Sa)
+    bool boltsCarry = true;       // the joint's record holds a bolt area (Ab above 0)
     bool coverClad = false;       // the cover took a cladding
 };
 
@@ -150,13 +155,35 @@ class JointCalc {
 
     void readRecord() { std::memcpy(&x_, e_.store.out.data(), sizeof x_); }
 
-    // A joint whose design found no bolting of the area it needs (Ab below Am) has no
-    // pressure its bolting could be rated for: the bolting gets no MAWP and the run says so
-    // on the bolting (the flange's message names the search that fell short).
+    // A joint whose design found no bolting of the area it needs (Ab below Am at the design
+    // pressure) is rated at the pressure its bolts carry: its flanges and bolting are held
+    // to it in the rating passes, and the run says so on the bolting (the flange's message
+    // names the search that fell short). Where the bolts cannot seat the gaskets at any
+    // pressure (Wm2 / Sa, or the least bolt area, above Ab) the flanges and the bolting are
+    // not rated.
     void boltingArea() {
         const float am = out(fj::rec::RequiredArea), ab = out(fj::rec::BoltArea);
         j_.boltingShort = j_.bolting > 0 && am > 0.f && ab < am;
-        if (j_.boltingShort) postFor(j_.bolting, code::msgno::BoltingBelowArea, msg::Warning, am, ab);
+        if (!j_.boltingShort) return;
+        if (!(ab > 0.f)) {
+            // No bolt area in the joint's record at all (a joint the design gave no bolts):
+            // the bolting has no pressure of its own, and the flanges keep their ratings.
+            j_.boltsCarry = false;
+            postFor(j_.bolting, kBoltingWithoutArea, msg::Warning, am, ab);
+            return;
+        }
+        j_.boltsSeat = shortJointPressure(ab, x_.boltAmbientAllowable, x_.seatingLoad1,
+                                          x_.seatingLoad2, w_(cw::MinimumBoltArea), 1.f) > 0.f;
+        if (j_.boltsSeat) {
+            postFor(j_.bolting, code::msgno::JointRatedAtBoltPressure, msg::Warning, am, ab);
+            return;
+        }
+        for (const long s : {j_.k, j_.mating, j_.bolting})
+            if (s > 0) {
+                const float kept = rc(rc::CurrentComponent);
+                noteNotDesigned(e_, s, code::msgno::JointBoltsCannotSeat, am, ab);
+                e_.run.rc(rc::CurrentComponent) = kept;
+            }
     }
 
     // The loose backing ring of the joint.
@@ -665,16 +692,26 @@ class JointCalc {
             MAWP(e_, static_cast<float>(component), 0.f, 0.f, 0.f, temperature, stress,
                  NewPartPressure(pressure, corroded));
         };
-        if (j_.jointCase != 9 && j_.jointCase != 10) {
+        // A joint short of bolt area: each side's flange at most at the pressure the bolts
+        // carry on that side's gasket (gasket 2 where the joint rates one, else gasket 1).
+        const bool held = j_.boltingShort && j_.boltsCarry;
+        const float bolts1 = x_.boltPressure1;
+        const float bolts2 = x_.boltPressure2 > 0.f ? x_.boltPressure2 : bolts1;
+        const auto heldTo = [held](float mawp, float bolts) {
+            return held ? std::min(mawp, bolts) : mawp;
+        };
+        if (!j_.boltsSeat) {
+            // Not rated (its Error is posted): the joint's other parts are rated as before.
+        } else if (j_.jointCase != 9 && j_.jointCase != 10) {
             if (k == 21 && hot)
-                enter(k, t2, x_.designAllowable2, x_.mawp1);
+                enter(k, t2, x_.designAllowable2, heldTo(x_.mawp1, bolts1));
             else
-                enter(k, t1, x_.designAllowable1, x_.mawp1);
-            enter(j_.mating, t2, x_.designAllowable2, x_.mawp2);
+                enter(k, t1, x_.designAllowable1, heldTo(x_.mawp1, bolts1));
+            enter(j_.mating, t2, x_.designAllowable2, heldTo(x_.mawp2, bolts2));
         } else {
             // The flange of a head with a flat cover (type 35) is rated at the thickness its
             // design gave it, as any body flange: its row carries that MAWP.
-            enter(k, t1, x_.designAllowable1, x_.mawp1);
+            enter(k, t1, x_.designAllowable1, heldTo(x_.mawp1, bolts1));
         }
         enter(j_.backing, t1, x_.backingAllowable, x_.backingPressure);
         enter(j_.cover, t1, x_.plate23, x_.mawpPlate);
@@ -684,7 +721,7 @@ class JointCalc {
         if (hot && j_.cover > 0 && x_.plate72 > 0.f && !(x_.mawpPlate > 0.f))
             noteNotDesigned(e_, j_.cover, code::msgno::CoverCarriesNothing,
                             m_.M(col::Thickness, j_.cover), j_.coverRequired);
-        if (j_.boltingShort) return;
+        if (!j_.boltsSeat || !j_.boltsCarry) return;
         const float boltT = std::max(t1, t2);
         enter(j_.bolting, boltT, x_.boltDesignAllowable, x_.boltPressure1);
         if (x_.boltPressure2 > 0.f && j_.bolting == slot::FirstBodyBolting && kindOf(e_) != 1 &&

@@ -725,8 +725,11 @@ void Head::run() {
     component(slot::RearCoverFlange);
     const float given = in(fhin::FlangeThickness);
     if (given > 0.f && given < r(fhrec::FlangeThickness))
+    {
         PUTMSG(e, code::msgno::FlangeBelowRequired, msg::Error, 0, 0, 0, r(fhrec::FlangeThickness),
                given);
+        markNotDesigned(e, slot::RearCoverFlange, code::msgno::FlangeBelowRequired);
+    }
     if (dishOverstress || r(fhrec::DishOperatingStress) > r(fhrec::FlangeDesignAllowable) ||
         r(fhrec::DishShellStress) > r(fhrec::FlangeDesignAllowable) ||
         r(fhrec::DishSeatingStress) > r(fhrec::FlangeAmbientAllowable))

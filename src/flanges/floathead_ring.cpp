@@ -16,12 +16,20 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "flanges/floathead_work.h"
+#include "materials/missing.h"
 #include "run/mawp.h"
 #include "run/messages.h"
 
 namespace kalvo::fh {
 
 namespace {
+
+// An Error that refuses the floating-head flange as given (thinner than its dish or its
+// required thickness): posted on it, and the flange is not rated (N/D).
+void refuseFlange(Engine& e, std::int64_t number, float v1, float v2) {
+    PUTMSG(e, number, msg::Error, 0, 0, 0, v1, v2);
+    markNotDesigned(e, static_cast<long>(e.run.rc(rc::CurrentComponent)), number);
+}
 
 constexpr float kQuarterPi = 0.7853982f;
 constexpr float kPi = 3.1416f;
@@ -231,7 +239,7 @@ Outcome Head::dishFlange() {
     const float s = span > 0.f ? B / span : 2.f;
     if (!(B > 0.f) || !(4.f * L * L > B * B) || !(s < 1.f) || !(s > 0.f)) {
         Tmin = s > 0.f && s < 1.f ? tCover / std::sqrt(1.f - s * s) + 2.f * step : 0.f;
-        PUTMSG(e, code::msgno::FlangeThinForDish, msg::Error, 0, 0, 0, Tmin, Tflange);
+        refuseFlange(e, code::msgno::FlangeThinForDish, Tmin, Tflange);
         status("the dish of radius " + format("%g", static_cast<double>(L)) +
                " has no real thrust on the bore " + format("%g", static_cast<double>(B)));
         return Outcome::End;
@@ -253,7 +261,7 @@ Outcome Head::dishFlange() {
         const float h0 = Tflange / 2.f - tCover / (2.f * cosb) - step;
         Tmin = tCover / cosb + 2.f * step;
         if (h0 <= 0.f)
-            PUTMSG(e, code::msgno::FlangeThinForDish, msg::Error, 0, 0, 0, Tmin, Tflange);
+            refuseFlange(e, code::msgno::FlangeThinForDish, Tmin, Tflange);
         hr = hrGiven ? in(fhin::LeverArm) : std::max(0.f, down(h0));
         for (;;) {
             const bool defined = Tflange > 0.f && Aprime > B;
@@ -425,7 +433,7 @@ Outcome Head::formedFlange() {
     // rigidity asks more): the check takes it as it is, not rounded up to the step, which
     // would set a given thickness off the step below itself.
     if (givenT > 0.f && thact + cf > givenT * kGivenRoundOff) {
-        PUTMSG(e, code::msgno::FlangeBelowRequired, msg::Error, 0, 0, 0, thact + cf, givenT);
+        refuseFlange(e, code::msgno::FlangeBelowRequired, thact + cf, givenT);
         if (stopped()) return Outcome::End;
     }
     if (givenT > 0.f) r(fhrec::FlangeThickness) = givenT;

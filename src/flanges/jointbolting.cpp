@@ -95,6 +95,14 @@ float boltLimitedPressure(float Ab, float Sb, float b, float G, float m, float r
     return Ab * Sb / divisor;
 }
 
+float shortJointPressure(float Ab, float Sa, float seating1, float seating2, float leastArea,
+                         float boltPressure) {
+    if (!(Ab > 0.f) || !(Sa > 0.f)) return 0.f;
+    const float fixedArea = std::max({seating1 / Sa, seating2 / Sa, leastArea});
+    if (!(fixedArea <= Ab)) return 0.f;
+    return boltPressure > 0.f ? boltPressure : 0.f;
+}
+
 BoltMaterialChoice boltMaterialAtSize(Engine& e, float material, float size, float temperature) {
     BoltMaterialChoice c;
     c.material = material;

@@ -63,6 +63,15 @@ float flangeOutsideDiameter(const Engine& e, float boltCircle, float edge);
 float boltLimitedPressure(float Ab, float Sb, float b, float G, float m, float ribTerm,
                           float leverFactor = 0.f);
 
+// The pressure a joint whose bolting is short of its required area Am (Ab below Am at the
+// design pressure) is rated at: of Am = max(Wm1 / Sb, Wm2 / Sa, least area), only Wm1 =
+// H + Hp grows with the pressure, so the bolts carry the pressure at which Wm1 / Sb = Ab
+// (`boltPressure`, of boltLimitedPressure) while the parts that do not grow with it, the
+// seating loads Wm2 of the joint's gaskets at Sa and the least bolt area, are within Ab.
+// Where one of them is above Ab no pressure seats the joint: 0.
+float shortJointPressure(float Ab, float Sa, float seating1, float seating2, float leastArea,
+                         float boltPressure);
+
 // The bolting material at a bolt size: PROP code 11 is asked again with each answer until
 // it answers 0 or the material it was asked about; after 10 questions the last answer
 // stands. The material asked first comes back when the first answer is 0.

@@ -223,6 +223,35 @@ TEST(BoltLimitedPressure, GivenJoint) {
     EXPECT_EQ(boltLimitedPressure(2.416f, 25000.f, 0.f, 0.f, 0.f, 0.f), 0.f);
 }
 
+// A joint short of bolt area: 32 bolts of 6 in (root 26.8 in2), Ab = 857.6 in2, Sb = Sa =
+// 18800 psi, G = 96.2518 in, b = 2.1866 in, m = 1, y = 200 psi, pass-partition rib 24.125 in
+// long of effective width 0.125 in. Hp + H per psi = 2 pi b G m + 2 x 0.125 x 24.125 x m +
+// 0.7854 G^2 = 1322.38 + 6.03 + 7276.27 = 8604.68 in2, so at 2000 psi Am = 17209367 / 18800 =
+// 915.39 in2, above Ab; the bolts carry Wm1 / Sb = Ab at 857.6 x 18800 / 8604.68 = 1873.73 psi.
+// Wm2 = pi b G y + 0.125 x y x 24.125 = 132841 lbf, 7.07 in2 at Sa: within Ab, that pressure
+// stands. Seating areas (or a least area) above Ab leave no pressure at all.
+TEST(ShortJointPressure, TheBoltsCarryWm1UnlessSeatingAlreadyAsksMore) {
+    const float p = boltLimitedPressure(857.6f, 18800.f, 2.1866f, 96.2518f, 1.f,
+                                        2.f * 24.125f * 0.125f * 1.f);
+    EXPECT_NEAR(p, 1873.73f, 0.05f);
+    struct Case {
+        float seating1, seating2, least, expected;
+    };
+    const Case cases[] = {
+        {132841.f, 0.f, 0.f, 1873.73f},           // the gasket seats: Wm1 governs
+        {857.6f * 18800.f, 0.f, 0.f, 1873.73f},   // seating area exactly Ab still seats
+        {17727531.f, 0.f, 0.f, 0.f},              // 942.96 in2 to seat gasket 1: no pressure
+        {132841.f, 16200000.f, 0.f, 0.f},         // gasket 2 asks 861.7 in2 at bolt-up
+        {132841.f, 0.f, 900.f, 0.f},              // a least bolt area above Ab
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(shortJointPressure(857.6f, 18800.f, c.seating1, c.seating2, c.least, p),
+                    c.expected, 0.05f)
+            << c.seating1 << " " << c.seating2 << " " << c.least;
+    EXPECT_EQ(shortJointPressure(0.f, 18800.f, 0.f, 0.f, 0.f, p), 0.f);
+    EXPECT_EQ(shortJointPressure(857.6f, 0.f, 0.f, 0.f, 0.f, p), 0.f);
+}
+
 TEST_F(BoltingRun, AlternatingBoltMaterialStopsAfterTenLookups) {
     freshRun();
     FakeMaterialLibrary lib;
