@@ -4,7 +4,7 @@
 // ratio, the scalings and the choice of texts. Case rows list the load cases in the order
 // 1, 3, 2, 4 (cases 1 and 2 uncorroded, 3 and 4 corroded).
 
-#include "tubesheets/ruvoz/report/temafix_report.h"
+#include "tubesheets/tema/report/temafix_report.h"
 
 #include <array>
 #include <cmath>
