@@ -11,20 +11,22 @@
 # What differs from run to run is left out of the comparison: the status log's line of the
 # run's date and time, and the name of the case runner's temporary folder.
 set -uo pipefail
+# BUILD, OUT, OLD and NEW may be relative to the current folder (BUILD of another worktree).
 [ "${1:-}" = diff ] && set -- diff "$(realpath "$2")" "$(realpath "$3")"
+[ "${1:-}" = keep ] && set -- keep "$(realpath "$2")" "$(realpath -m "$3")"
 cd "$(dirname "$0")/.."
 steady() { grep -av '^ Date: .* Time: ' "$1" | sed 's/kalvo-test-[A-Za-z0-9]\{6\}/kalvo-test-/g'; }
 same() { cmp -s "$1" "$2" || cmp -s <(steady "$1") <(steady "$2"); }
 case "${1:-}" in
 keep)
-    build=$2 out=$(realpath -m "$3")
+    build=$2 out=$3
     rm -rf "$out" && mkdir -p "$out/jobs" "$out/examples"
     KALVO_JOB_KEEP="$out/jobs" ctest --test-dir "$build" -j4 -R '^job\.' > "$out/ctest.txt" 2>&1
     tail -3 "$out/ctest.txt"
     for job in examples/E1*.VMT; do
         name=$(basename "$job" .VMT)
         mkdir -p "$out/examples/$name" && cp "$job" "$out/examples/$name/"
-        (cd "$out/examples/$name" && "$OLDPWD/$build/kalvo" run "$name.VMT" > stdout.txt 2>&1
+        (cd "$out/examples/$name" && "$build/kalvo" run "$name.VMT" > stdout.txt 2>&1
          echo "exit $?" >> stdout.txt)
     done
     ;;
