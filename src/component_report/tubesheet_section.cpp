@@ -32,7 +32,7 @@
 #include "run/compstore.h"
 #include "tubesheets/ruvoz/report/fixed_report.h"
 #include "tubesheets/ruvoz/report/summary.h"
-#include "tubesheets/ruvoz/report/temafix_report.h"
+#include "tubesheets/tema/report/temafix_report.h"
 #include "tubesheets/ruvoz/report/utube_report.h"
 #include "tubesheets/uhx/report/fixed_div2_report.h"
 #include "tubesheets/uhx/report/report_forms.h"

@@ -942,6 +942,8 @@ inline constexpr std::int64_t LoadCaseAboveLimit = 769;    // Warning: load-case
 inline constexpr std::int64_t LoadCaseAboveSecond = 528;   // Warning: above the second table
 inline constexpr std::int64_t ThicknessMargin = 785;       // Warning: thickness margin
 inline constexpr std::int64_t TubeToShellNote = 795;       // Note: the tube-to-shell values
+inline constexpr std::int64_t CladdingForCorrosion = 3340;  // Note: the cladding takes the place
+                                                            //   of the tube-side corrosion
 }  // namespace kalvo::code::msgno
 
 // ---- Allowable nozzle loads ----

@@ -220,12 +220,16 @@ TEST(FittingSummary, NozzleTestNeedsTheVocabularyWords) {
 // ---- lengths
 
 // Without the gasket option: no gasket line; the assembly lengths are the plain lengths.
-// Front tubesheet: 2 - 0.25 - 0.125 + 0.125 = 1.75 (the second recess 0.5 taken off too,
-// as neither front flange has a material): 1.25; a stub only at the front.
+// Each tubesheet's thickness is its plate's total (the front: a plate of 2 and a cladding of
+// 0.125 that adds to it, 2.125), never the master cells' plate plus cladding (a plate cell of
+// 1.875 here). Front tubesheet: 2.125 - 0.25 - 0.125 = 1.75 (the second recess 0.5 taken off
+// too, as neither front flange has a material): 1.25; a stub only at the front.
 TEST(LengthSummary, PlainLengthsAndStubs) {
     ExportBench b;
     b.M(13, 5) = 12.f;
-    b.M(4, 11) = 2.f, b.M(8, 11) = 0.25f, b.M(11, 11) = 0.125f, b.M(4, 15) = 0.125f;
+    b.e.tubesheets.plates[0].total = 2.125f;
+    b.e.tubesheets.plates[1].total = 2.f;
+    b.M(4, 11) = 1.875f, b.M(8, 11) = 0.25f, b.M(11, 11) = 0.125f, b.M(4, 15) = 0.125f;
     b.M(12, 11) = 0.5f;
     b.M(4, 12) = 2.f, b.M(11, 12) = -0.25f, b.M(12, 12) = -0.125f;
     b.M(6, 1) = 200.f;

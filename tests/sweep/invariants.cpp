@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace kalvo::sweep {
 
@@ -850,6 +852,27 @@ void refusedPartRated(const Run& run, Violations& out) {
     }
 }
 
+// ---- a tubesheet is as thick in the assembly as it is made
+
+void tubesheetThicknessAgrees(const Run& run, Violations& out) {
+    std::vector<double> total;
+    if (!test::resultList(run.results, "ArTubShTotalThk", total)) return;
+    const std::pair<const char*, const char*> kKeys[] = {{"TubShFrThkOut", "Front tubesheet"},
+                                                        {"TubShReThkOut", "Rear tubesheet"}};
+    for (std::size_t i = 0; i < total.size() && i < std::size(kKeys); ++i) {
+        if (!(total[i] > 0.)) continue;
+        const std::string key = std::string(kKeys[i].first) + ",";
+        double v = 0.;  // a key of value 0 writes no line
+        for (const std::string& l : run.results)
+            if (l.rfind(key, 0) == 0) v = std::strtod(l.c_str() + key.size(), nullptr);
+        if (std::fabs(v - total[i]) > 1e-4)
+            out.push_back({"tubesheet-thickness", kKeys[i].second,
+                           std::string(kKeys[i].first) + " " + fmt(v) +
+                               " is not the tubesheet's total thickness (base metal and "
+                               "cladding, ArTubShTotalThk) " + fmt(total[i])});
+    }
+}
+
 // ---- a stiffening ring counts only when checked
 
 void ringChecked(const Run& run, Violations& out) {
@@ -1063,6 +1086,10 @@ const std::vector<Invariant>& invariantTable() {
          pagesAtSidePressure, nullptr},
         {"refused-part-rated", "a part an Error names prints no maximum allowable pressure (N/D)",
          refusedPartRated, nullptr},
+        {"tubesheet-thickness",
+         "a tubesheet's thickness in the assembly (TubShFrThkOut, TubShReThkOut) is its total "
+         "thickness, base metal and cladding (ArTubShTotalThk), the cladding counted once",
+         tubesheetThicknessAgrees, nullptr},
         {"ring-unchecked",
          "the shell's external-pressure length is shortened by stiffening rings only where a "
          "ring page checks them, and a ring that fails its check is not counted",

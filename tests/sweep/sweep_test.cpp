@@ -686,6 +686,35 @@ TEST(SweepInvariants, RingCountedOnlyWhenChecked) {
     EXPECT_TRUE(of("ring-unchecked", m).empty()) << all(of("ring-unchecked", m));
 }
 
+TEST(SweepInvariants, TubesheetThicknessIsItsTotal) {
+    // E103 with both tubesheets clad: totals 1.625 and 1.6875 (base 1.375 and cladding 0.25,
+    // 0.3125); the plate of the rule 1.5625 plus the cladding again gives 1.8125 and 1.875.
+    const Lines totals = {"ArTubShTotalThk,0,2", "1.625000, ", "1.687500, "};
+    struct Case {
+        const char* front;
+        const char* rear;
+        std::size_t violations;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"TubShFrThkOut,1.625000,0", "TubShReThkOut,1.687500,0", 0, "each its total"},
+        {"TubShFrThkOut,1.812500,0", "TubShReThkOut,1.875000,0", 2, "the cladding twice"},
+        {"TubShFrThkOut,1.625000,0", "", 1, "a rear tubesheet of no thickness"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Made m;
+        m.results = totals;
+        m.results.push_back(c.front);
+        m.results.push_back(c.rear);
+        const Violations v = of("tubesheet-thickness", m);
+        EXPECT_EQ(v.size(), c.violations) << all(v);
+    }
+    Made none;
+    none.results = {"ArTubShTotalThk,0,2", " , ", " , "};
+    EXPECT_TRUE(of("tubesheet-thickness", none).empty()) << "no tubesheet formed";
+}
+
 TEST(SweepKnownList, EntriesMatchTheirInvariantBasePartAndInputs) {
     const auto entries = readKnown(
         "# comment\n"

@@ -313,17 +313,15 @@ void RESLEN(Engine& e) {
     const float frCov = gasket(gaskets, len::FrontCoverGasket);
     const float frTs = gasket(gaskets, len::FrontTshGasket);
     const float frontHead = e.master.M(len::LengthColumn, slot::FrontCover) + frCov + frTs;
-    // Front tubesheet.
-    float frLen = e.master.M(col::Thickness, slot::FrontTubesheet) -
-                  e.master.M(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet) -
-                  e.master.M(cells::tubesheet::ShellSideRecess, slot::FrontTubesheet) +
-                  e.master.M(col::Thickness, slot::FrontTshValues);
+    // Front tubesheet: its length in the assembly is the tubesheet as made (base metal and
+    // cladding) less its recesses.
+    const float frThk = e.tubesheets.plates[0].total;
+    float frLen = frThk - e.master.M(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet) -
+                  e.master.M(cells::tubesheet::ShellSideRecess, slot::FrontTubesheet);
     if ((!(e.master.M(col::Material, slot::FrontCoverFlange) > 0.f) ||
          !(e.master.M(col::Material, slot::FrontShellFlange) > 0.f)) &&
         !noBundle && e.master.M(cells::tubesheet::AltTubeSideRecess, slot::FrontTubesheet) > 0.f)
         frLen -= e.master.M(cells::tubesheet::AltTubeSideRecess, slot::FrontTubesheet);
-    const float frThk = e.master.M(col::Thickness, slot::FrontTubesheet) +
-                        e.master.M(col::Thickness, slot::FrontTshValues);
     // Shell.
     float shell = e.master.M(cells::cylinder::ShellBandLengthGiven);
     if (kind == code::value(code::ExchangerKind::FixedTubesheets) &&
@@ -340,15 +338,12 @@ void RESLEN(Engine& e) {
     const float shRe =
         gasket(gaskets && e.master.M(col::Material, len::FrontShellGasket) > 0.f, len::RearShellGasket);
     // Rear tubesheet.
-    float reLen = e.master.M(col::Thickness, slot::RearTubesheet) -
-                  e.master.M(cells::tubesheet::TubeSideRecess, slot::RearTubesheet) -
-                  e.master.M(cells::tubesheet::ShellSideRecess, slot::RearTubesheet) +
-                  e.master.M(col::Thickness, slot::RearTshValues);
+    float reThk = e.tubesheets.plates[1].total;
+    float reLen = reThk - e.master.M(cells::tubesheet::TubeSideRecess, slot::RearTubesheet) -
+                  e.master.M(cells::tubesheet::ShellSideRecess, slot::RearTubesheet);
     if (e.master.M(cells::tubesheet::AltTubeSideRecess, slot::RearTubesheet) > 0.f)
         reLen -= e.master.M(cells::tubesheet::AltTubeSideRecess, slot::RearTubesheet);
     if (kind == code::value(code::ExchangerKind::FloatingHead) || reLen < 0.f) reLen = 0.f;
-    float reThk = e.master.M(col::Thickness, slot::RearTubesheet) +
-                  e.master.M(col::Thickness, slot::RearTshValues);
     if (reThk < 0.f) reThk = 0.f;
     // Rear head.
     const long rearType = toInt(e.master.M(cells::cylinder::RearHeadType));

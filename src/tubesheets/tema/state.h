@@ -12,6 +12,7 @@
 #include "core/records/tshreport.h"
 #include "core/records/tsfix.h"
 #include "core/tuberecord.h"
+#include "tubesheets/tema/plate.h"
 
 namespace kalvo {
 
@@ -62,6 +63,7 @@ struct TshStepState {
     std::array<float, 2> edgeD{};        // D of the joint-length rule
     std::array<float, 2> shortfall{};    // joint-length shortfall
     std::array<float, 2> land{};         // land allowance
+    std::array<float, 2> cladReplaced{};  // tube-side corrosion the cladding took the place of
     std::array<bool, 2> fixed{};         // thickness fixed by a check-only value
     std::array<bool, 2> raisedJoint{};   // raised for the joint length in this call
     bool equalised = false;
@@ -178,6 +180,8 @@ struct TubesheetState {
     TshLoadCases loadCases;
     TshStepState step;
     TshStatState stat;
+    // The plate of the front and rear tubesheet the step formed last.
+    std::array<TubesheetPlate, 2> plates{};
     // The rear values A and B of the floating-head data that the backing rule reads (0
     // when nothing filled them).
     float backingRearA = 0.f;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
@@ -21,6 +22,7 @@
 #include "core/slots.h"
 #include "engine.h"
 #include "run/messages.h"
+#include "tubesheets/tema/plate.h"
 #include "tubesheets/tema/steps.h"
 #include "tubesheets/tema/tshrules.h"
 
@@ -48,6 +50,7 @@ constexpr float kSpanShare = 0.5f;
 constexpr float kMarginShare = 0.9f;
 constexpr float kClass4 = 4.f;
 constexpr float kNoteLoadCases = 1.f;  // input 147 after the load-case switch
+constexpr float kCladdingAddsToPlate = 2.f;  // input 1118: the cladding lies on the plate
 
 long tsSlot(int i) {
     return slot::FrontTubesheet + i;
@@ -99,6 +102,31 @@ float land(Engine& e, long flange, long landInput, bool labelFirst) {
     if (!labelFirst && label > 0.f) l = label * rc(e, rc::StdLengthFactor);
     if (in(e, landInput) > 0.f) l = in(e, landInput);
     return l;
+}
+
+// The rule's result for tubesheet i as the step left it.
+PlateRule plateRule(const Engine& e, int i) {
+    const TshStepState& st = e.tubesheets.step;
+    const MasterArray& m = e.master;
+    const auto k = static_cast<std::size_t>(i);
+    PlateRule r;
+    r.net = st.netRequired[k];
+    r.tubeAllowance = st.tubeAllow[k];
+    r.shellAllowance = st.shellAllow[k];
+    r.jointRaise = st.shortfall[k];
+    r.given = m.M(ts::GivenThickness, tsSlot(i)) > 0.f;
+    r.plate = m.M(col::Thickness, tsSlot(i));
+    return r;
+}
+
+PlateCladding plateCladding(const Engine& e, int i) {
+    const MasterArray& m = e.master;
+    PlateCladding c;
+    c.thickness = m.M(col::Thickness, perSlot(i));
+    c.factor = m.M(i == 0 ? ts::FrontCladFactor : ts::RearCladFactor);
+    c.addsToPlate = e.input.cell(in::CladdingRecordMode) == kCladdingAddsToPlate;
+    c.corrosionReplaced = e.tubesheets.step.cladReplaced[static_cast<std::size_t>(i)];
+    return c;
 }
 
 }  // namespace
@@ -519,26 +547,19 @@ void closingRecords(Engine& e, const Selectors& s) {
              m.M(ts::TubeShellValueMin));
     }
 
-    // Total, base and cladding records.
+    // The plate of each tubesheet, and its total, base and cladding records.
     for (int i = 0; i < 2; ++i) {
-        const long per = perSlot(i);
-        const float thk = m.M(col::Thickness, tsSlot(i));
-        const float clad = m.M(col::Thickness, per);
-        float total = thk;
-        m.M(ts::BaseThickness, per) = thk;
-        if (clad > 0.f) {
-            if (in(e, in::CladdingRecordMode) != 2.f) {
-                const float k = m.M(i == 0 ? ts::FrontCladFactor : ts::RearCladFactor);
-                const float base = roundUp(e, thk - k * clad);
-                m.M(ts::BaseThickness, per) = base;
-                m.M(ts::CladCredit, per) = k * clad;
-                total = roundUp(e, base + clad);
-            } else {
-                m.M(ts::CladCredit, per) = clad;
-                total = thk + clad;
-            }
+        const long t = tsSlot(i), per = perSlot(i);
+        const TubesheetPlate& p = e.tubesheets.plates[static_cast<std::size_t>(i)] =
+            formPlate(plateRule(e, i), plateCladding(e, i), rc(e, rc::LengthStep));
+        m.M(ts::BaseThickness, per) = p.base;
+        if (p.clad()) m.M(ts::CladCredit, per) = p.cladCredit;
+        m.M(ts::TotalThickness, per) = p.total;
+        if (p.clad() && p.cladding.corrosionReplaced > 0.f) {
+            setComponent(e, t);
+            post(e, mn::CladdingForCorrosion, msg::Note, p.cladding.corrosionReplaced,
+                 p.cladding.thickness);
         }
-        m.M(ts::TotalThickness, per) = total;
     }
 }
 

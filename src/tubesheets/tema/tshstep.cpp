@@ -120,7 +120,9 @@ float companionDiameter(Engine& e, long kind, bool& found) {
 // Default corrosion allowances of one tubesheet: shell side into `ss`, tube side into `tsd`,
 // by the corrosion inputs, the side allowances, the allowance cells of the tubesheet and
 // the inputs 13 and 14 given as zero.
-void corrosion(Engine& e, const Selectors& s, int i, float& ss, float& tsd) {
+// `replaced` receives the tube-side allowance a cladding thickness takes the place of (0 when
+// the cladding replaces none).
+void corrosion(Engine& e, const Selectors& s, int i, float& ss, float& tsd, float& replaced) {
     MasterArray& m = e.master;
     float def = 0.f;
     CORO(e, s.cls, m.M(col::Material, tsSlot(i)), def);
@@ -143,18 +145,17 @@ void corrosion(Engine& e, const Selectors& s, int i, float& ss, float& tsd) {
     if (in(e, in::ShellSideCorrosion) == kGivenAsZero) ss = 0.f;
     allowSS = ss;
 
-    if (inTS == kGivenAsZero)
-        tsd = 0.f;
-    else if (m.M(col::Thickness, perSlot(i)) > 0.f)
-        tsd = 0.f;
-    else if (inTS > 0.f)
-        tsd = inTS;
+    float unclad = def;  // the tube-side allowance without a cladding
+    if (inTS > 0.f)
+        unclad = inTS;
     else if (sideTS > 0.f && def > 0.f)
-        tsd = sideTS;
-    else
-        tsd = def;
+        unclad = sideTS;
+    const bool clad = inTS != kGivenAsZero && m.M(col::Thickness, perSlot(i)) > 0.f;
+    tsd = inTS == kGivenAsZero || clad ? 0.f : unclad;
     if (allowTS > 0.f) tsd = allowTS;
-    if (in(e, in::TubeSideCorrosion) == kGivenAsZero) tsd = 0.f;
+    const bool givenZero = in(e, in::TubeSideCorrosion) == kGivenAsZero;
+    if (givenZero) tsd = 0.f;
+    replaced = clad && !givenZero && tsd == 0.f ? unclad : 0.f;
     allowTS = tsd;
     if (hasMaterial(e, perSlot(i))) allowTS = 0.f;
 }
@@ -291,7 +292,10 @@ void grooveAndCladding(Engine& e, const Selectors& s, int i) {
         m.M(col::Thickness, per) =
             std::max(clad, rc(e, rc::StandardClearance) + m.M(ts::TubeSideRecess, t));
     }
-    if (m.M(col::Thickness, per) > 0.f && !(corrInput > 0.f)) st.tubeCorr[i] = 0.f;
+    if (m.M(col::Thickness, per) > 0.f && !(corrInput > 0.f)) {
+        if (st.tubeCorr[i] > 0.f) st.cladReplaced[i] = st.tubeCorr[i];
+        st.tubeCorr[i] = 0.f;
+    }
     // The groove against the tube-side corrosion that is left after the cladding.
     st.grooveMax[i] = std::max(st.tubeCorr[i], eff);
 }
@@ -330,20 +334,21 @@ void prepare(Engine& e, const Selectors& s) {
     if (!(m.M(col::OD, slot::RearTubesheet) > 0.f) || demand > 0.f) rearDiameter(e, s);
 
     // Corrosion allowances.
-    corrosion(e, s, 0, st.shellAllow[0], st.tubeCorr[0]);
+    corrosion(e, s, 0, st.shellAllow[0], st.tubeCorr[0], st.cladReplaced[0]);
     if (s.kind == static_cast<long>(code::ExchangerKind::FixedTubesheets)) {
         st.shellAllow[1] =
             m.M(ts::RearTshCorAllowSS) > 0.f ? m.M(ts::RearTshCorAllowSS) : st.shellAllow[0];
-        st.tubeCorr[1] =
-            m.M(ts::RearTshCorAllowTS) > 0.f ? m.M(ts::RearTshCorAllowTS) : st.tubeCorr[0];
+        const bool rearOwn = m.M(ts::RearTshCorAllowTS) > 0.f;
+        st.tubeCorr[1] = rearOwn ? m.M(ts::RearTshCorAllowTS) : st.tubeCorr[0];
+        st.cladReplaced[1] = rearOwn ? 0.f : st.cladReplaced[0];
         m.M(ts::RearTshCorAllowSS) = st.shellAllow[1];
         m.M(ts::RearTshCorAllowTS) = st.tubeCorr[1];
         if (hasMaterial(e, slot::RearTshValues)) m.M(ts::RearTshCorAllowTS) = 0.f;
     } else if (hasMaterial(e, slot::RearTubesheet)) {
-        corrosion(e, s, 1, st.shellAllow[1], st.tubeCorr[1]);
+        corrosion(e, s, 1, st.shellAllow[1], st.tubeCorr[1], st.cladReplaced[1]);
     } else {
         // No rear tubesheet of a removable bundle: no rear allowances in this call.
-        st.shellAllow[1] = st.tubeCorr[1] = 0.f;
+        st.shellAllow[1] = st.tubeCorr[1] = st.cladReplaced[1] = 0.f;
     }
     for (int i = 0; i < 2; ++i) st.tubeAllow[i] = st.tubeCorr[i];
 
@@ -758,6 +763,7 @@ void tubesheetStep(Engine& e, std::int64_t& feedback, const TshDrivers& d) {
     st.repeat = false;
     st.shortfall = {0.f, 0.f};
     st.land = {0.f, 0.f};
+    st.cladReplaced = {0.f, 0.f};
     st.edgeD = {0.f, 0.f};
     st.tema = st.ruvoz = st.rounded = st.code = st.givenNet = {0.f, 0.f};
     st.netRequired = st.temaTotal = st.thk = {0.f, 0.f};

@@ -4,7 +4,7 @@
 // ratio, the scalings and the choice of texts. Case rows list the load cases in the order
 // 1, 3, 2, 4 (cases 1 and 2 uncorroded, 3 and 4 corroded).
 
-#include "tubesheets/ruvoz/report/temafix_report.h"
+#include "tubesheets/tema/report/temafix_report.h"
 
 #include <array>
 #include <cmath>
@@ -42,7 +42,8 @@ constexpr std::int64_t kFrictionMethod = 3;         // interface pressure by fri
 constexpr float kSelectorNoJointMarkers = 3.f;
 constexpr int kCommonHeadingSection = 2, kCommonHeadingEntry = 13;
 constexpr int kJointNoteSection = 1, kJointNoteEntry = 34;
-constexpr std::size_t kHeadingChars = 24, kNoteChars = 65;
+constexpr std::size_t kHeadingChars = 24, kNoteChars = 65, kCladNameChars = 50;
+constexpr int kCladAdded = 388, kCladCredited = 389;  // V_VVOS: "Add", "Cr."
 
 // Whether the record holds the load cases with the expansion joint (2 and 4): the method
 // works them with the joint's factor J, which it leaves at 0 in both when the unit has no
@@ -106,6 +107,29 @@ std::string materialName(Engine& e, float material, std::size_t chars) {
     float t = 0.f;
     PROP(e, propcode::Name, material, t, 0.f, 0.f);
     return std::string(e.materials.matProp.text.view().substr(0, chars));
+}
+
+// The plate of a clad tubesheet: what the rule sizes, what the cladding stands for, the base
+// metal and the whole thickness, each from the plate the tubesheet step formed.
+void platePage(Engine& e, std::string_view pageCode, const std::string& head, std::int64_t record) {
+    const TubesheetPlate& p =
+        e.tubesheets.plates[record == slot::FrontTubesheet ? std::size_t{0} : std::size_t{1}];
+    if (!p.clad()) return;
+    const long cladSlot = record == slot::FrontTubesheet ? slot::FrontTshValues : slot::RearTshValues;
+    Page page(e);
+    page.text("W00L24", head)
+        .unit("D00L01")
+        .text("W00L50", materialName(e, e.master.M(col::Material, cladSlot), kCladNameChars))
+        .value("E00L8100", p.rule.plate)
+        .value("E00L8100", p.cladding.corrosionReplaced)
+        .value("E00L8100", p.cladding.thickness)
+        .value("E00L4400", p.cladding.factor)
+        .value("E00L8100", p.cladCredit)
+        .text("W00L03", VocabLine("V_VVOS", e.report.vocab.setS.c,
+                                  p.cladding.addsToPlate ? kCladAdded : kCladCredited))
+        .value("E00L8100", p.base)
+        .value("E00L8100", p.total);
+    page.show(pageCode, "V_MB0160");
 }
 
 // The four case markers of each stress check: " " or "*" by case 1 to 4 (index c - 1).
@@ -575,6 +599,8 @@ void RTSGEN(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
         .cases("E00L8100", w::ShellShearThk)
         .cases("E00L8100", w::TubeShearThk);
     thk.show(pageCode, "V_MB0019");
+    if (record == slot::FrontTubesheet || record == slot::RearTubesheet)
+        platePage(e, pageCode, head, record);
 
     RTSTUB(e, pageCode, record, differ);
 }

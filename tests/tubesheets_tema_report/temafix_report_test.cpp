@@ -23,7 +23,7 @@
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "support/value_fields.h"
-#include "tubesheets/ruvoz/report/temafix_report.h"
+#include "tubesheets/tema/report/temafix_report.h"
 
 namespace kalvo {
 namespace {
