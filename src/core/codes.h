@@ -474,6 +474,10 @@ inline constexpr std::int64_t ShellCoverKindNotTaken = 3083;  // Warning: a U-tu
                                                               //   take is not taken; the
                                                               //   ellipsoidal head (kind 3)
                                                               //   stands (value 1 the kind)
+inline constexpr std::int64_t RearCoverKindNotTaken = 3380;  // Warning: a P or W rear head's
+                                                             //   cover kind it cannot take is
+                                                             //   not taken; the ellipsoidal
+                                                             //   head stands
 inline constexpr std::int64_t FullFaceGasketRefused = 3110;  // Error: a full-face gasket (input
                                                              //   961 = 1) asked of a joint's
                                                              //   metal gasket: refused, the

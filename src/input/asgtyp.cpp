@@ -151,6 +151,17 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
             current = was;
         }
     }
+    // P and W take a flat bolted cover or a formed head at the rear (kinds 1, 3, 4, 11, 12,
+    // and 14 on W). Another kind (a cone, a welded flat cover, a hemispherical head) would
+    // leave the rear head without a type code: the unit would be of no kind, its tubesheets
+    // never designed and its rows N/A with no message. The run names the kind and takes the
+    // default ellipsoidal head.
+    if ((rear == 4.f || rear == 8.f) && !any(rearCoverKind, {1.f, 3.f, 12.f, 4.f, 11.f}) &&
+        !(rear == 8.f && rearCoverKind == 14.f)) {
+        const float given = rearCoverKind;
+        rearCoverKind = e.run.rc(rc::DesignCodeCopy) == 3.f ? 12.f : 3.f;
+        postFor(e, slot::RearCover, code::msgno::RearCoverKindNotTaken, given);
+    }
     // P.
     if (rear == 4.f) {
         if (rearCoverKind == 1.f) put(m, RearHeadType, RearCoverType, {41.f, 1.f});
