@@ -19,6 +19,7 @@
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "support/value_fields.h"
+#include "support/page_markers.h"
 #include "tubesheets/ruvoz/report/fixed_report.h"
 
 namespace kalvo {
@@ -255,19 +256,7 @@ TEST_F(FixedReport, UnknownValuesPrintBlanksNotTheLastTubesheets) {
               std::vector<std::string>(7, ""));
 }
 
-// The number of field markers of an installed page.
-int markerCount(Engine& e, const std::string& key) {
-    std::array<char, page::kWorkBytes> work;
-    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
-        page::Read)
-        return -1;
-    std::string pictures;
-    const PageCells body =
-        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
-    int n = 0;
-    for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
-    return n;
-}
+using test::markerCount;
 
 TEST_F(FixedReport, InstalledPagesHoldEveryField) {
     B(b::BandWall) = 10.f;

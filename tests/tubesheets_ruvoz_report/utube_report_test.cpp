@@ -33,6 +33,7 @@
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "support/value_fields.h"
+#include "support/page_markers.h"
 #include "tubesheets/ruvoz/floating.h"
 #include "tubesheets/ruvoz/report/utube_report.h"
 #include "tubesheets/ruvoz/utube.h"
@@ -66,18 +67,7 @@ struct PageLog final : PageLayer {
 
 using test::fields;
 
-int markerCount(Engine& e, const std::string& key) {
-    std::array<char, page::kWorkBytes> work;
-    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
-        page::Read)
-        return -1;
-    std::string pictures;
-    const PageCells body =
-        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
-    int n = 0;
-    for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
-    return n;
-}
+using test::markerCount;
 
 // Each field of a page placed at its marker without running into the page's own text or
 // into a later field: the cells it covers are blank in the page text, the cell after it

@@ -23,6 +23,7 @@
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "support/value_fields.h"
+#include "support/page_markers.h"
 #include "tubesheets/tema/report/temafix_report.h"
 
 namespace kalvo {
@@ -395,19 +396,7 @@ namespace kalvo {
 namespace {
 namespace temafix_report_test {
 
-// The number of field markers of an installed page.
-int markerCount(Engine& e, const std::string& key) {
-    std::array<char, page::kWorkBytes> work;
-    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
-        page::Read)
-        return -1;
-    std::string pictures;
-    const PageCells body =
-        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
-    int n = 0;
-    for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
-    return n;
-}
+using test::markerCount;
 
 // Every page of the report has a place for each field of its value line: the pages of a
 // single tubesheet with a kettle shell and the residual-and-thermal joint form, then those
