@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "closing/mawp_table.h"
 #include "closing/slotside.h"
 #include "closing/steps.h"
 #include "core/cells/cylinder.h"
@@ -338,8 +339,10 @@ void partsWithoutMawp(Engine& e) {
         if (unrated(tubesheet) &&
             (notDesignedComponent(e, slot::Shell) || notDesignedComponent(e, channel)))
             noteNotDesigned(e, tubesheet, mn::TubesheetWallNotDesigned);
-    for (const long s : {slot::FrontSecondPlate, slot::RearSecondPlate, slot::FirstJacket,
-                         slot::SecondJacket, slot::ExpansionJoint})
+    constexpr std::array<long, 5> kFormNoMawp = {slot::FrontSecondPlate, slot::RearSecondPlate,
+                                                 slot::FirstJacket, slot::SecondJacket,
+                                                 slot::ExpansionJoint};
+    for (const long s : kFormNoMawp)
         if (unrated(s)) post(e, s, mn::NoMawpFormed, msg::Warning);
     const long bolts = slot::ShellCoverBolting;
     if (gland && present(m, bolts) && !(e.mawp.at(mawp::Design, bolts) > 0.f) &&
@@ -355,6 +358,19 @@ void partsWithoutMawp(Engine& e) {
                 !(s >= slot::BoltingSecondEntry && s <= slot::RearTshTubeEntry))
                 noteNotDesigned(e, s, kRearHeadNotACode, static_cast<float>(in::RearHeadType),
                                 rearGiven);
+    // Any other part whose own rule, worked at the thickness built and the design
+    // temperature, gave no pressure (the store keeps that zero: nothing is left under its
+    // allowances, or no pressure passes its checks) is not rated: a row of N/A would leave
+    // its side rated without it. Its second entry then prints N/D beside it.
+    for (long s = 1; s <= slot::kCount; ++s) {
+        if ((s >= slot::BoltingSecondEntry && s <= slot::RearTshTubeEntry) ||
+            e.mawp.at(mawp::Design, s) != 0.f || e.mawp.at(mawp::DesignStress, s) == 0.f ||
+            std::find(kFormNoMawp.begin(), kFormNoMawp.end(), s) != kFormNoMawp.end() ||
+            (gland && s == slot::ShellCoverBolting))
+            continue;
+        if (present(m, s) && !notDesignedComponent(e, s))
+            noteNotDesigned(e, s, mn::RuleGivesNoPressure, m.M(col::Thickness, s));
+    }
 }
 
 void ENDCHK(Engine& e) {

@@ -82,9 +82,7 @@ bool hostNotDesigned(const Engine& e, long n) {
 // pad) is not designed when its nozzle part is not; a nozzle neck and its pad are not when
 // the component the nozzle sits on is not.
 bool notDesigned(const Engine& e, long s) {
-    if (isSecondEntry(s))
-        for (const SecondEntry& x : kSecondEntries)
-            if (x.entry == s) s = x.follows;
+    s = MawpEntryComponent(s);
     if (notDesignedComponent(e, s)) return true;
     for (long n = 1; n <= slot::kNozzles; ++n) {
         if (s == slot::NozzleNeck(n)) return hostNotDesigned(e, n);
@@ -94,6 +92,17 @@ bool notDesigned(const Engine& e, long s) {
     }
     return false;
 }
+
+}  // namespace
+
+long MawpEntryComponent(long s) {
+    if (isSecondEntry(s))
+        for (const SecondEntry& x : kSecondEntries)
+            if (x.entry == s) return x.follows;
+    return s;
+}
+
+namespace {
 
 class TableBuilder {
   public:
@@ -130,6 +139,10 @@ class TableBuilder {
 
   private:
     float mawp(int array, long s) const { return e_.mawp.at(array, s); }
+    // A rating was worked for the entry (its pressure may be none, its part then not rated).
+    bool rated(long s) const {
+        return mawp(mawp::Design, s) != 0.f || mawp(mawp::DesignStress, s) != 0.f;
+    }
     SideClass side(long s) const { return static_cast<SideClass>(sides_(s)); }
 
     void visit(long s) {
@@ -147,7 +160,7 @@ class TableBuilder {
             sides_(s) = code::value(c);
         }
         MawpMinima& n = t_.minima;
-        if (undesigned && (!entry || tubesheetEntry(s) || mawp(mawp::Design, s) != 0.f)) {
+        if (undesigned && (!entry || tubesheetEntry(s) || rated(s))) {
             if (c == SideClass::Shell || c == SideClass::Both) n.shellNotDesigned = true;
             if (c == SideClass::Tube || c == SideClass::Both) n.tubeNotDesigned = true;
         }
@@ -199,7 +212,8 @@ class TableBuilder {
                 t_.rows.push_back({pad, s, side(pad), notDesigned(e_, pad)});
             for (const SecondEntry& x : kSecondEntries)
                 if (x.follows == s &&
-                    (mawp(mawp::Design, x.entry) > 0.f || (tubesheetEntry(x.entry) && notDesigned(e_, s))))
+                    (mawp(mawp::Design, x.entry) > 0.f ||
+                     ((tubesheetEntry(x.entry) || rated(x.entry)) && notDesigned(e_, s))))
                     t_.rows.push_back({x.entry, name, side(x.entry), notDesigned(e_, s)});
         }
     }

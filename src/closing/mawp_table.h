@@ -49,6 +49,10 @@ struct MawpTable {
 // The minima of both sides and the rows of the table, in slot order.
 MawpTable BuildMawpTable(const Engine& e);
 
+// The component whose row a MAWP store entry belongs to: the slot itself, or for a second
+// pressure entry (121 to 125) the component it follows.
+long MawpEntryComponent(long s);
+
 // The mark of a row's pressure (MAWP with the MAWP minima, MAP with the MAP minima): "*"
 // when it is the lowest of the shell side, "+" when it is the lowest of the tube side ("*"
 // when the sides are merged), else a blank.

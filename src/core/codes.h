@@ -1868,6 +1868,10 @@ inline constexpr std::int64_t TubeSideMawpBelowDesign = 3301;
 // under the allowance and groove, or the plate left is thinner than the bolt-up thickness of
 // the gasket seating; it is not rated (rows N/D).
 inline constexpr std::int64_t CoverCarriesNothing = 3370;
+// Error on a part whose own rule, worked at the thickness built, gives no maximum allowable
+// pressure at the design temperature (value 1 that thickness): nothing is left under its
+// allowances, or the rule gives no pressure for it; it is not rated (rows N/D).
+inline constexpr std::int64_t RuleGivesNoPressure = 3420;
 }  // namespace kalvo::code::msgno
 
 namespace kalvo::code {

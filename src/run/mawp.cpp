@@ -34,6 +34,11 @@ void MAWP(Engine& e, float component, float designTemp, float designStress, floa
                                               ambientTemp, ambientStress, ambient};
     for (int k = 1; k <= MawpState::kArrays; ++k)
         if (values[k - 1] != 0.f) e.mawp.at(k, n) = values[k - 1];
+    // A zero leaves the entry as it stood, but not the pressure of a rating worked at the
+    // design temperature (its stress given): a rule that gives no pressure at the thickness
+    // built must not leave standing the pressure of an earlier pass (a pass without the
+    // corrosion allowances, say). The closing checks name such a part.
+    if (designStress != 0.f && design == 0.f) e.mawp.at(mawp::Design, n) = 0.f;
 
     // The store reads the saved copy of the trace words.
     if (!e.run.trace.traced("MAWP", TraceCtl::Words::Saved)) return;

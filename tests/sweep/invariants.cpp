@@ -604,6 +604,12 @@ double pageMawp(const Run& run, const Page& p, std::string& how, double& spread)
         if (asme) return 2 * se * t * ca / (onDe ? dc - 0.8 * t * ca : dc + 1.2 * t * ca);
         return 2 * se * t * ca / (onDe ? dc - t * ca : dc + t * ca);
     }
+    if (p.title.find("spherically dished cover") != std::string::npos) {
+        const Printed r = printed(p, "Radius R = L + CAI");
+        if (!r.found) return kNaN;
+        how = asme ? "Appendix 1-6: P = 6 S E t / (5 R)" : "P = 6 f z e / (5 R)";
+        return 6 * se * t / (5 * r.value);
+    }
     // Formed heads by the rule of their maximum allowable pressure.
     std::string rule;
     for (const std::string& l : p.lines)
@@ -666,6 +672,12 @@ void pageReproducesRow(const Run& run, Violations& out) {
             const double calc = pageMawp(run, p, how, spread);
             const Printed f = printed(p, "Nominal design stress f");
             const double inTable = toNmm2(calc, f.unit) / toNmm2(1.0, run.pressureUnit);
+            // Nothing left of the wall under the allowances the page prints: no pressure.
+            if (std::isfinite(inTable) && inTable <= 0 && row > 0)
+                out.push_back({kName, p.part,
+                               p.part + ": nothing is left of the nominal thickness under the " +
+                                   "allowances the page prints (" + how + " gives no pressure), " +
+                                   "its row " + rowText(run, *r)});
             if (!std::isfinite(inTable) || inTable <= 0) continue;
             if (std::fabs(inTable - row) > (0.005 + spread) * inTable + rounding(r->mawp))
                 out.push_back({kName, p.part,

@@ -452,6 +452,18 @@ TEST(SweepInvariants, PageReproducesRow) {
         const char* why;
         const char* source;
     };
+    // A floating head's spherically dished cover, by its crown radius R = L + CAI.
+    const auto dishPage = [](const char* en) {
+        return Lines{" Rear cover                  Internal pressure, spherically dished cover",
+                     " Design pressure P 300 psi              Design temperature 300 F",
+                     " Radiography Spot                       Joint coefficient z 1",
+                     " Nominal design stress f 20000 psi",
+                     " TEMA minimum thickness 0.375 in        Inside diameter Di 21.9 in",
+                     " Inside allowance CAI 0.125 in          Dish radius L 27 in",
+                     " Outside allowance CAO 0.125 in         Radius R = L + CAI 27.125 in",
+                     " Fabrication tolerance Tol 0 in",
+                     std::string(" Nominal thickness en ") + en + " in            Page 1    of 2"};
+    };
     const Case cases[] = {
         {shellPage(), row("Shell", 'S', "300    20000   357.1      70     20000   538"), 0,
          "P = 20000 x 0.85 x 0.25 / (12 - 0.4 x 0.25) = 357.14 psi", "Appendix 1-1"},
@@ -476,6 +488,11 @@ TEST(SweepInvariants, PageReproducesRow) {
          "P = 2 x 20000 x 0.85 x 0.25 x cos 45 / (24 - 0.8 x 0.25 x cos 45) = 251.92 psi, row "
          "315.4",
          "Appendix 1-4(e)"},
+        {dishPage("0.5"), row("Rear cover", 'T', "300    20000   221.2      70     20000   221.2"),
+         0, "P = 6 x 20000 x 1 x (0.5 - 0.25) / (5 x 27.125) = 221.20 psi", "Appendix 1-6"},
+        {dishPage("0.25"), row("Rear cover", 'T', "300    20000   221.2      70     20000   221.2"),
+         1, "0.25 - 0.125 - 0.125 = 0 left under the allowances: no pressure, the row rates it",
+         "Appendix 1-6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, c.source));
