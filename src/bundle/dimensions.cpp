@@ -29,6 +29,7 @@
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/trace.h"
+#include "core/tubesheet_made.h"
 #include "core/words.h"
 #include "engine.h"
 #include "run/hostcalls.h"
@@ -130,12 +131,13 @@ class OverallDimensions {
     float tubeLength() const { return m_.M(bdl::TubeLength); }
     float pf() const { return m_.M(bdl::TubeProjFront); }
     float pr() const { return m_.M(bdl::TubeProjRear); }
-    float ts() { return c_.thk(slot::FrontTubesheet); }
-    float trs() { return c_.thk(slot::RearTubesheet); }
-    // Second plates and claddings of both tubesheets.
+    // The tubesheets as made, base metal and cladding (the plate by the rule holds only k
+    // times the cladding).
+    float ts() { return tubesheet_made::total(m_, slot::FrontTubesheet); }
+    float trs() { return tubesheet_made::total(m_, slot::RearTubesheet); }
+    // Second plates of both tubesheets.
     float extraPlates() {
-        return c_.thk(slot::FrontSecondPlate) + c_.thk(slot::RearSecondPlate) +
-               m_.M(tsh::FrontTshCladThickness) + m_.M(tsh::RearTshCladThickness);
+        return c_.thk(slot::FrontSecondPlate) + c_.thk(slot::RearSecondPlate);
     }
     float tubeRecess(long s) { return m_.M(tsh::TubeSideRecess, s); }
     float altRecess(long s) { return m_.M(tsh::AltTubeSideRecess, s); }
@@ -209,7 +211,7 @@ class OverallDimensions {
             up(e_, 3.f * m_.M(col::OD, slot::FloatHeadBolting) + 0.5f * perInch() +
                        (c_.thk(slot::FloatHeadBackingRing) -
                         m_.M(flg::BackingValue7, slot::FloatHeadBackingRing)) +
-                       trs() + m_.M(tsh::RearTshCladThickness) - shellRecess(slot::FrontTubesheet) +
+                       trs() - shellRecess(slot::FrontTubesheet) +
                        c_.thk(slot::FlangeCompanion(slot::RearCoverFlange)) +
                        c_.len(slot::RearCover) + 6.f * perInch() + c_.thk(slot::ShellCover) -
                        m_.M(cov::Depth, slot::ShellCover) - aB -
@@ -269,8 +271,8 @@ class OverallDimensions {
         }
     }
 
-    // Tube length less both projections and both tubesheets (with their second plates and
-    // claddings), plus both shell-side allowances.
+    // Tube length less both projections and both tubesheets as made (with their second
+    // plates), plus both shell-side allowances.
     float shellBetweenTubesheets() {
         return tubeLength() - pf() - pr() - ts() - trs() + 2.f * r_ - extraPlates();
     }
@@ -319,8 +321,7 @@ class OverallDimensions {
         float& cover = c_.len(slot::ShellCover);
         cover = up(e_, cover);
         const float shellOd = m_.M(col::OD, slot::Shell);
-        const float plates = ts() + c_.thk(slot::FrontSecondPlate) +
-                             m_.M(tsh::FrontTshCladThickness);
+        const float plates = ts() + c_.thk(slot::FrontSecondPlate);
         float x = tubeLength() - pf() - plates + 0.5f * shellOd + ex + c_.thk(slot::ShellCover) +
                   r_ + 1.75f * d;
         if (e_.input.cell(in::ShellLengthOption1814) ==
@@ -333,7 +334,7 @@ class OverallDimensions {
         l12 = c_.mat(slot::ShellCoverFlange) > 0.f ? x : x + cover;
         const float y = c_.mat(slot::RearShellFlange) > 0.f ? l12 : l12 - cover;
         c_.len(slot::Shell) = y - s_.f21 - s_.f22 + s_.e21 + s_.e22;
-        c_.len(kFaceLength13) = l12 + ts() + m_.M(tsh::FrontTshCladThickness) - r_ - rf_;
+        c_.len(kFaceLength13) = l12 + ts() - r_ - rf_;
     }
 
     void floatingHead() {
@@ -367,7 +368,7 @@ class OverallDimensions {
             c_.len(slot::Shell) = l12 - s_.f21 - s_.f22 + s_.e21 + s_.e22 - w;
         }
         c_.len(kFaceLength13) = c_.len(kFaceLength16) =
-            l12 + ts() + m_.M(tsh::FrontTshCladThickness) - r_ - rf_ - w;
+            l12 + ts() - r_ - rf_ - w;
     }
 
     void roundLengths() {
@@ -550,8 +551,8 @@ class KettleLengths {
         float& toCover = m_.M(cyl::LengthCount, slot::KettleCylinder);
         toCover = kettle + reducer + front + f21_ - e21_;
         c_.len(kFaceLength12) = toCover + c_.len(slot::ShellCover);
-        c_.len(kFaceLength13) = c_.len(kFaceLength12) + c_.thk(slot::FrontTubesheet) +
-                                m_.M(tsh::FrontTshCladThickness) - r_ - rf_;
+        c_.len(kFaceLength13) =
+            c_.len(kFaceLength12) + tubesheet_made::total(m_, slot::FrontTubesheet) - r_ - rf_;
         placeNozzles(sr, lv);
     }
 
@@ -578,9 +579,8 @@ class KettleLengths {
     float straightLength() {
         const float rearCode = c_.type(slot::RearHeadCylinder);
         const float l = m_.M(bdl::TubeLength);
-        const float ts = c_.thk(slot::FrontTubesheet);
-        const float plates =
-            c_.thk(slot::FrontSecondPlate) + m_.M(tsh::FrontTshCladThickness);
+        const float ts = tubesheet_made::total(m_, slot::FrontTubesheet);
+        const float plates = c_.thk(slot::FrontSecondPlate);
         const float reducer = c_.len(slot::KettleReducer), front = c_.len(slot::Shell);
         const float f21Thk = c_.thk(slot::FrontShellFlange);
         const float f21Hub = m_.M(flg::Value8, slot::FrontShellFlange);
@@ -598,7 +598,7 @@ class KettleLengths {
 
     // Axial location of a nozzle by its location code; nothing for other codes.
     bool location(float code, float sr, float lv, bool midReducer, float& at) {
-        const float base = c_.thk(slot::FrontTubesheet) + c_.len(slot::Shell);
+        const float base = tubesheet_made::total(m_, slot::FrontTubesheet) + c_.len(slot::Shell);
         const float rl = c_.len(slot::KettleReducer);
         const float reducerCode = static_cast<float>(code::kReducerNozzle);
         const float straightFirst = static_cast<float>(code::kStraightNozzleFirst);

@@ -33,6 +33,7 @@
 #include "core/rc_words.h"
 #include "core/records/material.h"
 #include "core/slots.h"
+#include "core/tubesheet_made.h"
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -141,31 +142,36 @@ class VesselDimensions {
         if (m_.M(bdl::TieRodSecondGroup) > 0.f) m_.M(bdl::TieRodSecondLength) = length - central;
     }
 
+    // A tubesheet as the bolts pass through it: base metal and cladding.
+    float tubesheet(long s) { return tubesheet_made::total(m_, s); }
+
     // The grip of each body-flange joint (flanges, tubesheet, rings, covers and gaskets it
-    // clamps) plus four bolt diameters for the nuts, then rounded up to the length step.
+    // clamps) plus four bolt diameters for the nuts, then rounded up to the length step. A
+    // clamped tubesheet counts as made, base metal and cladding (its plate by the rule holds
+    // only k times the cladding).
     float grip(long studs) {
         const float nuts = 4.f * d(studs);
         const float rearIndex = in(in::RearHeadType);
         switch (studs) {
             case slot::FrontJointBolting:
                 return netFlange(slot::FrontCoverFlange) + netFlange(slot::FrontShellFlange) +
-                       (t(slot::FrontTubesheet) - m_.M(tsh::TubeSideRecess, slot::FrontTubesheet) -
+                       (tubesheet(slot::FrontTubesheet) -
+                        m_.M(tsh::TubeSideRecess, slot::FrontTubesheet) -
                         m_.M(tsh::ShellSideRecess, slot::FrontTubesheet)) +
                        nuts + netRing(slot::FirstLooseRing) +
-                       2.f * t(slot::FlangeCompanion(slot::RearCoverFlange)) +
-                       t(slot::FrontTshValues);
+                       2.f * t(slot::FlangeCompanion(slot::RearCoverFlange));
             case slot::FloatHeadBolting: {
-                const float tubesheet =
-                    t(slot::RearTubesheet) - m_.M(tsh::TubeSideRecess, slot::RearTubesheet);
+                const float rear =
+                    tubesheet(slot::RearTubesheet) - m_.M(tsh::TubeSideRecess, slot::RearTubesheet);
                 if (code::is(rearIndex, code::RearHead::S))
-                    return netFlange(slot::RearCoverFlange) + tubesheet +
+                    return netFlange(slot::RearCoverFlange) + rear +
                            netRing(slot::SecondLooseRing) + nuts +
-                           t(slot::FlangeCompanion(slot::RearCoverFlange)) + t(slot::RearTshValues);
-                if (code::is(rearIndex, code::RearHead::T))
-                    return netFlange(slot::RearCoverFlange) + t(slot::RearTubesheet) + nuts +
                            t(slot::FlangeCompanion(slot::RearCoverFlange));
+                if (code::is(rearIndex, code::RearHead::T))
+                    return netFlange(slot::RearCoverFlange) + tubesheet(slot::RearTubesheet) +
+                           nuts + t(slot::FlangeCompanion(slot::RearCoverFlange));
                 return netFlange(slot::RearCoverFlange) + netFlange(slot::RearShellFlange) +
-                       tubesheet + nuts + netRing(slot::SecondLooseRing) +
+                       rear + nuts + netRing(slot::SecondLooseRing) +
                        t(slot::FlangeCompanion(slot::RearCoverFlange));
             }
             case slot::FrontHeadBolting:

@@ -33,6 +33,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
+#include "core/tubesheet_made.h"
 #include "core/weighing.h"
 #include "core/words.h"
 #include "engine.h"
@@ -436,8 +437,10 @@ class Volumes {
         const float d = cell(bdl::TubeOD);
         const float N = static_cast<float>(toInt(cell(bdl::TubeCount)));
         const float P = N * kPi * d;
-        float Le = cell(bdl::TubeLength) - cell(col::Thickness, slot::FrontTubesheet) -
-                   cell(bdl::TubeProjFront);
+        // The tubes within each tubesheet as made (base metal and cladding).
+        const float front = tubesheet_made::total(m_, slot::FrontTubesheet);
+        const float rear = tubesheet_made::total(m_, slot::RearTubesheet);
+        float Le = cell(bdl::TubeLength) - front - cell(bdl::TubeProjFront);
         const float option = in(in::RearArrangement297);
         if ((option == kLengthOption1 || option == kLengthOption3) && !kettleShellInput())
             Le -= in(in::BundleRearAllowance);
@@ -445,14 +448,14 @@ class Volumes {
         if (code::is(in(in::RearHeadType), code::RearHead::U)) {
             uBends = uBendArea(d, N);
         } else {
-            Le -= cell(col::Thickness, slot::RearTubesheet) + cell(bdl::TubeProjRear);
+            Le -= rear + cell(bdl::TubeProjRear);
         }
-        out(wt::FrontTubesheetTubeArea) = P * cell(col::Thickness, slot::FrontTubesheet);
+        out(wt::FrontTubesheetTubeArea) = P * front;
         out(wt::EffectiveTubeArea) = P * Le;
         if (in(in::BundleRearAllowance) > 0.f)
             out(wt::RemovedTubeArea) = P * in(in::BundleRearAllowance);
         if (cell(col::Thickness, slot::RearTubesheet) > 0.f)
-            out(wt::RearTubesheetTubeArea) = P * cell(col::Thickness, slot::RearTubesheet);
+            out(wt::RearTubesheetTubeArea) = P * rear;
         if (uBends > 0.f) out(wt::UBendTubeArea) = uBends;
     }
     // The U-bends, row by row from a bend radius of 1.5 d growing by d while it stays below

@@ -38,6 +38,7 @@
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/trace.h"
+#include "core/tubesheet_made.h"
 #include "core/weighing.h"
 #include "core/words.h"
 #include "engine.h"
@@ -176,10 +177,14 @@ class Weighing {
     float length(long s) const { return cell(cyl::AxialLength, s); }
     float hub(long s) const { return cell(flg::Value8, s); }
     float inches(float v) const { return v * lf_; }
+    // Tubesheet 11 or 12 as made (base metal and cladding), and its base metal; the plate by
+    // the rule holds only k times the cladding.
+    float made(long s) const { return tubesheet_made::total(m_, s); }
+    float baseMetal(long s) const { return tubesheet_made::baseMetal(m_, s); }
 
     // The reference positions of the shell and the head cylinders.
     void references() {
-        const float frontFace = t(slot::FrontTshValues) + t(slot::FrontTubesheet);
+        const float frontFace = made(slot::FrontTubesheet);
         xShell_ = frontFace + t(slot::FrontShellFlange) + hub(slot::FrontShellFlange) +
                   0.5f * length(slot::Shell);
         if (cell(cyl::LengthCount, slot::KettleReducer) == kTwoReducers)
@@ -244,9 +249,9 @@ class Weighing {
         if (s == slot::FrontCylinder) return {w, xFront_};
         if (s == slot::RearCylinder) return {w, xRear_};
         const float x =
-            t(slot::FrontTshValues) + t(slot::FrontTubesheet) + t(slot::FrontShellFlange) +
-            hub(slot::FrontShellFlange) + length(slot::Shell) + t(slot::RearShellFlange) +
-            hub(slot::RearShellFlange) + t(slot::RearTubesheet) + t(slot::RearTshValues) +
+            made(slot::FrontTubesheet) + t(slot::FrontShellFlange) + hub(slot::FrontShellFlange) +
+            length(slot::Shell) + t(slot::RearShellFlange) + hub(slot::RearShellFlange) +
+            made(slot::RearTubesheet) +
             t(slot::ShellCoverFlange) + hub(slot::ShellCoverFlange) + 0.5f * length(s);
         return {w, x};
     }
@@ -279,16 +284,19 @@ class Weighing {
         return cell(cells::tubesheet::RearTshPosition) + length(s) - halfDepth;
     }
 
-    // Tubesheet plates 11 to 16, less the tube holes.
+    // Tubesheet plates 11 to 16, less the tube holes: the tubesheets 11 and 12 by their base
+    // metal, their claddings (15, 16) by their own thickness and material.
     Part tubesheet(long s) {
         const float n = cell(bdl::TubeCount), d = cell(bdl::TubeOD);
+        const bool tubesheet = s == slot::FrontTubesheet || s == slot::RearTubesheet;
+        const float th = tubesheet ? baseMetal(s) : t(s);
         const float w =
-            (kPi * (D(s) / 2.f) * (D(s) / 2.f) * t(s) - n * kPi * (d / 2.f) * (d / 2.f) * t(s)) *
+            (kPi * (D(s) / 2.f) * (D(s) / 2.f) * th - n * kPi * (d / 2.f) * (d / 2.f) * th) *
             dens_;
         const float rear = cell(cells::tubesheet::RearTshPosition);
         float x = 0.f;
-        if (s == slot::FrontTubesheet) x = t(slot::FrontTshValues) + 0.5f * t(s);
-        if (s == slot::RearTubesheet) x = rear - t(slot::RearTshValues) - 0.5f * t(s);
+        if (s == slot::FrontTubesheet) x = t(slot::FrontTshValues) + 0.5f * th;
+        if (s == slot::RearTubesheet) x = rear - t(slot::RearTshValues) - 0.5f * th;
         if (s == slot::FrontTshValues) x = 0.5f * t(s);
         if (s == slot::RearTshValues) x = rear - 0.5f * t(s);
         return {w, x};
@@ -310,7 +318,7 @@ class Weighing {
         return kPi * ((outside / 2.f) * (outside / 2.f) - (inside / 2.f) * (inside / 2.f));
     }
     float flangePosition(long s) const {
-        const float frontFace = t(slot::FrontTshValues) + t(slot::FrontTubesheet);
+        const float frontFace = made(slot::FrontTubesheet);
         const float rear = cell(cells::tubesheet::RearTshPosition);
         const float rearShell = xShell_ + 0.5f * length(slot::Shell) + hub(slot::RearShellFlange) +
                                 0.5f * t(slot::RearShellFlange);
@@ -332,7 +340,7 @@ class Weighing {
             case slot::FirstLooseRing:
                 return frontFace + 0.5f * t(s);
             case slot::SecondLooseRing:
-                return rear - t(slot::RearTshValues) - t(slot::RearTubesheet) - 0.5f * t(s);
+                return rear - made(slot::RearTubesheet) - 0.5f * t(s);
             default:
                 return 0.f;
         }
@@ -395,8 +403,7 @@ class Weighing {
         const float w =
             (kPi * r * r * tb - kPi * (d / 2.f) * (d / 2.f) * tb * cell(bdl::TubeCount)) * dens_ *
             cell(bdl::BaffleCount) * (1.f - a / 100.f);
-        const float x = t(slot::FrontTshValues) + t(slot::FrontTubesheet) +
-                        cell(bdl::BaffleSpacingIn) +
+        const float x = made(slot::FrontTubesheet) + cell(bdl::BaffleSpacingIn) +
                         0.5f * cell(bdl::BaffleCount) * cell(bdl::BaffleSpacing);
         return {w, x};
     }
@@ -513,7 +520,7 @@ class Weighing {
     Part longBaffle() {
         return {cell(bdl::LongBaffleThickness) * cell(bdl::LongBaffleLength) *
                     cell(bdl::LongBaffleWidth) * dens_,
-                t(slot::FrontTubesheet) + 0.5f * cell(bdl::LongBaffleLength)};
+                made(slot::FrontTubesheet) + 0.5f * cell(bdl::LongBaffleLength)};
     }
 
     // Expansion joints 115 to 117: two annular plates from the shell to the joint's outside

@@ -29,6 +29,7 @@
 #include "core/records/div2material.h"
 #include "core/records/material.h"
 #include "core/slots.h"
+#include "core/tubesheet_made.h"
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -68,7 +69,7 @@ float stack(const MasterArray& m, long f, long g) {
 // The stack next to the front tubesheet (shell fittings at code 4 or less) and next to the
 // rear tubesheet (code 6 or more).
 float frontStack(const MasterArray& m) {
-    return (m.M(col::Thickness, slot::FrontTubesheet) -
+    return (tubesheet_made::total(m, slot::FrontTubesheet) -
             m.M(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet)) +
            m.M(col::Thickness, slot::FirstLooseRing) +
            stack(m, slot::FrontShellFlange, slot::FlangeCompanion(slot::FrontShellFlange));
@@ -78,7 +79,7 @@ float rearStack(const MasterArray& m) {
     const bool floating = isKind(m, code::ExchangerKind::FloatingHead);
     float s = 0.f;
     if (!floating)
-        s += (m.M(col::Thickness, slot::RearTubesheet) -
+        s += (tubesheet_made::total(m, slot::RearTubesheet) -
               m.M(cells::tubesheet::TubeSideRecess, slot::RearTubesheet)) +
              m.M(col::Thickness, slot::SecondLooseRing);
     if (!(floating && toInt(m.M(col::TypeCode, slot::ShellCover)) == 1))
@@ -198,8 +199,8 @@ void placeNozzles(Engine& e) {
     const long shellCode = toInt(m.M(col::TypeCode, slot::Shell));
     const bool kettleUnit =
         K == code::value(code::ExchangerKind::FixedTubesheets) && shellCode == 60;
-    const float T1 = m.M(col::Thickness, slot::FrontTubesheet);
-    const float T2 = m.M(col::Thickness, slot::RearTubesheet);
+    const float T1 = tubesheet_made::total(m, slot::FrontTubesheet);
+    const float T2 = tubesheet_made::total(m, slot::RearTubesheet);
     const float Lt = m.M(cells::bundle::TubeLength);
     const float shellLen = m.M(cyl::AxialLength, slot::Shell);
     const float reducer = m.M(g::KettleReducerLength);
@@ -447,7 +448,7 @@ void NZTSDS(Engine& e) {
     if (!isKind(m, code::ExchangerKind::FixedTubesheets)) return;
     const float step = e.run.rc(rc::LengthStep);
     const float L = m.M(cells::general::UnitShellLength);
-    const float T2 = m.M(col::Thickness, slot::RearTubesheet);
+    const float T2 = tubesheet_made::total(m, slot::RearTubesheet);
     for (long j = 1; j <= 3; ++j) {
         const float a = e.div2.recA(j)(div2w::CorrosionAllowance);
         const auto i = static_cast<std::size_t>(j - 1);

@@ -44,6 +44,7 @@
 #include "core/records/div2material.h"
 #include "core/records/support.h"
 #include "core/slots.h"
+#include "core/tubesheet_made.h"
 #include "core/weighing.h"
 #include "core/words.h"
 #include "engine.h"
@@ -341,7 +342,7 @@ class SkirtDesign {
         if (front_) return m_.M(cyl::AxialLength, slot::FrontCylinder);
         float e = 0.f;
         for (const long t : {slot::FrontTubesheet, slot::RearTubesheet})
-            e += m_.M(col::Thickness, t) - m_.M(tsh::TubeSideRecess, t) -
+            e += tubesheet_made::total(m_, t) - m_.M(tsh::TubeSideRecess, t) -
                  m_.M(tsh::ShellSideRecess, t);
         e += m_.M(cyl::AxialLength, slot::Shell);
         if (part_ != slot::Shell) e += m_.M(cyl::AxialLength, slot::RearCylinder);
@@ -1105,7 +1106,10 @@ void CMPWGT(Engine& e, std::int64_t slotNumber, float& sum) {
                              code::is(units, code::UnitSystem::Metric);
     if (!(rho > 0.f) || code3Metric) rho = weighing::defaultSteelDensity(toInt(units));
 
-    const float d = m.M(col::OD, s), t = m.M(col::Thickness, s);
+    // Tubesheets 11 and 12 weigh by their base metal; their claddings (15, 16) by their own.
+    const bool tubesheet = s == slot::FrontTubesheet || s == slot::RearTubesheet;
+    const float d = m.M(col::OD, s);
+    const float t = tubesheet ? tubesheet_made::baseMetal(m, s) : m.M(col::Thickness, s);
     float weight = 0.f;
     if (s <= slot::ShellCoverCylinder) {
         weight = kPi * (d - t) * m.M(cyl::AxialLength, s) * t * rho;

@@ -26,6 +26,7 @@
 #include "core/rc_words.h"
 #include "core/records/support.h"
 #include "core/slots.h"
+#include "core/tubesheet_made.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
@@ -78,7 +79,7 @@ public:
             status(" V_ZICANA - no shell length: no Zick analysis");
             return;
         }
-        offset_ = m_.M(col::Thickness, slot::FrontTubesheet) +
+        offset_ = tubesheet_made::total(m_, slot::FrontTubesheet) +
                   m_.M(col::Thickness, slot::FrontShellFlange) +
                   m_.M(cells::flange::Value8, slot::FrontShellFlange);
         follow_ = m_.M(sup::SupportsFollowSwitch) > 0.f ||
@@ -154,11 +155,11 @@ private:
     void shellLength() {
         length_ = m_.M(cyl::AxialLength, slot::Shell);
         const float faces = m_.M(cyl::AxialLength, slot::RearTubesheet) -
-                            m_.M(col::Thickness, slot::FrontTubesheet);
+                            tubesheet_made::total(m_, slot::FrontTubesheet);
         if (code::is(kind(), ExchangerKind::Kettle))
             length_ = faces - m_.M(cyl::AxialLength, slot::ShellCover);
         else if (m_.M(cyl::ShellType) == static_cast<float>(code::kKettleShellCode60))
-            length_ = faces - m_.M(col::Thickness, slot::RearTubesheet);
+            length_ = faces - tubesheet_made::total(m_, slot::RearTubesheet);
     }
 
     // Supports 3 and 4 take the positions of supports 1 and 2 where the arrangement asks.

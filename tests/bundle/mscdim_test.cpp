@@ -195,8 +195,16 @@ class StudLengths : public VesselDims {
         M(flg::BackingValue7, 24) = 0.25f;
         M(col::Thickness, 25) = 1.25f;
         M(flg::BackingValue7, 25) = 0.25f;
+        // Clad tubesheets as the tubesheet step records them: the plate of the rule counts
+        // k = 0.6 of its cladding; front 3 with 0.3: base roundup(3 - 0.18, 1/16) = 2.875,
+        // total roundup(2.875 + 0.3) = 3.1875; rear 2.5 with 0.2: base roundup(2.38) = 2.4375,
+        // total roundup(2.6375) = 2.6875.
         M(col::Thickness, slot::FrontTshValues) = 0.3f;
         M(col::Thickness, slot::RearTshValues) = 0.2f;
+        M(tsh::BaseThickness, slot::FrontTshValues) = 2.875f;
+        M(tsh::TotalThickness, slot::FrontTshValues) = 3.1875f;
+        M(tsh::BaseThickness, slot::RearTshValues) = 2.4375f;
+        M(tsh::TotalThickness, slot::RearTshValues) = 2.6875f;
         M(col::Thickness, slot::FrontCover) = 2.f;
         M(cov::Type1Value9, slot::FrontCover) = 0.25f;
         M(col::Thickness, slot::RearCover) = 1.5f;
@@ -214,7 +222,8 @@ class StudLengths : public VesselDims {
     }
 };
 
-// Grip plus four bolt diameters, rounded up to 0.5 in, plus input 1283 (0.25 in here).
+// Grip plus four bolt diameters, rounded up to 0.5 in, plus input 1283 (0.25 in here). A
+// clamped tubesheet counts as made (its total), never its plate plus the cladding again.
 struct StudCase {
     long slot;
     float rearIndex, shellCoverType, length;
@@ -222,11 +231,12 @@ struct StudCase {
 };
 constexpr StudCase kStuds[] = {
     {101, 1.f, 0.f, 12.75f,
-     "1.75 + 2.5 + (3 - 0.1875 - 0.0625) + 4 x 1 + (1 - 0.25) + 2 x 0.125 + 0.3 = 12.3 -> 12.5"},
-    {102, 1.f, 0.f, 10.75f,
-     "1.625 + 2.0 + (2.5 - 0.25) + 4 x 0.875 + (1.25 - 0.25) + 0.125 = 10.5 -> 10.5"},
-    {102, 5.f, 0.f, 9.25f, "rear head S: 1.625 + 2.25 + 1.0 + 3.5 + 0.125 + 0.2 = 8.7 -> 9.0"},
-    {102, 6.f, 0.f, 8.25f, "rear head T: 1.625 + 2.5 + 3.5 + 0.125 = 7.75 -> 8.0"},
+     "1.75 + 2.5 + (3.1875 - 0.1875 - 0.0625) + 4 x 1 + (1 - 0.25) + 2 x 0.125 = 12.1875 -> 12.5"},
+    {102, 1.f, 0.f, 11.25f,
+     "1.625 + 2.0 + (2.6875 - 0.25) + 4 x 0.875 + (1.25 - 0.25) + 0.125 = 10.6875 -> 11.0 (the "
+     "plate alone, 2.5, gave 10.5)"},
+    {102, 5.f, 0.f, 9.25f, "rear head S: 1.625 + (2.6875 - 0.25) + 1.0 + 3.5 + 0.125 = 8.6875 -> 9.0"},
+    {102, 6.f, 0.f, 8.25f, "rear head T: 1.625 + 2.6875 + 3.5 + 0.125 = 7.9375 -> 8.0"},
     {103, 1.f, 0.f, 11.25f, "2.75 + (2 - 0.25) + 4 x 1.5 + 0.0625 = 10.5625 -> 11.0"},
     {104, 1.f, 0.f, 9.75f, "2.5 + 1.5 + 4 x 1.25 + 0.125 = 9.125 -> 9.5"},
     {105, 1.f, 0.f, 7.75f, "2.25 + (2 - 0.125) + 4 x 0.75 + 0.1875 = 7.3125 -> 7.5"},
