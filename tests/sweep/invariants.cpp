@@ -556,11 +556,14 @@ double pageMawp(const Run& run, const Page& p, std::string& how, double& spread)
             c += x.value, cRounding += x.found ? cut(x.text) : 0;
         }
     }
-    const double t = en.value - c, se = f.value * z.value;
+    // A cylinder rated at less wall than its nominal prints the thickness it is rated at.
+    const Printed rated = printed(p, "Thickness rated");
+    const Printed& wall = rated.found ? rated : en;
+    const double t = wall.value - c, se = f.value * z.value;
     // The share of the pressure the rounding of the printed thickness, allowances and stress
     // may move (a whole number printed is taken as it stands, a plate of 10 mm, an allowance
     // of 0; a joint coefficient is printed as it is; the diameter's share is far below).
-    spread = (cut(en.text) + cRounding) / t + cut(f.text) / f.value;
+    spread = (cut(wall.text) + cRounding) / t + cut(f.text) / f.value;
     const bool asme = designCode(run) == 1;
     // The diameter of the formula and whether it is the outside one ("De", "Di", "R").
     std::string symbol;
@@ -661,6 +664,13 @@ void pageReproducesRow(const Run& run, Violations& out) {
                 out.push_back({kName, p.part,
                                p.part + ": the page prints the maximum allowable pressure " +
                                    own.text + " " + own.unit + ", its row " + rowText(run, *r)});
+            // A rated thickness is wall the rating leaves uncredited: never above the nominal.
+            const Printed rated = printed(p, "Thickness rated"),
+                          en = printed(p, "Nominal thickness en");
+            if (rated.found && en.found && rated.value > en.value + cut(en.text))
+                out.push_back({kName, p.part,
+                               p.part + ": the page rates a thickness of " + rated.text + " " +
+                                   rated.unit + ", above the nominal " + en.text + " " + en.unit});
             std::string how;
             double spread = 0;
             const double calc = pageMawp(run, p, how, spread);

@@ -116,6 +116,16 @@ Lines shellPage(const std::string& formulaThickness = "0.231") {
             " Nominal thickness en 0.375 in          Page 1    of 1"};
 }
 
+// The shell page with the Tol line's thickness rated (empty: a dash) and another nominal
+// thickness.
+Lines shellPageRated(const std::string& rated, const std::string& nominal) {
+    Lines p = shellPage();
+    p[7] = " Fabrication tolerance Tol 0 in         Thickness rated " +
+           (rated.empty() ? std::string("-") : rated + " in");
+    p[10] = " Nominal thickness en " + nominal + " in          Page 1    of 1";
+    return p;
+}
+
 // A torispherical cover of the Division 2 forms: 0.375 in built where its rule asks 0.5 in,
 // L 24.125 in, M 1.71327, the page's maximum allowable pressure 307.9 psi.
 Lines toriPage() {
@@ -460,6 +470,20 @@ TEST(SweepInvariants, PageReproducesRow) {
         {toriPage(), row("Front cover", 'T', "250    20000   307.9      70     20000   403.8"), 1,
          "P = 2 x 20000 x 0.85 x 0.25 / (24.125 x 1.71327 + 0.05) = 205.40 psi, row 307.9",
          "UG-32(e), Appendix 1-4(d)"},
+        {shellPageRated("0.375", "0.688"),
+         row("Shell", 'S', "300    20000   357.1      70     20000   538"), 0,
+         "built 0.688 in, rated 0.375 in: P = 20000 x 0.85 x 0.25 / (12 - 0.1) = 357.14 psi",
+         "Appendix 1-1 at the thickness rated"},
+        {shellPageRated("", "0.688"),
+         row("Shell", 'S', "300    20000   357.1      70     20000   538"), 1,
+         "built 0.688 in with no thickness rated: 0.688 in gives P = 20000 x 0.85 x 0.563 / "
+         "(12 - 0.225) = 812.6 psi, not the row's 357.1",
+         "Appendix 1-1"},
+        {shellPageRated("0.5", "0.375"),
+         row("Shell", 'S', "300    20000   538        70     20000   538"), 1,
+         "rated 0.5 in where 0.375 in is built: P = 20000 x 0.85 x 0.375 / (12 - 0.15) = "
+         "537.97 psi is the row's, but the wall rated is not built",
+         "the thickness rated never above the nominal"},
         {{" Front cover                 Internal pressure, cone, half-apex angle 45.0 Deg)",
           " Design pressure P 300 psi              Design temperature 250 F",
           " Radiography Spot                       Joint coefficient z 0.85",
