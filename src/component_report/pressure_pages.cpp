@@ -345,6 +345,16 @@ class PressurePages {
         return rated > 0.f && rated < nominal - kRatedMargin * nominal ? rated : 0.f;
     }
 
+    // The inside diameter of the cylinder formulas: the record's, or where a thickness rated
+    // stands, the one of that wall, corroded: De less twice the rated wall less its allowances
+    // (the wall a high-pressure closure's kept inside diameter adds is not in it).
+    float formulaInsideDiameter() const {
+        const float rated = ratedThickness();
+        if (!(rated > 0.f)) return word(w::Di);
+        return word(w::De) - 2.f * (rated - word(w::InsideCorrosion) -
+                                    word(w::OutsideCorrosion) - word(w::Tolerance));
+    }
+
     void cylinder(std::int64_t page, std::int64_t count) {
         const bool onDe = word(w::Basis) == 1.0f;
         pageHead(kCylinderDesign)
@@ -353,7 +363,7 @@ class PressurePages {
             .length(w::De, kDia)
             .length(w::OutsideCorrosion)
             .text("W00L14", text(onDe ? kLabelDe : kLabelDi))
-            .length(onDe ? w::De : w::Di)
+            .value(kThk, onDe ? word(w::De) : formulaInsideDiameter(), kLength)
             .length(w::Tolerance)
             .positiveOrDash(kThk, ratedThickness(), kLength)
             .text("W00L43", formula(asme() ? (onDe ? AsmeCylinderDe : AsmeCylinderDi)

@@ -633,6 +633,16 @@ double pageMawp(const Run& run, const Page& p, std::string& how, double& spread)
     return kNaN;
 }
 
+// Whether a cone's page names its large-end junction as the rule of its maximum allowable
+// pressure ("Maximum allowable pressure 162.8 psi   Rule Cone-to-cylinder junction").
+bool limitedByJunction(const Page& p) {
+    for (const std::string& l : p.lines)
+        if (l.find("Maximum allowable pressure") != std::string::npos &&
+            l.find("Rule Cone-to-cylinder junction") != std::string::npos)
+            return true;
+    return false;
+}
+
 // The row of a part whose side's design pressure is the page's, else its first row.
 const MawpRow* rowOfPage(const Run& run, const Page& p) {
     const auto rows = run.rowsOf(p.part);
@@ -677,7 +687,20 @@ void pageReproducesRow(const Run& run, Violations& out) {
             const Printed f = printed(p, "Nominal design stress f");
             const double inTable = toNmm2(calc, f.unit) / toNmm2(1.0, run.pressureUnit);
             if (!std::isfinite(inTable) || inTable <= 0) continue;
-            if (std::fabs(inTable - row) > (0.005 + spread) * inTable + rounding(r->mawp))
+            // A cone its large-end junction limits prints the junction as the rule of its
+            // maximum allowable pressure (held to the row above): its wall carries at least
+            // that much.
+            const double margin = (0.005 + spread) * inTable + rounding(r->mawp);
+            if (own.found && limitedByJunction(p)) {
+                if (inTable < row - margin)
+                    out.push_back({kName, p.part,
+                                   p.part + ": " + how + " at the thickness, diameter, stress " +
+                                       "and allowances the page prints gives " + fmt(inTable) +
+                                       " " + run.pressureUnit + ", below the junction's limit " +
+                                       "its row takes, " + rowText(run, *r)});
+                continue;
+            }
+            if (std::fabs(inTable - row) > margin)
                 out.push_back({kName, p.part,
                                p.part + ": " + how + " at the thickness, diameter, stress and " +
                                    "allowances the page prints gives " + fmt(inTable) + " " +

@@ -126,6 +126,22 @@ Lines shellPageRated(const std::string& rated, const std::string& nominal) {
     return p;
 }
 
+// A 45 degree cone of 0.375 in (0.125 in inside allowance, De 24 in, 20,000 psi, z 0.85)
+// whose large-end junction limits its maximum allowable pressure to `limit` psi.
+Lines junctionCone(const std::string& limit) {
+    return {" Front cover                 Internal pressure, cone, half-apex angle 45.0 Deg)",
+            " Design pressure P 300 psi              Design temperature 250 F",
+            " Radiography Spot                       Joint coefficient z 0.85",
+            " Nominal design stress f 20000 psi",
+            " TEMA minimum thickness 0.375 in        Half-apex angle alpha 45.0 Deg",
+            " Inside allowance CAI 0.125 in          Cone length L 11.625 in",
+            " Outside allowance CAO 0 in             Outside diameter De 24.0 in",
+            " Fabrication tolerance Tol 0 in         Inside diameter Di 23.375 in",
+            " Cone formula e = P*De/((2*f*z+0.8*P)*COS(Alpha))+CAI+CAO+Tol",
+            " Maximum allowable pressure " + limit + " psi   Rule Cone-to-cylinder junction",
+            " Nominal thickness en 0.375 in          Page 1    of 1"};
+}
+
 // A torispherical cover of the Division 2 forms: 0.375 in built where its rule asks 0.5 in,
 // L 24.125 in, M 1.71327, the page's maximum allowable pressure 307.9 psi.
 Lines toriPage() {
@@ -500,6 +516,12 @@ TEST(SweepInvariants, PageReproducesRow) {
          "P = 2 x 20000 x 0.85 x 0.25 x cos 45 / (24 - 0.8 x 0.25 x cos 45) = 251.92 psi, row "
          "315.4",
          "Appendix 1-4(e)"},
+        {junctionCone("200"), row("Front cover", 'T', "250    20000   200        70     20000   442.8"),
+         0, "the junction limits the cone to 200 psi, its wall carries 251.92 psi",
+         "Appendix 1-4(e), the junction the rule of the page's maximum allowable pressure"},
+        {junctionCone("300"), row("Front cover", 'T', "250    20000   300        70     20000   442.8"),
+         1, "the junction's 300 psi is above the 251.92 psi the cone's wall carries",
+         "Appendix 1-4(e), the junction the rule of the page's maximum allowable pressure"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, c.source));
