@@ -238,6 +238,9 @@ class PressurePage : public BasicPageLine<PressurePage> {
     bool ruvoz_;
 };
 
+// The share of the nominal thickness below which a rated thickness is printed beside it.
+constexpr float kRatedMargin = 1.0e-4f;
+
 constexpr PressurePage::DesignGroup kCylinderDesign = {w::CylPressure,  w::CylTemperature,
                                                        w::CylStrength1, w::CylStrength2,
                                                        w::CylFactor1,   w::CylFactor2};
@@ -333,6 +336,25 @@ class PressurePages {
         return word(w::CylFormulaThk) + word(w::CylUnderTolerance);
     }
 
+    // The thickness the maximum allowable pressures take where it is below the nominal one:
+    // a wall a rule added after the rating (the UG-16(b) minimum, the margin of a packed
+    // floating head's cylinder, the inside diameter a high-pressure closure keeps) that the
+    // rating does not credit; 0 (a dash) where the rating takes the nominal thickness.
+    float ratedThickness() const {
+        const float rated = word(w::CylRatedThk), nominal = word(w::Nominal);
+        return rated > 0.f && rated < nominal - kRatedMargin * nominal ? rated : 0.f;
+    }
+
+    // The inside diameter of the cylinder formulas: the record's, or where a thickness rated
+    // stands, the one of that wall, corroded: De less twice the rated wall less its allowances
+    // (the wall a high-pressure closure's kept inside diameter adds is not in it).
+    float formulaInsideDiameter() const {
+        const float rated = ratedThickness();
+        if (!(rated > 0.f)) return word(w::Di);
+        return word(w::De) - 2.f * (rated - word(w::InsideCorrosion) -
+                                    word(w::OutsideCorrosion) - word(w::Tolerance));
+    }
+
     void cylinder(std::int64_t page, std::int64_t count) {
         const bool onDe = word(w::Basis) == 1.0f;
         pageHead(kCylinderDesign)
@@ -341,8 +363,9 @@ class PressurePages {
             .length(w::De, kDia)
             .length(w::OutsideCorrosion)
             .text("W00L14", text(onDe ? kLabelDe : kLabelDi))
-            .length(onDe ? w::De : w::Di)
+            .value(kThk, onDe ? word(w::De) : formulaInsideDiameter(), kLength)
             .length(w::Tolerance)
+            .positiveOrDash(kThk, ratedThickness(), kLength)
             .text("W00L43", formula(asme() ? (onDe ? AsmeCylinderDe : AsmeCylinderDi)
                                            : (onDe ? CylinderDe : CylinderDi)))
             .value(kThk, formulaThickness(), kLength)

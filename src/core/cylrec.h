@@ -27,6 +27,10 @@ inline constexpr long Required = 16;            // t_req
 inline constexpr long Pressure = 17;            // design pressure
 inline constexpr long Temperature = 18;         // design temperature
 inline constexpr long DiameterAllowance = 19;   // read: taken off the corroded inside diameter
+inline constexpr long RatedThickness = 20;      // the wall the maximum allowable pressures take,
+                                                //   allowances and mill tolerance included: the
+                                                //   final thickness unless a later rule added
+                                                //   wall it leaves uncredited
 inline constexpr long UnderTolerance = 21;      // mill under-tolerance u
 inline constexpr long WallLessCladding = 22;    // t - cladding thickness
 inline constexpr long TemaMinimum = 23;         // TEMA minimum (nozzle necks: t_UG45)

@@ -579,7 +579,13 @@ void Head::finalStore() {
     r(fhrec::BoreUncorroded) = Bu;
     r(fhrec::ODCorroded) = Aprime;
 
-    coverA(cylrec::at(1, fhcover::ListMark)) = 1.f;
+    // The joint efficiency the cover's page prints: a formed cover's, as its head design left
+    // it (the one it is rated with), else the dished cover's, else 1.
+    float& z = coverA(cylrec::at(1, fhcover::JointEfficiency));
+    if (!(z > 0.f)) {
+        const float dished = coverA(cylrec::at(1, fhcover::Efficiency));
+        z = dished > 0.f ? dished : 1.f;
+    }
     for (long w = 0; w < 4; ++w)
         coverA(cylrec::at(1, fhcover::MaterialWordFirst + w)) =
             coverWords[static_cast<std::size_t>(w)];

@@ -85,8 +85,9 @@ class PressurePages : public test::PageWriterTest {
 };
 
 // Cylinder fields: 0 title, 1 material, 2-10 design group (4 the radiography text),
-// 11 TEMA minimum, 12 CAI, 13 De, 14 CAO, 15 label, 16 diameter, 17 Tol, 18 formula,
-// 19 thickness by the formula, 20 clause, 21 en, 22 page, 23 count.
+// 11 TEMA minimum, 12 CAI, 13 De, 14 CAO, 15 label, 16 diameter, 17 Tol, 18 thickness rated,
+// 19 formula, 20 thickness by the formula, 21 clause, 22-24 the longitudinal-stress line,
+// 25 en, 26 page, 27 count.
 TEST_F(PressurePages, CylinderTakesItsDiameterBasisFromWord47) {
     struct Case {
         const char* why;
@@ -111,21 +112,22 @@ TEST_F(PressurePages, CylinderTakesItsDiameterBasisFromWord47) {
         RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
         ASSERT_EQ(log_.seq, (std::vector<std::string>{"|", "V_CO0020"}));
         const auto f = page("V_CO0020");
-        ASSERT_EQ(f.size(), 27u);
+        ASSERT_EQ(f.size(), 28u);
         EXPECT_EQ(f[0], "SHELL");
         EXPECT_EQ(f[4], radiographyText(20)) << "radiography code 1: entry 1 + 19";
         EXPECT_EQ(f[13], "48.5 in") << "De is printed whatever the basis";
         EXPECT_EQ(f[15], c.label);
         EXPECT_EQ(f[16], c.diameter);
-        EXPECT_EQ(f[18], c.formula);
-        EXPECT_EQ(f[19], "0.313 in") << "0.3125 to three decimals";
-        EXPECT_EQ(f[20], c.clause);
-        EXPECT_EQ(f[21], "") << "no longitudinal-stress line outside the ASME rules";
-        EXPECT_EQ(f[22], "-");
+        EXPECT_EQ(f[18], "-") << "rated at its nominal thickness";
+        EXPECT_EQ(f[19], c.formula);
+        EXPECT_EQ(f[20], "0.313 in") << "0.3125 to three decimals";
+        EXPECT_EQ(f[21], c.clause);
+        EXPECT_EQ(f[22], "") << "no longitudinal-stress line outside the ASME rules";
         EXPECT_EQ(f[23], "-");
-        EXPECT_EQ(f[24], "0.5 in");
-        EXPECT_EQ(f[25], "1");
-        EXPECT_EQ(f[26], "0");
+        EXPECT_EQ(f[24], "-");
+        EXPECT_EQ(f[25], "0.5 in");
+        EXPECT_EQ(f[26], "1");
+        EXPECT_EQ(f[27], "0");
         test::expectMarkersMatchFields(e(), log_);
     }
 }
@@ -344,7 +346,7 @@ TEST_F(PressurePages, RadiographyTextByCode) {
         rec(w::Radiography) = c.code;
         RPRSIN(e(), "DO ", 1, 2, 0, "SHELL");
         const auto f = page("V_CO0020");
-        ASSERT_EQ(f.size(), 27u);
+        ASSERT_EQ(f.size(), 28u);
         EXPECT_EQ(f[4], c.entry ? radiographyText(c.entry) : "");
     }
 }
@@ -635,7 +637,7 @@ TEST_F(PressurePages, ClausesOfTheRuvozRulesAreDashesUnderOtherCodes) {
         std::vector<std::pair<std::size_t, const char*>> clauses;
     };
     const Case cases[] = {
-        {"cylinder on De", 0.f, "V_CO0020", {{20, "C2.1.4.3"}}},
+        {"cylinder on De", 0.f, "V_CO0020", {{21, "C2.1.4.3"}}},
         {"sphere on De", 7.f, "V_CO0032", {{20, "C3.1.6.1"}}},
         {"cone above its limit angle on De",
          6.f,
@@ -683,9 +685,9 @@ TEST_F(PressurePages, AsmeCylinderPrintsItsOwnFormula) {
         rec(w::Basis) = c.basis;
         RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
         const auto f = page("V_CO0020");
-        ASSERT_EQ(f.size(), 27u);
-        EXPECT_EQ(f[18], c.formula) << "basis " << c.basis;
-        EXPECT_EQ(f[20], "-") << "no RUVOZ clause";
+        ASSERT_EQ(f.size(), 28u);
+        EXPECT_EQ(f[19], c.formula) << "basis " << c.basis;
+        EXPECT_EQ(f[21], "-") << "no RUVOZ clause";
     }
     // Beside it the wall for the longitudinal stress, UG-27(c)(2), with the circumferential
     // joints' efficiency: 150 x 23.875 / (2 x 20000 x 0.7 + 0.4 x 150) + 0.125 = 0.2526.
@@ -694,10 +696,36 @@ TEST_F(PressurePages, AsmeCylinderPrintsItsOwnFormula) {
     log_.clear();
     RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
     const auto f = page("V_CO0020");
-    ASSERT_EQ(f.size(), 27u);
-    EXPECT_EQ(f[21], "P*(Di/2) / (2*f*zc+0.4*P) + CAI+CAO+Tol");
-    EXPECT_EQ(f[22], "0.253 in");
-    EXPECT_EQ(f[23], "0.7");
+    ASSERT_EQ(f.size(), 28u);
+    EXPECT_EQ(f[22], "P*(Di/2) / (2*f*zc+0.4*P) + CAI+CAO+Tol");
+    EXPECT_EQ(f[23], "0.253 in");
+    EXPECT_EQ(f[24], "0.7");
+}
+
+// A cylinder its pressures rate at less wall than its nominal one (a later rule built it
+// thicker) prints the thickness rated, and on the inside basis the diameter of the formula at
+// that wall, corroded: De - 2 (0.375 - 0.125) = 48.5 - 0.5 = 48 in (not the record's 47.5 of
+// the built wall); on the outside basis De as it is.
+TEST_F(PressurePages, CylinderRatedBelowItsNominalThickness) {
+    struct Case {
+        float basis, rated;
+        const char *thickness, *diameter;
+    };
+    for (const Case c : {Case{0.f, 0.375f, "0.375 in", "48 in"}, Case{1.f, 0.375f, "0.375 in", "48.5 in"},
+                         Case{0.f, 0.5f, "-", "47.5 in"}, Case{0.f, 0.f, "-", "47.5 in"}}) {
+        log_.clear();
+        asmeRun();
+        cylinder();
+        rec(w::Basis) = c.basis;
+        rec(w::CylRatedThk) = c.rated;
+        RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
+        const auto f = page("V_CO0020");
+        ASSERT_EQ(f.size(), 28u);
+        EXPECT_EQ(f[18], c.thickness) << "basis " << c.basis << ", rated " << c.rated;
+        EXPECT_EQ(f[16], c.diameter) << "basis " << c.basis << ", rated " << c.rated;
+        EXPECT_EQ(f[25], "0.5 in");
+        test::expectMarkersMatchFields(e(), log_);
+    }
 }
 
 // With the rich-text report on, the formulas are their equation keys from then on in the
@@ -708,7 +736,7 @@ TEST_F(PressurePages, EquationKeysForTheRestOfTheRun) {
     RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
     auto f = page("V_CO0020");
     EXPECT_EQ(f[15], "EQUATION00435");
-    EXPECT_EQ(f[18], "EQUATION00567") << "an ASME run: Appendix 1-1 on the outside radius";
+    EXPECT_EQ(f[19], "EQUATION00567") << "an ASME run: Appendix 1-1 on the outside radius";
 
     log_.clear();
     head(6.f);
@@ -731,13 +759,13 @@ TEST_F(PressurePages, EquationKeysForTheRestOfTheRun) {
     cylinder();
     RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
     f = page("V_CO0020");
-    EXPECT_EQ(f[18], "EQUATION00567") << "the formulas stay keys for the rest of the run";
+    EXPECT_EQ(f[19], "EQUATION00567") << "the formulas stay keys for the rest of the run";
     EXPECT_EQ(f[15], "De") << "the label follows the report of the call";
 
     newRun();
     cylinder();
     RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
-    EXPECT_EQ(page("V_CO0020")[18], "P*(De/2) / (f*z+0.4*P) + CAI+CAO+Tol");
+    EXPECT_EQ(page("V_CO0020")[19], "P*(De/2) / (f*z+0.4*P) + CAI+CAO+Tol");
 }
 
 }  // namespace pressure_pages_test

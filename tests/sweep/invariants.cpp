@@ -556,11 +556,14 @@ double pageMawp(const Run& run, const Page& p, std::string& how, double& spread)
             c += x.value, cRounding += x.found ? cut(x.text) : 0;
         }
     }
-    const double t = en.value - c, se = f.value * z.value;
+    // A cylinder rated at less wall than its nominal prints the thickness it is rated at.
+    const Printed rated = printed(p, "Thickness rated");
+    const Printed& wall = rated.found ? rated : en;
+    const double t = wall.value - c, se = f.value * z.value;
     // The share of the pressure the rounding of the printed thickness, allowances and stress
     // may move (a whole number printed is taken as it stands, a plate of 10 mm, an allowance
     // of 0; a joint coefficient is printed as it is; the diameter's share is far below).
-    spread = (cut(en.text) + cRounding) / t + cut(f.text) / f.value;
+    spread = (cut(wall.text) + cRounding) / t + cut(f.text) / f.value;
     const bool asme = designCode(run) == 1;
     // The diameter of the formula and whether it is the outside one ("De", "Di", "R").
     std::string symbol;
@@ -636,6 +639,16 @@ double pageMawp(const Run& run, const Page& p, std::string& how, double& spread)
     return kNaN;
 }
 
+// Whether a cone's page names its large-end junction as the rule of its maximum allowable
+// pressure ("Maximum allowable pressure 162.8 psi   Rule Cone-to-cylinder junction").
+bool limitedByJunction(const Page& p) {
+    for (const std::string& l : p.lines)
+        if (l.find("Maximum allowable pressure") != std::string::npos &&
+            l.find("Rule Cone-to-cylinder junction") != std::string::npos)
+            return true;
+    return false;
+}
+
 // The row of a part whose side's design pressure is the page's, else its first row.
 const MawpRow* rowOfPage(const Run& run, const Page& p) {
     const auto rows = run.rowsOf(p.part);
@@ -667,6 +680,13 @@ void pageReproducesRow(const Run& run, Violations& out) {
                 out.push_back({kName, p.part,
                                p.part + ": the page prints the maximum allowable pressure " +
                                    own.text + " " + own.unit + ", its row " + rowText(run, *r)});
+            // A rated thickness is wall the rating leaves uncredited: never above the nominal.
+            const Printed rated = printed(p, "Thickness rated"),
+                          en = printed(p, "Nominal thickness en");
+            if (rated.found && en.found && rated.value > en.value + cut(en.text))
+                out.push_back({kName, p.part,
+                               p.part + ": the page rates a thickness of " + rated.text + " " +
+                                   rated.unit + ", above the nominal " + en.text + " " + en.unit});
             std::string how;
             double spread = 0;
             const double calc = pageMawp(run, p, how, spread);
@@ -679,7 +699,20 @@ void pageReproducesRow(const Run& run, Violations& out) {
                                    "allowances the page prints (" + how + " gives no pressure), " +
                                    "its row " + rowText(run, *r)});
             if (!std::isfinite(inTable) || inTable <= 0) continue;
-            if (std::fabs(inTable - row) > (0.005 + spread) * inTable + rounding(r->mawp))
+            // A cone its large-end junction limits prints the junction as the rule of its
+            // maximum allowable pressure (held to the row above): its wall carries at least
+            // that much.
+            const double margin = (0.005 + spread) * inTable + rounding(r->mawp);
+            if (own.found && limitedByJunction(p)) {
+                if (inTable < row - margin)
+                    out.push_back({kName, p.part,
+                                   p.part + ": " + how + " at the thickness, diameter, stress " +
+                                       "and allowances the page prints gives " + fmt(inTable) +
+                                       " " + run.pressureUnit + ", below the junction's limit " +
+                                       "its row takes, " + rowText(run, *r)});
+                continue;
+            }
+            if (std::fabs(inTable - row) > margin)
                 out.push_back({kName, p.part,
                                p.part + ": " + how + " at the thickness, diameter, stress and " +
                                    "allowances the page prints gives " + fmt(inTable) + " " +

@@ -116,6 +116,32 @@ Lines shellPage(const std::string& formulaThickness = "0.231") {
             " Nominal thickness en 0.375 in          Page 1    of 1"};
 }
 
+// The shell page with the Tol line's thickness rated (empty: a dash) and another nominal
+// thickness.
+Lines shellPageRated(const std::string& rated, const std::string& nominal) {
+    Lines p = shellPage();
+    p[7] = " Fabrication tolerance Tol 0 in         Thickness rated " +
+           (rated.empty() ? std::string("-") : rated + " in");
+    p[10] = " Nominal thickness en " + nominal + " in          Page 1    of 1";
+    return p;
+}
+
+// A 45 degree cone of 0.375 in (0.125 in inside allowance, De 24 in, 20,000 psi, z 0.85)
+// whose large-end junction limits its maximum allowable pressure to `limit` psi.
+Lines junctionCone(const std::string& limit) {
+    return {" Front cover                 Internal pressure, cone, half-apex angle 45.0 Deg)",
+            " Design pressure P 300 psi              Design temperature 250 F",
+            " Radiography Spot                       Joint coefficient z 0.85",
+            " Nominal design stress f 20000 psi",
+            " TEMA minimum thickness 0.375 in        Half-apex angle alpha 45.0 Deg",
+            " Inside allowance CAI 0.125 in          Cone length L 11.625 in",
+            " Outside allowance CAO 0 in             Outside diameter De 24.0 in",
+            " Fabrication tolerance Tol 0 in         Inside diameter Di 23.375 in",
+            " Cone formula e = P*De/((2*f*z+0.8*P)*COS(Alpha))+CAI+CAO+Tol",
+            " Maximum allowable pressure " + limit + " psi   Rule Cone-to-cylinder junction",
+            " Nominal thickness en 0.375 in          Page 1    of 1"};
+}
+
 // A torispherical cover of the Division 2 forms: 0.375 in built where its rule asks 0.5 in,
 // L 24.125 in, M 1.71327, the page's maximum allowable pressure 307.9 psi.
 Lines toriPage() {
@@ -472,6 +498,20 @@ TEST(SweepInvariants, PageReproducesRow) {
         {toriPage(), row("Front cover", 'T', "250    20000   307.9      70     20000   403.8"), 1,
          "P = 2 x 20000 x 0.85 x 0.25 / (24.125 x 1.71327 + 0.05) = 205.40 psi, row 307.9",
          "UG-32(e), Appendix 1-4(d)"},
+        {shellPageRated("0.375", "0.688"),
+         row("Shell", 'S', "300    20000   357.1      70     20000   538"), 0,
+         "built 0.688 in, rated 0.375 in: P = 20000 x 0.85 x 0.25 / (12 - 0.1) = 357.14 psi",
+         "Appendix 1-1 at the thickness rated"},
+        {shellPageRated("", "0.688"),
+         row("Shell", 'S', "300    20000   357.1      70     20000   538"), 1,
+         "built 0.688 in with no thickness rated: 0.688 in gives P = 20000 x 0.85 x 0.563 / "
+         "(12 - 0.225) = 812.6 psi, not the row's 357.1",
+         "Appendix 1-1"},
+        {shellPageRated("0.5", "0.375"),
+         row("Shell", 'S', "300    20000   538        70     20000   538"), 1,
+         "rated 0.5 in where 0.375 in is built: P = 20000 x 0.85 x 0.375 / (12 - 0.15) = "
+         "537.97 psi is the row's, but the wall rated is not built",
+         "the thickness rated never above the nominal"},
         {{" Front cover                 Internal pressure, cone, half-apex angle 45.0 Deg)",
           " Design pressure P 300 psi              Design temperature 250 F",
           " Radiography Spot                       Joint coefficient z 0.85",
@@ -493,6 +533,12 @@ TEST(SweepInvariants, PageReproducesRow) {
         {dishPage("0.25"), row("Rear cover", 'T', "300    20000   221.2      70     20000   221.2"),
          1, "0.25 - 0.125 - 0.125 = 0 left under the allowances: no pressure, the row rates it",
          "Appendix 1-6"},
+        {junctionCone("200"), row("Front cover", 'T', "250    20000   200        70     20000   442.8"),
+         0, "the junction limits the cone to 200 psi, its wall carries 251.92 psi",
+         "Appendix 1-4(e), the junction the rule of the page's maximum allowable pressure"},
+        {junctionCone("300"), row("Front cover", 'T', "250    20000   300        70     20000   442.8"),
+         1, "the junction's 300 psi is above the 251.92 psi the cone's wall carries",
+         "Appendix 1-4(e), the junction the rule of the page's maximum allowable pressure"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, c.source));

@@ -769,6 +769,7 @@ void pressuresAndRecord(Call& k) {
     k.r1(Efficiency) = w.E;
     k.r1(RequiredPlusTol) = w.treq + w.u;
     k.r1(Thickness) = w.t;
+    k.r1(RatedThickness) = tM;
     k.r1(OD) = w.Do;
     k.r1(Stress) = w.S;
     k.r1(Mawp) = w.mawp;

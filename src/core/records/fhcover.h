@@ -7,7 +7,8 @@
 namespace kalvo::fhcover {
 
 inline constexpr long Diameter = 1;          // cover diameter
-inline constexpr long ListMark = 2;          // 1, set by the floating head at its store
+inline constexpr long JointEfficiency = 2;   // formed: the joint efficiency the head design
+                                             //   rates the cover with (its page's z)
 inline constexpr long Required = 3;          // required thickness: the larger of the pressure
                                              //   and the external-pressure thickness, plus the
                                              //   forming allowance

@@ -30,6 +30,8 @@ inline constexpr long CylFormulaThk = 16;   // thickness by the formula with CAI
                                            //   allowance of plate), without the mill
                                            //   under-tolerance of pipe
 inline constexpr long CylUnderTolerance = 21;  // mill under-tolerance of pipe (0 for plate)
+inline constexpr long CylRatedThk = 20;      // thickness the maximum allowable pressures take
+                                           //   (allowances included)
 inline constexpr long CylPressure = 17;     // design pressure P
 inline constexpr long CylTemperature = 18;  // design temperature
 inline constexpr long CylLongitudinalThk = 30;  // thickness for the longitudinal stress, the
