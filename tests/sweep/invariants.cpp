@@ -272,7 +272,7 @@ void tubesheetAboveItsRatio(const Run& run, Violations& out) {
             const double most = design / (ratio - cut(ratioText));
             if (v - rounding(r->mawp) > most * 1.005)
                 out.push_back({"thickness-below-required", part,
-                               part + ": stress ratio " + ratioText +
+                               "stress ratio " + ratioText +
                                    " (thinner than its rule asks at the design pressure), while "
                                    "its row prints " +
                                    rowText(run, *r) + ", above the " + fmt(most) +
