@@ -248,8 +248,42 @@ void coverBelowBoltUp(const Page& p, Violations& out) {
     }
 }
 
+// A tubesheet whose coincident stress ratio tr E*/(tn-c) is above 1 is thinner than its rule
+// asks at the design pressure; its rule's demand grows at least with the pressure, so at most
+// the design pressure over that ratio may follow from it. A row rated above that claims a
+// pressure its rule does not give (a margin estimate of the rule at the design pressure).
+void tubesheetAboveItsRatio(const Run& run, Violations& out) {
+    const auto table = std::find_if(run.report.begin(), run.report.end(), [](const std::string& l) {
+        return trim(l).rfind("COINCIDENT RATIO OF THE COMPONENTS", 0) == 0;
+    });
+    constexpr std::size_t kNameWidth = 25;
+    for (auto it = table; it != run.report.end() && it - table < 40; ++it) {
+        if (it->size() <= kNameWidth || it->find("tubesheet") >= kNameWidth) continue;
+        const std::string part = trim(it->substr(0, kNameWidth));
+        std::istringstream in(it->substr(kNameWidth));
+        std::string ratioText;
+        double ratio = 0;
+        if (!(in >> ratioText) || !numeric(ratioText, ratio) || ratio - cut(ratioText) <= 1.0)
+            continue;
+        for (const MawpRow* r : run.rowsOf(part)) {
+            double v = 0;
+            const double design = designOf(run, r->side);
+            if (!numeric(r->mawp, v) || !std::isfinite(design)) continue;
+            const double most = design / (ratio - cut(ratioText));
+            if (v - rounding(r->mawp) > most * 1.005)
+                out.push_back({"thickness-below-required", part,
+                               "stress ratio " + ratioText +
+                                   " (thinner than its rule asks at the design pressure), while "
+                                   "its row prints " +
+                                   rowText(run, *r) + ", above the " + fmt(most) +
+                                   " the ratio leaves"});
+        }
+    }
+}
+
 void thicknessBelowRequired(const Run& run, Violations& out) {
     const char* kName = "thickness-below-required";
+    tubesheetAboveItsRatio(run, out);
     for (const Page& p : run.pages) {
         coverBelowBoltUp(p, out);
         if (p.title.rfind("Internal pressure", 0) == 0) {
@@ -285,7 +319,9 @@ void thicknessBelowRequired(const Run& run, Violations& out) {
         }
     }
     // The tubesheet thickness table of the TEMA pages: given against required, column by
-    // column (new and corroded, without and with the joint).
+    // column (new and corroded, without and with the joint). A unit with an expansion joint
+    // is designed to the columns with the joint: those without it only told that a joint is
+    // needed, and hold only where the joint columns print nothing.
     for (std::size_t i = 0; i < run.report.size(); ++i) {
         const std::string& l = run.report[i];
         if (l.rfind("Tubesheet thickness ", 0) != 0) continue;
@@ -300,7 +336,12 @@ void thicknessBelowRequired(const Run& run, Violations& out) {
             std::istringstream in(m.substr(18));
             for (std::string w; in >> w;) into->push_back(w);
         }
-        for (std::size_t k = 0; k < given.size() && k < asked.size(); ++k) {
+        double numberFound = 0;
+        const bool withJoint = std::any_of(asked.begin() + std::min<std::size_t>(2, asked.size()),
+                                           asked.end(), [&](const std::string& w) {
+                                               return numeric(w, numberFound);
+                                           });
+        for (std::size_t k = withJoint ? 2 : 0; k < given.size() && k < asked.size(); ++k) {
             double g = 0, a = 0;
             if (!numeric(given[k], g) || !numeric(asked[k], a)) continue;
             if (g + cut(given[k]) < a - cut(asked[k])) {
@@ -1090,6 +1131,8 @@ const std::vector<Invariant>& invariantTable() {
          "no part's thickness used is below the thickness its rule asks (a shell, head, cone or "
          "nozzle page, a cone junction's cylinder, a given tubesheet) unless its MAWP row is below "
          "its design pressure with a Warning of its side below it (3300, 3301 or 717), or N/D; a "
+         "tubesheet whose coincident stress ratio is above 1 is rated at most at its design "
+         "pressure over that ratio; a "
          "bolted flat cover whose plate rated is below its bolt-up thickness prints no pressure",
          thicknessBelowRequired, nullptr},
         {"rated-through-failed-check",

@@ -289,6 +289,63 @@ TEST(SweepInvariants, TubesheetGivenBelowTemaAndJunctionAskingMoreOfTheCylinder)
         << p[0].text;
 }
 
+TEST(SweepInvariants, TubesheetTableOfAUnitWithAJointReadsTheJointColumns) {
+    // A unit with an expansion joint is designed to the columns with the joint: a plate of
+    // 50.3 mm where they ask 38 and 39 mm is sound though the columns without it ask 85 and
+    // 76; where they ask 52 mm it is thinner than its rule.
+    const struct {
+        const char* asked;
+        std::size_t found;
+        const char* text;
+    } kCases[] = {{"85          76          38          39", 0, ""},
+                  {"85          76          52          39", 1, "50.3 below the 52"},
+                  {"85          76           -           -", 1, "50.3 below the 85"}};
+    for (const auto& c : kCases) {
+        Made m;
+        m.unit = "bar";
+        m.shellDesign = "10.34", m.shellMawp = "10.34";
+        m.rows = {row("Rear tubesheet", 'S', "148.9  137.9   11.67      21.1   137.9   13.35")};
+        m.pages = {{"Tubesheet thickness                       Rear tubesheet",
+                    "                                        New    Corroded         New    Corroded",
+                    "Given thickness                        50.3        50.3        50.3        50.3",
+                    std::string("Required thickness                       ") + c.asked}};
+        const Violations v = of("thickness-below-required", m);
+        ASSERT_EQ(v.size(), c.found) << c.asked << " " << all(v);
+        if (c.found) {
+            EXPECT_NE(v[0].text.find(c.text), std::string::npos) << v[0].text;
+        }
+    }
+}
+
+TEST(SweepInvariants, TubesheetRatedAboveWhatItsStressRatioLeaves) {
+    // A given plate of 12.7 mm with 6.35 mm of allowances where its rule asks 19.35 mm: stress
+    // ratio 19.35 / (12.7 - 6.35) = 3.05, so at most 10.34 / 3.045 = 3.4 bar may follow from
+    // it. Rated 10 bar (below the design pressure, the side not rated) it claims more; rated
+    // 3.3 bar, or with a ratio of 0.99, it does not. (The side's MAWP is that of another
+    // part below its design pressure.)
+    const struct {
+        const char *ratio, *mawp;
+        std::size_t found;
+    } kCases[] = {{"3.05", "10", 1}, {"3.05", "3.3", 0}, {"0.99", "10.34", 0}};
+    for (const auto& c : kCases) {
+        Made m;
+        m.unit = "bar";
+        m.shellDesign = "10.34", m.shellMawp = "2.2";
+        m.rows = {row("Front tubesheet", 'S',
+                      std::string("426.7  82.74   ") + c.mawp + "         21.1   137.9   10.09")};
+        m.pages = {{" COINCIDENT RATIO OF THE COMPONENTS",
+                    "                          Stress ratio tr E*/(tn-c)        Pressure ratio",
+                    " Component                Ratio tr     E*    tn     c      Ratio P      MAWP",
+                    std::string(" Front tubesheet          ") + c.ratio +
+                        "  19.35  1     12.7   6.35   -     -      -"}};
+        const Violations v = of("thickness-below-required", m);
+        ASSERT_EQ(v.size(), c.found) << c.mawp << " " << all(v);
+        if (c.found) {
+            EXPECT_NE(v[0].text.find("stress ratio 3.05"), std::string::npos) << v[0].text;
+        }
+    }
+}
+
 TEST(SweepInvariants, BoltedFlatCoverBelowItsBoltUpThickness) {
     // A cover given 6.35 mm with a 3.175 mm allowance and a 5 mm pass groove under a bolt-up
     // thickness of 20.21 mm: MAP = Sa (t-g)^2 / N = 137.9 x 1.35^2 / 146940 = 0.0017 N/mm2 is

@@ -64,6 +64,9 @@ namespace fx = code::fx;
 
 using Args = std::array<float, 50>;
 
+// Error: a given plate (input 1032 of the front, 1082 of the rear tubesheet) thinner than
+// the rules of its selection ask at the design pressures: not rated.
+constexpr std::int64_t kFrontGivenBelowRules = 3381, kRearGivenBelowRules = 3382;
 constexpr float kPipeUnderTolerance = 0.125f;  // mill under-tolerance of pipe: 12.5 % of the wall
 
 float finite(float v) { return std::isfinite(v) ? v : 0.f; }
@@ -779,6 +782,19 @@ class FixedDriver {
         return m_.M(tsc::FrontTshThickness) == m_.M(tsc::RearTshThickness) && frontEntered_;
     }
 
+    // The margin of a given plate (`plate`: less both allowances at the design condition, the
+    // whole plate at the ambient one) over the thickness the selected rules ask of it at that
+    // condition: the analysis' reference thickness `r`; beside it the TEMA thickness `tT`
+    // (a corroded one, which the new plate meets with its allowances) where the larger of
+    // the two rules governs (both must hold: the smaller margin) or the smaller one (either
+    // holds: the larger margin).
+    float givenMargin(long sel, float plate, float tT, float r) const {
+        const float analysis = plate - r;
+        if (!(tT > 0.f) || sel == fx::kTscoCode) return analysis;
+        const float tema = plate - tT;
+        return sel == fx::kTscoSmaller ? std::max(analysis, tema) : std::min(analysis, tema);
+    }
+
     void pressureLoop(int i, Args& a, const Args& design, float ds, float ts, float cs, float dc,
                       float net, float cc, float tS, float tT) {
         const auto u = static_cast<std::size_t>(i);
@@ -794,7 +810,7 @@ class FixedDriver {
             i == 0 ? m_.M(tsc::FrontTshCorAllowTS) + m_.M(tsc::FrontTshCorAllowSS)
                    : m_.M(tsc::RearTshCorAllowTS) + m_.M(tsc::RearTshCorAllowSS);
         const long sel = tsco();
-        const bool temaSel = sel == fx::kTscoTema || sel == fx::kTscoSmaller;
+        const bool temaSel = sel == fx::kTscoTema;
         // A given plate no thicker than the TEMA rules ask at the design pressures, under
         // those rules: rated at the share of both design pressures its rules carry (the TEMA
         // step's rating), not by a margin it does not have.
@@ -802,6 +818,7 @@ class FixedDriver {
         const bool temaRated =
             given > 0.f && sel == fx::kTscoTema && rating.rated && !(given - cSum > tT);
         std::array<PressureCase, 2> cases{};
+        float leastMargin = 0.f;  // of a given plate rated by the analysis, over both conditions
         auto A = [&](int n) -> float& { return a[static_cast<std::size_t>(n - 1)]; };
         for (int side = 1; side <= 2; ++side) {
             PressureCase& pc = cases[static_cast<std::size_t>(side - 1)];
@@ -831,13 +848,20 @@ class FixedDriver {
                 // counts it less both corrosion allowances, which the new condition then adds
                 // back (as the designed plate's margin does); read as a net thickness it
                 // counted the allowances as strength of the corroded plate.
-                if (given > 0.f && temaSel)
-                    mgn = given - cSum > tT ? given - cSum + c - tT : 0.f;
-                else if (!(given > 0.f) && temaSel)
-                    mgn = tS + c - tT;
-                else
-                    mgn = tS + c - r;
-                float pr = (mgn != 0.f && tS > 0.f) ? p0 * (1.f + mgn / tS) : p0;
+                float pr = p0;
+                if (given > 0.f && !temaSel && r > 0.f) {
+                    mgn = givenMargin(sel, given - cSum + c, tT, r);
+                    leastMargin = std::min(leastMargin, mgn);
+                    pr = p0 * (1.f + mgn / (given - cSum + c));
+                } else {
+                    if (given > 0.f && (temaSel || sel == fx::kTscoSmaller))
+                        mgn = given - cSum > tT ? given - cSum + c - tT : 0.f;
+                    else if (!(given > 0.f) && (temaSel || sel == fx::kTscoSmaller))
+                        mgn = tS + c - tT;
+                    else
+                        mgn = tS + c - r;
+                    if (mgn != 0.f && tS > 0.f) pr = p0 * (1.f + mgn / tS);
+                }
                 float stress = finite(
                     e_.store.out(ambient ? fxtsma::uhx::AmbientStress : fxtsma::uhx::DesignStress));
                 if (temaRated) {
@@ -856,6 +880,14 @@ class FixedDriver {
         // A plate that holds no pressure by its rules has no MAWP: not rated.
         if (temaRated && !(rating.mawpShare > 0.f))
             noteNotDesigned(e_, plate, code::msgno::TemaPlateCarriesNothing, given, tT);
+        // A given plate thinner than its rules ask at the design pressures in either
+        // condition fails their load cases there; the cases mix the pressures with the
+        // differential expansion, which does not fall with them, so no lower pressure it
+        // carries follows: not rated. The value carried is the whole plate they ask.
+        if (leastMargin < 0.f)
+            noteNotDesigned(e_, plate,
+                            i == 0 ? kFrontGivenBelowRules : kRearGivenBelowRules, given,
+                            given - leastMargin);
         if (i == 0) {
             front_ = cases;
             frontEntered_ = true;
