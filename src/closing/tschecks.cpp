@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "closing/steps.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -19,6 +22,10 @@ namespace {
 
 namespace mn = code::msgno;
 
+// Error: the fixed-tubesheet analysis of the design code asks a thicker plate than the one
+// built.
+constexpr std::int64_t kCodeTubesheetAboveBuilt = 3390;
+
 void postError(Engine& e, long part, std::int64_t number, float v1, float v2) {
     e.run.rc(rc::CurrentComponent) = static_cast<float>(part);
     PUTMSG(e, number, msg::Error, 0, 0, 0, v1, v2);
@@ -27,6 +34,30 @@ void postError(Engine& e, long part, std::int64_t number, float v1, float v2) {
 
 bool open(const Engine& e, long part) {
     return e.master.M(col::Material, part) > 0.f && !notDesignedComponent(e, part);
+}
+
+// Under the RUVOZ-rule codes a fixed unit's plate may be built to the other rules selected
+// (the TEMA plate under tubesheet rules 2), while the code's own fixed-tubesheet analysis asks
+// its own thickness, net of the allowances, of the same plate. A built plate thinner than
+// that net thickness fails the code's analysis whatever its allowances: it is not adequate and
+// no rating of it follows from the analysis (its raises are of the plate, not of a pressure),
+// so it is not rated (Error 3390 with the thickness asked and the plate built, rows N/D).
+// A built plate whose net part alone falls below it is not caught here.
+void codeThicknessAboveBuilt(Engine& e) {
+    const long designCode = toInt(e.master.M(cells::general::DesignCodeSpec));
+    if ((designCode != code::value(code::DesignCode::Ruvoz) &&
+         designCode != code::value(code::DesignCode::RuvozSecond)) ||
+        e.master.M(cells::general::ExchangerKind) !=
+            code::real(code::ExchangerKind::FixedTubesheets))
+        return;
+    for (long i = 0; i < 2; ++i) {
+        const long tsh = slot::FrontTubesheet + i;
+        const float asked =
+            e.master.M(cells::tubesheet::CodeThickness, slot::FrontTshValues + i);
+        const float built = e.master.M(col::Thickness, tsh);
+        if (open(e, tsh) && built > 0.f && asked > built)
+            postError(e, tsh, kCodeTubesheetAboveBuilt, asked, built);
+    }
 }
 
 }  // namespace
@@ -43,6 +74,7 @@ bool open(const Engine& e, long part) {
 // the tubesheet with the rows it would have, Error 3360 of another part with the worst value
 // and its allowable. Made before the steps that read the MAWP.
 void RateOnTubesheetChecks(Engine& e) {
+    codeThicknessAboveBuilt(e);
     const float shellP = e.run.rc(rc::ShellSideCombinedPressure);
     const float tubeP = e.run.rc(rc::TubeSideCombinedPressure);
     for (const TubesheetCheckFailure& f : e.uhx.failedChecks) {
