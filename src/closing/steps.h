@@ -16,6 +16,10 @@ void V_MASS2(Engine& e);
 // cases at the design pressures, while its MAWP rows lie at or above them, is not rated
 // (rows N/D); run before the steps that read the MAWP.
 void RateTubesheetsOnLoadCases(Engine& e);
+// RateOnTubesheetChecks: a tubesheet, shell, channel cylinder or tubes named by a check of a
+// U-tube or floating-head analysis that fails, while its MAWP rows lie at or above the design
+// pressures, is not rated (rows N/D); made by RateTubesheetsOnLoadCases, for every code.
+void RateOnTubesheetChecks(Engine& e);
 // PWHTCK: post-weld heat treatment requirement per component.
 void PWHTCK(Engine& e);
 // V_MNDTMP: minimum design metal temperature and impact-test exemptions.

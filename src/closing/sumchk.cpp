@@ -578,9 +578,13 @@ void SUMCHK(Engine& e) {
 }
 
 void RateTubesheetsOnLoadCases(Engine& e) {
-    // The scan's kinds are the summary's to post: this step keeps its own.
-    Summary::Kinds kinds{};
-    Summary(e, kinds).tubesheetRating();
+    // The fixed-tubesheet load cases of an ASME job. The scan's kinds are the summary's to
+    // post: this step keeps its own.
+    if (toInt(e.master.M(cells::general::DesignCodeSpec)) <= code::value(code::DesignCode::Asme)) {
+        Summary::Kinds kinds{};
+        Summary(e, kinds).tubesheetRating();
+    }
+    RateOnTubesheetChecks(e);
 }
 
 }  // namespace kalvo

@@ -643,7 +643,7 @@ class CalcSection {
     }
 
     Label closing() {  // E1 to E3
-        if (asmeCode()) s_.RateTubesheetsOnLoadCases(e_);
+        s_.RateTubesheetsOnLoadCases(e_);
         if (e_.master.M(cells::general::DesignCodeSpec) <= code::real(code::DesignCode::Asme)) s_.PWHTCK(e_);
         if (asmeCode()) s_.V_MNDTMP(e_);
         s_.TESTPR(e_);

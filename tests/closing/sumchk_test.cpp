@@ -9,6 +9,7 @@
 
 #include "closing/steps.h"
 #include "closing_bench.h"
+#include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/side.h"
 #include "core/cells/supports.h"
@@ -159,6 +160,60 @@ TEST(StressSummary, TubesheetNotRatedAtOrAboveAFailingCase) {
         EXPECT_EQ(designStoppedBy(b.e, slot::RearTubesheet),
                   c.notRated ? mn::TshFailsCheckAtDesign : 0);
         EXPECT_EQ(designStoppedBy(b.e, slot::FrontTubesheet), 0);
+    }
+}
+
+TEST(StressSummary, PartsNamedByAFailedUtubeOrFloatingCheck) {
+    struct Case {
+        long designCode;
+        float tubes, cylinder, frontShell, frontTube;
+        bool tubesOut, cylinderOut, tubesheetOut;
+        const char* why;
+    };
+    // Design pressures 150 (shell side) and 300 (tube side). The front tubesheet's analysis
+    // ends with the tubes buckling (-4304.6 against 3603.0) and the channel stress above its
+    // allowable (69845.7 against 68433.2): a part whose row is at or above its side's design
+    // pressure is not rated (N/D) with its Error, under every design code; a row below stands.
+    const Case cases[] = {
+        {1, 2501.2f, 410.f, 300.2f, 300.2f, true, true, true, "ASME: all rows above"},
+        {2, 300.f, 300.f, 150.f, 290.f, true, true, true, "RUVOZ rules: at the design pressures"},
+        {4, 290.f, 299.f, 140.f, 290.f, false, false, false, "EN: every row below: they stand"},
+        {3, 290.f, 400.f, 140.f, 310.f, false, true, true, "the tubes below, the others above"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::ClosingBench b;
+        b.M(cells::general::DesignCodeSpec) = static_cast<float>(c.designCode);
+        b.rc(rc::ShellSideCombinedPressure) = 150.f;
+        b.rc(rc::TubeSideCombinedPressure) = 300.f;
+        for (const long p : {slot::FrontTubesheet, slot::Tubes, slot::FrontHeadCylinder})
+            b.M(col::Material, p) = 1211.f;
+        const long tubeFront = static_cast<long>(code::fx::kTubeSideEntryFront);
+        b.e.mawp.at(mawp::Design, slot::FrontTubesheet) = c.frontShell;
+        b.e.mawp.at(mawp::Design, tubeFront) = c.frontTube;
+        b.e.mawp.at(mawp::Design, slot::Tubes) = c.tubes;
+        b.e.mawp.at(mawp::Design, slot::FrontHeadCylinder) = c.cylinder;
+        auto& f = b.e.uhx.failedChecks;
+        f.push_back({slot::Tubes, slot::FrontTubesheet, 363, 4304.6f, 3603.0f});
+        f.push_back({slot::FrontTubesheet, slot::FrontTubesheet, 363, 4304.6f, 3603.0f});
+        f.push_back({slot::FrontHeadCylinder, slot::FrontTubesheet, 526, 69845.7f, 68433.2f});
+        const auto posted =
+            test::postedMessages(b.results([&] { RateTubesheetsOnLoadCases(b.e); }));
+        std::vector<Want> want;
+        if (c.tubesOut)
+            want.push_back({mn::PartFailsCheckAtDesign, slot::Tubes, 4304.6f, 3603.0f, "Error"});
+        if (c.tubesheetOut)
+            want.push_back({mn::TshFailsCheckAtDesign, slot::FrontTubesheet, c.frontShell,
+                            c.frontTube, "Error"});
+        if (c.cylinderOut)
+            want.push_back({mn::PartFailsCheckAtDesign, slot::FrontHeadCylinder, 69845.7f,
+                            68433.2f, "Error"});
+        expectWarnings(posted, want);
+        EXPECT_EQ(designStoppedBy(b.e, slot::Tubes), c.tubesOut ? mn::PartFailsCheckAtDesign : 0);
+        EXPECT_EQ(designStoppedBy(b.e, slot::FrontHeadCylinder),
+                  c.cylinderOut ? mn::PartFailsCheckAtDesign : 0);
+        EXPECT_EQ(designStoppedBy(b.e, slot::FrontTubesheet),
+                  c.tubesheetOut ? mn::TshFailsCheckAtDesign : 0);
     }
 }
 

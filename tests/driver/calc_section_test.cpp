@@ -852,7 +852,7 @@ TEST(CalcSection, ConditionalSteps) {
         {"design code 2: joint efficiencies, no ASME steps",
          code(2.f),
          {{"V_JESET", 1},
-          {"RateTubesheetsOnLoadCases", 0},
+          {"RateTubesheetsOnLoadCases", 1},  // the U-tube and floating-head checks: every code
           {"PWHTCK", 0},
           {"V_MNDTMP", 0},
           {"SUMCHK", 0},

@@ -455,6 +455,11 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.joint.words(tshjoint::Friction), 0.f);
          EXPECT_EQ(t.aux.words(1), 0.f);
      }},
+    {"the failed checks of the U-tube and floating-head analyses",
+     [](Bench& r) {
+         r.e.uhx.failedChecks.push_back({slot::Tubes, slot::FrontTubesheet, 363, 9000.f, 7000.f});
+     },
+     [](Bench& r) { EXPECT_TRUE(r.e.uhx.failedChecks.empty()); }},
     {"fixed-tubesheet operating cases (ExpJointCaseCom)",
      [](Bench& r) {
          auto& x = r.e.expjoints.expJointCases;

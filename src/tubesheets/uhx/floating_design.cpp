@@ -37,6 +37,7 @@
 #include "run/numeric.h"
 #include "run/results.h"
 #include "tubesheets/joint/tjload.h"
+#include "tubesheets/uhx/failed_checks.h"
 #include "tubesheets/uhx/floating.h"
 #include "tubesheets/uhx/uhx.h"
 
@@ -492,30 +493,55 @@ void Design::keys() {
 }
 
 // The messages of a final thickness, case by case.
+// Each failure is also kept for the closing step's rating: the tubesheet for every check of
+// its analysis, the shell, the channel cylinder of the stationary tubesheet and the tubes for
+// the checks that name them.
 void Design::messages() {
+    namespace mn = code::msgno;
+    const auto fails = [&](long part, std::int64_t number, float value, float allowable) {
+        uhxchecks::note(e_, c(), part, number, value, allowable);
+        if (part != c()) uhxchecks::note(e_, c(), c(), number, value, allowable);
+    };
     const long cases = std::clamp(s_.loadCases, 0L, ld::kCases);
     for (long k = 1; k <= ld::kVariants; ++k)
         for (long n = 1; n <= cases; ++n) {
             const auto v = [&](long j) { return slice(j, k, n); };
-            if (v(ld::ShellStress) > v(ld::ShellCaseAllowable))
-                message(code::msgno::LoadCaseAboveSecond, msg::Warning);
+            if (v(ld::ShellStress) > v(ld::ShellCaseAllowable)) {
+                message(mn::LoadCaseAboveSecond, msg::Warning);
+                fails(stationary() ? slot::Shell : c(), mn::LoadCaseAboveSecond,
+                      v(ld::ShellStress), v(ld::ShellCaseAllowable));
+            }
             if ((stationary() || s_.floatingLetter == 'A') &&
-                v(ld::ChannelStress) > v(ld::ChannelCaseAllowable))
-                message(code::msgno::ChannelStressOver, msg::Warning, v(ld::ChannelStress),
+                v(ld::ChannelStress) > v(ld::ChannelCaseAllowable)) {
+                message(mn::ChannelStressOver, msg::Warning, v(ld::ChannelStress),
                         v(ld::ChannelCaseAllowable));
-            if (std::fabs(v(ld::BendingStress)) > v(ld::BendingAllowable) + s_.unitTolerance)
-                message(code::msgno::TshBendingOver, msg::Warning);
-            if (std::fabs(v(ld::ShearStress)) > v(ld::ShearAllowable))
-                message(code::msgno::TshShearOver, msg::Warning);
+                fails(stationary() ? slot::FrontHeadCylinder : c(), mn::ChannelStressOver,
+                      v(ld::ChannelStress), v(ld::ChannelCaseAllowable));
+            }
+            const float bending = std::fabs(v(ld::BendingStress));
+            if (bending > v(ld::BendingAllowable) + s_.unitTolerance) {
+                message(mn::TshBendingOver, msg::Warning);
+                fails(c(), mn::TshBendingOver, bending, v(ld::BendingAllowable));
+            }
+            const float shear = std::fabs(v(ld::ShearStress));
+            if (shear > v(ld::ShearAllowable)) {
+                message(mn::TshShearOver, msg::Warning);
+                fails(c(), mn::TshShearOver, shear, v(ld::ShearAllowable));
+            }
             if (i() != 1) continue;
             const float kept = rcw(rc::CurrentComponent);
             rcw(rc::CurrentComponent) = static_cast<float>(slot::Tubes);
             const float t1 = v(ld::TubeStress1), t2 = v(ld::TubeStress2);
             const float allow = v(ld::TubeCaseAllowable), comp = v(ld::BucklingAllowable);
-            if (std::fabs(t1) > allow || std::fabs(t2) > allow)
-                message(code::msgno::TubeAxialStressOver, msg::Warning);
-            if ((t1 < 0.f && -t1 > comp) || (t2 < 0.f && -t2 > comp))
-                message(code::msgno::TubeBucklingOver, msg::Warning);
+            if (std::fabs(t1) > allow || std::fabs(t2) > allow) {
+                message(mn::TubeAxialStressOver, msg::Warning);
+                fails(slot::Tubes, mn::TubeAxialStressOver,
+                      std::max(std::fabs(t1), std::fabs(t2)), allow);
+            }
+            if ((t1 < 0.f && -t1 > comp) || (t2 < 0.f && -t2 > comp)) {
+                message(mn::TubeBucklingOver, msg::Warning);
+                fails(slot::Tubes, mn::TubeBucklingOver, std::max(-t1, -t2), comp);
+            }
             rcw(rc::CurrentComponent) = kept;
         }
 }
@@ -678,6 +704,7 @@ void Design::newCondition() {
 }
 
 void Design::run(float passed) {
+    uhxchecks::drop(e_, c());
     d_ = FltTshDesign{};
     s_.reruns = s_.steps = 0;
     s_.stepped = false;

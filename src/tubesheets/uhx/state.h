@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "core/block.h"
 #include "core/tuberecord.h"
@@ -124,6 +125,18 @@ struct TshJointCom {
     }
 };
 
+// A check of a U-tube or floating-head tubesheet analysis that fails at the thickness the
+// analysis ends with, kept for the closing step that rates the part it names: the slot of
+// that part, the tubesheet whose analysis made it, the message the analysis posts, the worst
+// value met and its allowable (0 where the check carries none).
+struct TubesheetCheckFailure {
+    long part = 0;
+    long tubesheet = 0;
+    std::int64_t message = 0;
+    float worst = 0.f;
+    float allowable = 0.f;
+};
+
 struct UhxState {
     // The tube-to-tubesheet joint block that the tubesheet designs and the analyses share
     // (the per-tubesheet pairs, which the body-flange calculation fills too, are the
@@ -153,6 +166,10 @@ struct UhxState {
     KettleModelState kettle{};
     // The floating-head tubesheet analysis: its working state and blocks.
     FltTshBlocks floating{};
+    // The failed checks of the U-tube and floating-head analyses: every failure, one entry per
+    // tubesheet, part and message with its worst value (the message log keeps only the first
+    // postings); an analysis of a tubesheet first drops that tubesheet's entries.
+    std::vector<TubesheetCheckFailure> failedChecks;
 };
 
 }  // namespace kalvo

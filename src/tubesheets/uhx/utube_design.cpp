@@ -28,6 +28,7 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "run/results.h"
+#include "tubesheets/uhx/failed_checks.h"
 #include "tubesheets/uhx/uhx.h"
 #include "tubesheets/uhx/utube.h"
 
@@ -84,6 +85,7 @@ class Design {
     float step() const { return e_.run.rc(rc::LengthStep); }
     void statusLine(const std::string& text) { hostStatusLine(e_, kStatusLevel, text); }
     void post(std::int64_t number, std::int64_t kind, float v1 = 0.f, float v2 = 0.f);
+    void keepFailures();
     long cases() const { return s_.testRun ? kTestRunCases : kLoadCases; }
     bool counts(long n) const { return !s_.differential || n == kDiffCase; }
     // A thickness the plate of state s needs, as the corroded plate it stands for: the new
@@ -773,6 +775,7 @@ void Design::finalStage() {
         }
         if (s_.tshFailure) post(mn::TshBendingOver, msg::Warning);
         if (s_.shearFailure) post(mn::TshShearOver, msg::Warning);
+        keepFailures();
         auto largest = [&](long first, long last) {
             float w = e_.uhx.caseArrays(uhxcase::flangeLoadWord(first, 1));
             for (long n = first + 1; n <= last; ++n)
@@ -791,7 +794,51 @@ void Design::finalStage() {
         post(code::msgno::ThicknessMargin, msg::Warning, s_.h, s_.hControl);
 }
 
+// The failures of the final thickness, kept for the closing step's rating: the tubesheet for
+// every check, the shell and the channel cylinder for their junction stresses (the largest
+// failing stress of the cases, against SPS where it is above it, else against 1.5 S).
+void Design::keepFailures() {
+    if (s_.testRun) return;
+    namespace mn = code::msgno;
+    const auto fails = [&](long part, std::int64_t number, float value, float allowable) {
+        uhxchecks::note(e_, slot::FrontTubesheet, part, number, value, allowable);
+        if (part != slot::FrontTubesheet)
+            uhxchecks::note(e_, slot::FrontTubesheet, slot::FrontTubesheet, number, value,
+                            allowable);
+    };
+    const auto largest = [&](const auto& flags, long word) {
+        float v = 0.f;
+        for (long s = 1; s <= ut::kStates; ++s)
+            for (long n = 1; n <= cases(); ++n)
+                if (flags[entry(s, n)] == 1) v = std::max(v, C(word, s, n));
+        return v;
+    };
+    const auto junction = [&](long part, float high, long allow15, long sps) {
+        const float allowable = high > W(sps) ? W(sps) : W(allow15);
+        fails(part, high > W(sps) ? mn::LoadCaseAboveLimit : mn::LoadCaseAboveSecond, high,
+              allowable);
+    };
+    if (s_.shellFailure)
+        junction(slot::Shell, std::max(s_.shellSigmaMax, largest(s_.shellFail, ut::SigmaS)),
+                 ut::ShellAllow15, ut::ShellSps);
+    if (s_.channelFailure)
+        junction(slot::FrontHeadCylinder,
+                 std::max({s_.channelSigmaMax, s_.channelSigmaCreep,
+                           largest(s_.channelFail, ut::SigmaC)}),
+                 ut::ChanAllow15, ut::ChanSps);
+    if (s_.tshFailure)
+        fails(slot::FrontTubesheet, mn::TshBendingOver, largest(s_.tshFail, ut::SigmaTs),
+              W(ut::TsBendAllow));
+    if (s_.shearFailure) {
+        float asked = 0.f;
+        for (long s = 1; s <= ut::kStates; ++s)
+            for (long n = 1; n <= cases(); ++n) asked = std::max(asked, C(ut::HReqShear, s, n));
+        fails(slot::FrontTubesheet, mn::TshShearOver, asked, s_.h);
+    }
+}
+
 UTubeEnd Design::run() {
+    if (!s_.testRun) uhxchecks::drop(e_, slot::FrontTubesheet);
     // The state of the iteration starts afresh in every call.
     s_.tshFail = s_.shellFail = s_.channelFail = {};
     s_.shellReduced = s_.channelReduced = s_.shellRerun = s_.channelRerun = false;
