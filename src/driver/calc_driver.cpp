@@ -49,6 +49,7 @@
 #include "run/handover.h"
 #include "run/messages.h"
 #include "run/numeric.h"
+#include "tubesheets/tema/steps.h"
 
 namespace kalvo {
 
@@ -389,15 +390,19 @@ class CalcSection {
         return Label::Nozzles;
     }
 
-    enum class Feedback { None, ShellDemand, TubesheetFlag, Diameter };
+    enum class Feedback { None, ShellDemand, PlatesAgain, Diameter };
+
+    // Input 147 as the design reads it: 1 once the tubesheet results asked for the plate to
+    // be raised (the job's own input keeps its value).
+    float feedbackOption() { return e_.tubesheets.feedback.option(in(in::TubesheetShellFeedback)); }
 
     Feedback tubesheetFeedback() {
-        const float option = in(in::TubesheetShellFeedback);
+        const float option = feedbackOption();
         if (option == static_cast<float>(code::kTubesheetFeedbackShell) ||
             option == static_cast<float>(code::kTubesheetFeedbackAll)) {
             const float demand = e_.master.M(cells::cylinder::ShellDemand);
             if (demand > 0.f && demand > st_.shellDemandHigh) return Feedback::ShellDemand;
-            if (st_.tubesheetFeedback == 1) return Feedback::TubesheetFlag;
+            if (st_.tubesheetFeedback == 1) return Feedback::PlatesAgain;
         }
         const float diameter = e_.master.M(cells::cylinder::TshDiameterDemand);
         if (in(in::TubesheetExtension) == 1.f && diameter > 0.f && !(in(in::FrontTshOD) > 0.f) &&
@@ -419,26 +424,30 @@ class CalcSection {
                 clearUnless(cells::expjoint::ExpJointCell119, in(in::ExpJointValue1399) > 0.f);
                 clearUnless(cells::expjoint::ExpJointCell120, in(in::ExpJointValue1400) > 0.f);
                 break;
-            case Feedback::TubesheetFlag: {
-                clearUnless(cells::tubesheet::FrontTshThickness, e_.master.M(cells::tubesheet::FrontTshThkFixed) > 0.f);
-                clearUnless(cells::tubesheet::RearTshThickness, e_.master.M(cells::tubesheet::RearTshThkFixed) > 0.f);
-                if (e_.input.given(in::TubesheetShellFeedback) == 0.f)
-                    in(in::TubesheetShellFeedback) =
-                        static_cast<float>(code::kTubesheetFeedbackOff);
-                const float rearType = e_.master.M(cells::cylinder::RearHeadType);
-                if (rearType >= static_cast<float>(code::kFirstTubeFollowingRearType) &&
-                    rearType <= static_cast<float>(code::kLastTubeFollowingRearType)) {
-                    clearUnless(cells::bundle::TubeCount, in(in::TubeCount) > 0.f);
-                    clearUnless(cells::bundle::OuterTubeLimit, in(in::OuterTubeLimit) > 0.f);
-                    e_.master.M(cells::flange::BodyFlange22Material) = 0.f;
-                }
+            case Feedback::PlatesAgain:
+                platesAgain();
                 break;
-            }
             case Feedback::Diameter:
                 e_.master.M(cells::tubesheet::FrontTshOD) = e_.master.M(cells::cylinder::TshDiameterDemand);
                 break;
             case Feedback::None:
                 break;
+        }
+    }
+
+    // The tubesheet drivers thickened a head cylinder or a plate: the plates not fixed are
+    // cleared for the heads, bundle and tubesheets to run again from the front head. With input
+    // 147 not given, the design raises the plate from here on.
+    void platesAgain() {
+        clearUnless(cells::tubesheet::FrontTshThickness, e_.master.M(cells::tubesheet::FrontTshThkFixed) > 0.f);
+        clearUnless(cells::tubesheet::RearTshThickness, e_.master.M(cells::tubesheet::RearTshThkFixed) > 0.f);
+        if (e_.input.given(in::TubesheetShellFeedback) == 0.f) raisePlate(e_);
+        const float rearType = e_.master.M(cells::cylinder::RearHeadType);
+        if (rearType >= static_cast<float>(code::kFirstTubeFollowingRearType) &&
+            rearType <= static_cast<float>(code::kLastTubeFollowingRearType)) {
+            clearUnless(cells::bundle::TubeCount, in(in::TubeCount) > 0.f);
+            clearUnless(cells::bundle::OuterTubeLimit, in(in::OuterTubeLimit) > 0.f);
+            e_.master.M(cells::flange::BodyFlange22Material) = 0.f;
         }
     }
 
@@ -449,7 +458,7 @@ class CalcSection {
             const float v = e_.master.M(cell);
             if (v > 0.f && v > band) note(code::msgno::TubesheetExceeds, component, v);
         }
-        if (in(in::TubesheetShellFeedback) == static_cast<float>(code::kTubesheetFeedbackShell) &&
+        if (feedbackOption() == static_cast<float>(code::kTubesheetFeedbackShell) &&
             e_.master.M(cells::cylinder::ShellDemand) > e_.master.M(cells::cylinder::ShellThickness))
             note(code::msgno::TubesheetExceeds, slot::FrontTubesheet, e_.master.M(cells::cylinder::ShellDemand));
         for (auto [value, limit, component] :

@@ -375,8 +375,8 @@ const LoopCase kLoops[] = {
          s.steps.V_TUBSHT = [](Engine&, std::int64_t& flag) { flag = 1; };
      },
      {{"V_FRHEAD", 21}, {"V_REHEAD", 21}, {"V_TUBSHT", 21}, {"V_OVRDIM", 1}}},
-    {"the flag with the option not given: the section sets it to 1, one return",
-     "input 147 = 1 once its given-flag is 0",
+    {"the flag with the option not given: the design reads it as 1 after one return",
+     "the plate is raised once input 147's given-flag is 0",
      [](Section& s) {
          s.in(in::TubesheetShellFeedback) = static_cast<float>(code::kTubesheetFeedbackAll);
          s.steps.V_TUBSHT = [](Engine&, std::int64_t& flag) { flag = 1; };
@@ -508,7 +508,9 @@ TEST(CalcSection, TubesheetFeedbackClearsTheCellsTheLoopWorksOutAgain) {
         EXPECT_EQ(s.M(cells::bundle::TubeCount), 300.f);
         EXPECT_EQ(s.M(cells::bundle::OuterTubeLimit), 0.f);
         EXPECT_EQ(s.M(cells::flange::BodyFlange22Material), 0.f);
-        EXPECT_EQ(s.in(in::TubesheetShellFeedback), 1.f) << "not given: switched to 1";
+        EXPECT_TRUE(s.e.tubesheets.feedback.raisePlate) << "not given: the plate is raised";
+        EXPECT_EQ(s.e.tubesheets.feedback.option(s.in(in::TubesheetShellFeedback)), 1.f);
+        EXPECT_EQ(s.in(in::TubesheetShellFeedback), 1.f) << "read by the set-ups below";
     }
 }
 

@@ -475,23 +475,23 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(x.strain(1), 0.f);
          EXPECT_EQ(x.pd(ExpJointCaseCom::at(2, 3, 2)), 0.f);
      }},
-    {"tubesheet step: report words, load-case tables, working values",
+    {"tubesheet step: report words, load-case tables, feedback, reduced-edge check",
      [](Bench& r) {
          auto& t = r.e.tubesheets;
          t.report.words(20) = 0.44f;
          t.loadCases.values(1) = 5.f;
          t.loadCases.limit = 2.f;
-         t.step.tema = {1.2f, 1.2f};
-         t.step.edgeSeen = true;
-         t.step.edgeLast = {1.f, 1.f};
+         t.feedback.raisePlate = true;
+         t.edge.seen = true;
+         t.edge.last = {1.f, 1.f};
      },
      [](Bench& r) {
          const auto& t = r.e.tubesheets;
          EXPECT_EQ(t.report.words(20), 0.f);
          EXPECT_EQ(t.loadCases.values(1), 0.f);
          EXPECT_EQ(t.loadCases.limit, 0.f);
-         EXPECT_EQ(t.step.tema[0], 0.f);
-         EXPECT_FALSE(t.step.edgeSeen) << "the reduced-edge check starts afresh";
+         EXPECT_FALSE(t.feedback.raisePlate) << "the job's own input 147 holds again";
+         EXPECT_FALSE(t.edge.seen) << "the reduced-edge check starts afresh";
      }},
     {"materials MatProp",
      [](Bench& r) {

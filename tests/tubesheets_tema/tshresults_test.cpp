@@ -269,13 +269,44 @@ TEST_F(TshRun, LoadCaseSwitchOnceThenWarning) {
     lc.values(tshcases::entry(1, 1, 1, 1)) = 5.f;
     lc.values(tshcases::entry(2, 2, 13, 2)) = 1.f;  // below the limit, above its reference
     lc.reference(tshcases::entry(2, 2, 13, 2)) = 0.5f;
+    in(in::TubesheetShellFeedback) = 2.f;  // the user's band option
     step(fakes(1.2f, 1.0f));
-    EXPECT_FLOAT_EQ(in(in::TubesheetShellFeedback), 1.f);
-    EXPECT_EQ(calls.fx, 2);  // one switch back to the repeat point
+    EXPECT_FLOAT_EQ(in(in::TubesheetShellFeedback), 1.f) << "read by the UHX set-ups";
+    EXPECT_TRUE(e().tubesheets.feedback.raisePlate);
+    EXPECT_EQ(calls.fx, 2);  // the pass the load cases asked for, then no more
     EXPECT_TRUE(posted(mn::LoadCaseAboveLimit, 1));
     EXPECT_TRUE(posted(mn::LoadCaseAboveSecond, 1));
     EXPECT_FLOAT_EQ(lc.limitExceeded, 1.f);
     EXPECT_FLOAT_EQ(M(4, 11), 1.5625f);  // designed again after the switch
+}
+
+// The thickness-margin check of the closing records (Warning 785) runs when the design
+// raises the plate: after the load cases asked for it, or when the user's input 147 is 1.
+// F = 1.0 (the largest analysis thickness) < 0.9 x 1.5625 = 1.406.
+TEST_F(TshRun, ThicknessMarginFollowsTheRaisedPlate) {
+    struct Case {
+        float excess, input147;
+        bool margin, raised;
+        const char* why;
+    };
+    const Case cases[] = {
+        {5.f, 0.f, true, true, "the load cases asked for fresh plates"},
+        {0.f, 0.f, false, false, "no value above the limit, option 0"},
+        {0.f, 1.f, true, false, "the user's own option 1"},
+        {0.f, 2.f, false, false, "the user's band option"},
+    };
+    for (const Case& c : cases) {
+        baseUnit();
+        auto& lc = e().tubesheets.loadCases;
+        lc.limit = 2.f;
+        lc.values(tshcases::entry(1, 1, 1, 1)) = c.excess;
+        lc.thickness1(1) = 1.f;
+        in(in::TubesheetShellFeedback) = c.input147;
+        step(fakes(1.2f, 1.0f));
+        EXPECT_EQ(posted(mn::ThicknessMargin), c.margin) << c.why;
+        EXPECT_EQ(e().tubesheets.feedback.raisePlate, c.raised) << c.why;
+        EXPECT_FLOAT_EQ(in(in::TubesheetShellFeedback), c.raised ? 1.f : c.input147) << c.why;
+    }
 }
 
 TEST_F(TshRun, RepeatsAreCapped) {

@@ -160,9 +160,8 @@ TEST_F(TshRun, ShellSideAllowanceOfInputGivenAsZero) {
 TEST_F(TshRun, RearAllowancesOfABundleWithoutRearMaterialAreZero) {
     baseUnit();
     e().master.M(cells::general::ExchangerKind) = 2.f;
+    step(fakes(1.2f, 1.0f));  // an earlier call with a rear tubesheet
     M(col::Material, slot::RearTubesheet) = 0.f;
-    e().tubesheets.step.shellAllow[1] = 9.f;  // a value of an earlier call
-    e().tubesheets.step.tubeCorr[1] = 9.f;
     float rearShell = -1.f;
     TshDrivers d = fakes(1.2f, 1.0f);
     d.V_STSTMA = [&](Engine&, float, float, float, float, float rs, float, float&, float&, float&,
@@ -247,9 +246,9 @@ TEST_F(TshRun, TsadjdSources) {
 }
 
 TEST_F(TshRun, ReducedEdgeCheckIsRunState) {
+    tsh::StepState st;
     auto setUp = [&] {
         baseUnit();
-        auto& st = e().tubesheets.step;
         st.land = {0.25f, 0.f};
         st.edgeD = {0.5f, 0.f};
         M(4, 11) = 1.f;  // 1 - 0 - 0.5 = 0.5 below min(0.75, 0.625)
@@ -257,15 +256,17 @@ TEST_F(TshRun, ReducedEdgeCheckIsRunState) {
         M(3, 31) = 42.f;
     };
     setUp();
-    tsh::reducedEdge(e());
-    EXPECT_TRUE(e().tubesheets.step.repeat);
+    tsh::reducedEdge(e(), st);
+    EXPECT_TRUE(st.repeat);
     EXPECT_FLOAT_EQ(M(18, 49), 42.f);
-    e().tubesheets.step.repeat = false;
-    tsh::reducedEdge(e());  // the same thicknesses: no repeat
-    EXPECT_FALSE(e().tubesheets.step.repeat);
+    st = tsh::StepState{};  // a later call of the same run
+    st.land = {0.25f, 0.f};
+    st.edgeD = {0.5f, 0.f};
+    tsh::reducedEdge(e(), st);  // the same thicknesses: no repeat
+    EXPECT_FALSE(st.repeat);
     setUp();  // a new job with the same thicknesses checks again
-    tsh::reducedEdge(e());
-    EXPECT_TRUE(e().tubesheets.step.repeat);
+    tsh::reducedEdge(e(), st);
+    EXPECT_TRUE(st.repeat);
 }
 
 // A U-tube unit (rear head U) whose channel flange 17 is bolted to the tubesheet, selector 1,

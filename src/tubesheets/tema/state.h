@@ -43,38 +43,22 @@ struct TshLoadCases {
     float limitExceeded = 0.f;  // set to 1 when a value is over the limit
 };
 
-// Working values of the tubesheet step, per tubesheet (index 0 front, 1 rear).
-struct TshStepState {
-    std::array<float, 2> shellAllow{};   // s: shell-side allowance
-    std::array<float, 2> tubeCorr{};     // c: tube-side corrosion
-    std::array<float, 2> tubeAllow{};    // a: tube-side allowance
-    std::array<float, 2> grooveMax{};    // g: the larger of tube-side corrosion and groove
-    std::array<float, 2> excess{};       // x: excess groove
-    std::array<float, 2> givenNet{};     // given net thickness handed to the drivers
-    std::array<float, 2> tema{};         // T: TEMA thickness of the driver
-    std::array<float, 2> code{};         // code thickness of the driver
-    std::array<float, 2> ruvoz{};        // RUVOZ-rule thickness
-    std::array<float, 2> rounded{};      // TEMA thickness with allowances, rounded
-    std::array<float, 2> netRequired{};  // N
-    std::array<float, 2> temaTotal{};    // A: TEMA thickness with its allowances
-    std::array<float, 2> thk{};          // t: the thickness before rounding
-    std::array<bool, 2> netOnly{};       // t is the net thickness alone (the code thickness
-                                         //   of the driver holds the allowances)
-    std::array<float, 2> edgeD{};        // D of the joint-length rule
-    std::array<float, 2> shortfall{};    // joint-length shortfall
-    std::array<float, 2> land{};         // land allowance
-    std::array<float, 2> cladReplaced{};  // tube-side corrosion the cladding took the place of
-    std::array<bool, 2> fixed{};         // thickness fixed by a check-only value
-    std::array<bool, 2> raisedJoint{};   // raised for the joint length in this call
-    bool equalised = false;
-    bool analysisMinRaised = false;  // raised to the analysis minimum in this pass
-    bool analysisMinFixed = false;
-    bool switchUsed = false;  // the load-case switch went back once
-    bool doubleTsh = false;
-    bool repeat = false;
-    // Thicknesses the reduced-edge check saw last (within the run).
-    bool edgeSeen = false;
-    std::array<float, 2> edgeLast{};
+// What the tubesheet results ask of the rest of the run's design. The job's input 147 (the
+// tubesheet feedback option, the UHX band option) is never written by the engine: the design
+// reads it through option().
+struct TshFeedback {
+    static constexpr float kRaisePlate = 1.f;  // option 1: raise the tubesheet thickness
+    // The plate is raised from now on: the fixed load cases found a value above its limit in an
+    // unfixed unit, or the heads ran again for the tubesheets with input 147 not given.
+    bool raisePlate = false;
+    // Input 147 as the design reads it.
+    float option(float input147) const { return raisePlate ? kRaisePlate : input147; }
+};
+
+// The thicknesses the reduced-edge check of the tubesheet step saw last (within the run).
+struct TshEdgeSeen {
+    bool seen = false;
+    std::array<float, 2> last{};
 };
 
 // Working values of the TEMA removable-bundle tubesheet design, set again by every call.
@@ -178,7 +162,8 @@ struct TubesheetState {
     TshRptCom report;
     TshAuxCom aux;
     TshLoadCases loadCases;
-    TshStepState step;
+    TshFeedback feedback;
+    TshEdgeSeen edge;
     TshStatState stat;
     // The plate of the front and rear tubesheet the step formed last.
     std::array<TubesheetPlate, 2> plates{};

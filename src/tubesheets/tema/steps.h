@@ -13,8 +13,15 @@ struct Engine;
 // V_TUBSHT: the tubesheet methods for the exchanger kind and design codes. `feedback` is
 // set to 1 when the result asks for the heads to run again; the cells the driver tests
 // after it are the expansion joint request, the shell and tubesheet diameter demands, the
-// band demands and the fixed-thickness flags of the tubesheets (core/master.h).
+// band demands and the fixed-thickness flags of the tubesheets (core/master.h). A load case
+// that asked for fresh plates leaves the plate raised (raisePlate).
 void V_TUBSHT(Engine& e, std::int64_t& feedback);
+
+// From here on the run's design raises the plate (option 1 of input 147, "raise the
+// tubesheet thickness"): the tubesheet state's feedback records it, and input 147 is set to 1
+// as well, since the UHX set-ups and the cylinder assignment, below the tubesheet area, read
+// the option from the input alone.
+void raisePlate(Engine& e);
 
 // Fixed-tubesheet design driver: front given net thickness, front shell-side allowance,
 // front tube-side corrosion, rear given net thickness; out: front and rear TEMA thickness,

@@ -49,7 +49,6 @@ constexpr float kZCap = 2.5f;
 constexpr float kSpanShare = 0.5f;
 constexpr float kMarginShare = 0.9f;
 constexpr float kClass4 = 4.f;
-constexpr float kNoteLoadCases = 1.f;  // input 147 after the load-case switch
 constexpr float kCladdingAddsToPlate = 2.f;  // input 1118: the cladding lies on the plate
 
 long tsSlot(int i) {
@@ -63,6 +62,10 @@ float rc(const Engine& e, long w) {
 }
 float& in(Engine& e, long id) {
     return e.input.cell(id);
+}
+// Input 147 as the design reads it (1 once the plate is raised).
+float feedbackOption(Engine& e) {
+    return e.tubesheets.feedback.option(in(e, in::TubesheetShellFeedback));
 }
 bool hasMaterial(const Engine& e, long s) {
     return e.master.M(col::Material, s) > 0.f;
@@ -105,8 +108,7 @@ float land(Engine& e, long flange, long landInput, bool labelFirst) {
 }
 
 // The rule's result for tubesheet i as the step left it.
-PlateRule plateRule(const Engine& e, int i) {
-    const TshStepState& st = e.tubesheets.step;
+PlateRule plateRule(const Engine& e, const StepState& st, int i) {
     const MasterArray& m = e.master;
     const auto k = static_cast<std::size_t>(i);
     PlateRule r;
@@ -119,21 +121,20 @@ PlateRule plateRule(const Engine& e, int i) {
     return r;
 }
 
-PlateCladding plateCladding(const Engine& e, int i) {
+PlateCladding plateCladding(const Engine& e, const StepState& st, int i) {
     const MasterArray& m = e.master;
     PlateCladding c;
     c.thickness = m.M(col::Thickness, perSlot(i));
     c.factor = m.M(i == 0 ? ts::FrontCladFactor : ts::RearCladFactor);
     c.addsToPlate = e.input.cell(in::CladdingRecordMode) == kCladdingAddsToPlate;
-    c.corrosionReplaced = e.tubesheets.step.cladReplaced[static_cast<std::size_t>(i)];
+    c.corrosionReplaced = st.cladReplaced[static_cast<std::size_t>(i)];
     return c;
 }
 
 }  // namespace
 
-void thickness(Engine& e, const Selectors& s, int i) {
+void thickness(Engine& e, const Selectors& s, StepState& st, int i) {
     MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
     const long t = tsSlot(i), per = perSlot(i);
     setComponent(e, t);
     const float T = st.tema[i];
@@ -197,9 +198,8 @@ void thickness(Engine& e, const Selectors& s, int i) {
     st.thk[i] = thk;
 }
 
-void jointLength(Engine& e, const Selectors& s, int i) {
+void jointLength(Engine& e, const Selectors& s, StepState& st, int i) {
     MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
     const long t = tsSlot(i), per = perSlot(i);
     setComponent(e, t);
     const float a = st.tubeAllow[i], sa = st.shellAllow[i], N = st.netRequired[i];
@@ -254,9 +254,8 @@ void jointLength(Engine& e, const Selectors& s, int i) {
     }
 }
 
-void equalise(Engine& e) {
+void equalise(Engine& e, StepState& st) {
     MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
     float& front = m.M(col::Thickness, slot::FrontTubesheet);
     float& rear = m.M(col::Thickness, slot::RearTubesheet);
     float& frontFixed = m.M(ts::FrontTshThkFixed);
@@ -280,9 +279,8 @@ void equalise(Engine& e) {
     }
 }
 
-void equalThickness(Engine& e, const Selectors& s) {
+void equalThickness(Engine& e, const Selectors& s, StepState& st) {
     MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
     if (!isFixedUnit(s)) return;
     float& front = m.M(col::Thickness, slot::FrontTubesheet);
     float& rear = m.M(col::Thickness, slot::RearTubesheet);
@@ -301,9 +299,8 @@ void equalThickness(Engine& e, const Selectors& s) {
     }
 }
 
-void fixAnalysisMinimum(Engine& e, const Selectors& s) {
+void fixAnalysisMinimum(Engine& e, const Selectors& s, StepState& st) {
     MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
     if (!isFixedUnit(s) || st.analysisMinFixed || !st.analysisMinRaised) return;
     if (m.M(ts::FrontTshThkFixed) > 0.f || m.M(ts::RearTshThkFixed) > 0.f) return;
     m.M(ts::FrontTshThkFixed) = m.M(col::Thickness, slot::FrontTubesheet);
@@ -312,9 +309,8 @@ void fixAnalysisMinimum(Engine& e, const Selectors& s) {
     st.repeat = true;
 }
 
-void untubedRegion(Engine& e, const Selectors& s) {
+void untubedRegion(Engine& e, const Selectors& s, StepState& st) {
     MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
     auto& w = e.tubesheets.report.words;
     const TshPairs& pairs = e.tshPairs;
 
@@ -437,9 +433,8 @@ void untubedRegion(Engine& e, const Selectors& s) {
     }
 }
 
-void jointTypeMinimum(Engine& e, const Selectors& s) {
+void jointTypeMinimum(Engine& e, const Selectors& s, StepState& st) {
     MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
     const float jt = m.M(cells::bundle::TubeJointType);
     const long j = (jt >= 0.f && jt < 100.f) ? static_cast<long>(jt) : 0;
     const float step20 = rc(e, rc::QuarterInch), step2 = rc(e, rc::StandardClearance);
@@ -464,16 +459,16 @@ void jointTypeMinimum(Engine& e, const Selectors& s) {
     }
 }
 
-void reducedEdge(Engine& e) {
+void reducedEdge(Engine& e, StepState& st) {
     MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
+    TshEdgeSeen& seen = e.tubesheets.edge;
     if (!(st.land[0] > 0.f || st.land[1] > 0.f)) return;
     if (!hasMaterial(e, slot::RearTubesheet)) m.M(col::Thickness, slot::RearTubesheet) = 0.f;
     const float front = m.M(col::Thickness, slot::FrontTubesheet);
     const float rear = m.M(col::Thickness, slot::RearTubesheet);
-    if (st.edgeSeen && front == st.edgeLast[0] && rear == st.edgeLast[1]) return;
-    st.edgeSeen = true;
-    st.edgeLast = {front, rear};
+    if (seen.seen && front == seen.last[0] && rear == seen.last[1]) return;
+    seen.seen = true;
+    seen.last = {front, rear};
     const float margin = usUnits(e) ? kEdgeMarginIn : kEdgeMarginMm;
     auto edge = [&](int i, float thk, MasterCell joined) {
         const float left = thk - m.M(ts::ShellSideRecess, tsSlot(i)) - st.edgeD[i];
@@ -488,9 +483,7 @@ void reducedEdge(Engine& e) {
     if (hasMaterial(e, slot::RearTubesheet)) edge(1, rear, ts::RearTshJoinedDiameter);
 }
 
-bool loadCases(Engine& e) {
-    MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
+bool loadCases(Engine& e, StepState& st) {
     TshLoadCases& lc = e.tubesheets.loadCases;
     using namespace tshcases;
     for (long q = 1; q <= kQuantities; ++q)
@@ -501,10 +494,6 @@ bool loadCases(Engine& e) {
                     const float X = lc.values(k), L = lc.limit;
                     if (X > L) {
                         if (!st.fixed[0] && !st.switchUsed) {
-                            m.M(ts::FrontTshThkFixed) = m.M(ts::RearTshThkFixed) = 0.f;
-                            m.M(col::Thickness, slot::FrontTubesheet) = 0.f;
-                            m.M(col::Thickness, slot::RearTubesheet) = 0.f;
-                            in(e, in::TubesheetShellFeedback) = kNoteLoadCases;
                             st.switchUsed = true;
                             return true;
                         }
@@ -519,14 +508,14 @@ bool loadCases(Engine& e) {
     return false;
 }
 
-void closingRecords(Engine& e, const Selectors& s) {
+void closingRecords(Engine& e, const Selectors& s, const StepState& st) {
     MasterArray& m = e.master;
     const TshLoadCases& lc = e.tubesheets.loadCases;
     const float front = m.M(col::Thickness, slot::FrontTubesheet);
     const float rear = m.M(col::Thickness, slot::RearTubesheet);
 
     // Thickness margin against the analysis thicknesses.
-    if (isFixedUnit(s) && in(e, in::TubesheetShellFeedback) == kNoteLoadCases &&
+    if (isFixedUnit(s) && feedbackOption(e) == TshFeedback::kRaisePlate &&
         !(m.M(ts::FrontTshThkFixed) > 0.f) && !(m.M(ts::RearTshThkFixed) > 0.f)) {
         float F = 0.f;
         for (long k = 1; k <= tshcases::kEntries; ++k)
@@ -551,7 +540,7 @@ void closingRecords(Engine& e, const Selectors& s) {
     for (int i = 0; i < 2; ++i) {
         const long t = tsSlot(i), per = perSlot(i);
         const TubesheetPlate& p = e.tubesheets.plates[static_cast<std::size_t>(i)] =
-            formPlate(plateRule(e, i), plateCladding(e, i), rc(e, rc::LengthStep));
+            formPlate(plateRule(e, st, i), plateCladding(e, st, i), rc(e, rc::LengthStep));
         m.M(ts::BaseThickness, per) = p.base;
         if (p.clad()) m.M(ts::CladCredit, per) = p.cladCredit;
         m.M(ts::TotalThickness, per) = p.total;

@@ -220,9 +220,8 @@ void rearDiameter(Engine& e, const Selectors& s) {
 }
 
 // Pass-partition groove and cladding of one tubesheet (front i = 0, rear i = 1).
-void grooveAndCladding(Engine& e, const Selectors& s, int i) {
+void grooveAndCladding(Engine& e, const Selectors& s, StepState& st, int i) {
     MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
     const long t = tsSlot(i), per = perSlot(i);
     const long depthId = i == 0 ? in::FrontTshGrooveDepth : in::RearTshGrooveDepth;
     const long depth2Id = i == 0 ? in::FrontTshGrooveDepth2 : in::RearTshGrooveDepth2;
@@ -326,9 +325,8 @@ void setComponent(Engine& e, long component) {
     e.run.rc(rc::CurrentComponent) = static_cast<float>(component);
 }
 
-void prepare(Engine& e, const Selectors& s) {
+void prepare(Engine& e, const Selectors& s, StepState& st) {
     MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
     const float demand = m.M(cyl::TshDiameterDemand);
     if (!(m.M(col::OD, slot::FrontTubesheet) > 0.f) || demand > 0.f) frontDiameter(e, s);
     if (!(m.M(col::OD, slot::RearTubesheet) > 0.f) || demand > 0.f) rearDiameter(e, s);
@@ -352,9 +350,9 @@ void prepare(Engine& e, const Selectors& s) {
     }
     for (int i = 0; i < 2; ++i) st.tubeAllow[i] = st.tubeCorr[i];
 
-    grooveAndCladding(e, s, 0);
+    grooveAndCladding(e, s, st, 0);
     if (hasMaterial(e, slot::RearTubesheet)) {
-        grooveAndCladding(e, s, 1);
+        grooveAndCladding(e, s, st, 1);
     } else {
         st.grooveMax[1] = st.tubeAllow[1];
         st.excess[1] = 0.f;
@@ -672,10 +670,9 @@ namespace {
 enum class Methods { Done, ReturnNow, NoBundle };
 
 // Method choice and drivers.
-Methods runMethods(Engine& e, const tsh::Selectors& s, std::int64_t& feedback,
-                   const TshDrivers& d) {
+Methods runMethods(Engine& e, const tsh::Selectors& s, tsh::StepState& st,
+                   std::int64_t& feedback, const TshDrivers& d) {
     MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
     namespace ts = cells::tubesheet;
     const long ruvoz = static_cast<long>(code::DesignCode::Ruvoz);
     const long en = static_cast<long>(code::DesignCode::En13445);
@@ -748,71 +745,99 @@ Methods runMethods(Engine& e, const tsh::Selectors& s, std::int64_t& feedback,
     return Methods::Done;
 }
 
-}  // namespace
+// What one pass of the tubesheet rules asks of the next.
+enum class PassAsks {
+    Nothing,      // the plates stand: the closing records follow
+    Again,        // a check raised or fixed a plate: the rules run again on it
+    FreshPlates,  // a fixed load case above its limit: the plates are designed afresh, raised
+    Stop,         // the design asks for an expansion joint the input lacks: the call ends
+};
 
-void tubesheetStep(Engine& e, std::int64_t& feedback, const TshDrivers& d) {
-    MasterArray& m = e.master;
-    TshStepState& st = e.tubesheets.step;
-    namespace ts = cells::tubesheet;
-    const tsh::Selectors s = tsh::selectors(e);
-
-    // Entry resets. The TEMA, RUVOZ-rule and rounded values are cleared as well, so that
-    // no driver value of an earlier call reaches this one.
-    st.raisedJoint = {false, false};
-    st.equalised = st.analysisMinRaised = st.analysisMinFixed = st.switchUsed = false;
-    st.repeat = false;
-    st.shortfall = {0.f, 0.f};
-    st.land = {0.f, 0.f};
-    st.cladReplaced = {0.f, 0.f};
-    st.edgeD = {0.f, 0.f};
-    st.tema = st.ruvoz = st.rounded = st.code = st.givenNet = {0.f, 0.f};
-    st.netRequired = st.temaTotal = st.thk = {0.f, 0.f};
+// The working values at the entry of a call: nothing of an earlier call reaches this one.
+tsh::StepState entryState(const Engine& e) {
+    const MasterArray& m = e.master;
+    tsh::StepState st;
     const float dbl = m.M(cells::general::DoubleTubesheetType);
     st.doubleTsh = dbl >= 2.f && dbl <= 4.f;
-    st.fixed[0] = m.M(ts::CheckOnlyThickness, slot::FrontTshValues) > 0.f;
-    st.fixed[1] = m.M(ts::CheckOnlyThickness, slot::RearTshValues) > 0.f;
+    st.fixed[0] = m.M(cells::tubesheet::CheckOnlyThickness, slot::FrontTshValues) > 0.f;
+    st.fixed[1] = m.M(cells::tubesheet::CheckOnlyThickness, slot::RearTshValues) > 0.f;
+    return st;
+}
 
-    for (int repeats = 0;; ++repeats) {
-        if (repeats > tsh::kMaxRepeats) {
+// One pass: the rules of both plates, then the checks of both, in order.
+PassAsks onePass(Engine& e, const tsh::Selectors& s, tsh::StepState& st, std::int64_t& feedback,
+                 const TshDrivers& d) {
+    MasterArray& m = e.master;
+    namespace ts = cells::tubesheet;
+    st.repeat = false;
+    st.analysisMinRaised = false;
+    if (tsh::hasMaterial(e, slot::FrontTubesheet)) {
+        tsh::prepare(e, s, st);
+        const Methods r = runMethods(e, s, st, feedback, d);
+        if (r == Methods::ReturnNow) return PassAsks::Stop;
+        if (r == Methods::Done) {
+            tsh::thickness(e, s, st, 0);
+            tsh::recesses(e, s);
+            tsh::jointLength(e, s, st, 0);
+            if (tsh::hasMaterial(e, slot::RearTubesheet)) {
+                tsh::thickness(e, s, st, 1);
+                tsh::jointLength(e, s, st, 1);
+            }
+            m.M(ts::NetRequired, slot::FrontTshValues) = st.netRequired[0];
+            m.M(ts::NetRequired, slot::RearTshValues) = st.netRequired[1];
+            tsh::equalise(e, st);
+            tsh::faceData(e, s);
+        }
+    }
+    // Checks and data of both tubesheets.
+    tsh::equalThickness(e, s, st);
+    tsh::fixAnalysisMinimum(e, s, st);
+    tsh::kettleData(e);
+    if (st.doubleTsh && (s.kind == static_cast<long>(code::ExchangerKind::FixedTubesheets) ||
+                         e.input.cell(in::RearHeadType) == code::tsh::kRearIndexU))
+        d.DBLTSH(e);
+    tsh::faceCopies(e, s);
+    tsh::untubedRegion(e, s, st);
+    tsh::jointTypeMinimum(e, s, st);
+    tsh::reducedEdge(e, st);
+    if (st.repeat) return PassAsks::Again;
+    return tsh::loadCases(e, st) ? PassAsks::FreshPlates : PassAsks::Nothing;
+}
+
+// The plates the earlier passes designed or fixed are cleared, so that the next pass designs
+// them afresh; from here on the run's design raises the plate.
+void freshPlates(Engine& e) {
+    MasterArray& m = e.master;
+    namespace ts = cells::tubesheet;
+    m.M(ts::FrontTshThkFixed) = m.M(ts::RearTshThkFixed) = 0.f;
+    m.M(col::Thickness, slot::FrontTubesheet) = 0.f;
+    m.M(col::Thickness, slot::RearTubesheet) = 0.f;
+    raisePlate(e);
+}
+
+}  // namespace
+
+// The design loop of the step: passes until one asks nothing more of the next (at most
+// 21 passes), then the closing records of the plates.
+void tubesheetStep(Engine& e, std::int64_t& feedback, const TshDrivers& d) {
+    const tsh::Selectors s = tsh::selectors(e);
+    tsh::StepState st = entryState(e);
+    for (int pass = 0;; ++pass) {
+        if (pass > tsh::kMaxRepeats) {
             hostStatusLine(e, 1, tsh::kRepeatsCapped);
             break;
         }
-        st.repeat = false;
-        st.analysisMinRaised = false;
-        if (tsh::hasMaterial(e, slot::FrontTubesheet)) {
-            tsh::prepare(e, s);
-            const Methods r = runMethods(e, s, feedback, d);
-            if (r == Methods::ReturnNow) return;
-            if (r == Methods::Done) {
-                tsh::thickness(e, s, 0);
-                tsh::recesses(e, s);
-                tsh::jointLength(e, s, 0);
-                if (tsh::hasMaterial(e, slot::RearTubesheet)) {
-                    tsh::thickness(e, s, 1);
-                    tsh::jointLength(e, s, 1);
-                }
-                m.M(ts::NetRequired, slot::FrontTshValues) = st.netRequired[0];
-                m.M(ts::NetRequired, slot::RearTshValues) = st.netRequired[1];
-                tsh::equalise(e);
-                tsh::faceData(e, s);
-            }
-        }
-        // Checks and data of both tubesheets.
-        tsh::equalThickness(e, s);
-        tsh::fixAnalysisMinimum(e, s);
-        tsh::kettleData(e);
-        if (st.doubleTsh && (s.kind == static_cast<long>(code::ExchangerKind::FixedTubesheets) ||
-                             e.input.cell(in::RearHeadType) == code::tsh::kRearIndexU))
-            d.DBLTSH(e);
-        tsh::faceCopies(e, s);
-        tsh::untubedRegion(e, s);
-        tsh::jointTypeMinimum(e, s);
-        tsh::reducedEdge(e);
-        if (st.repeat) continue;
-        if (tsh::loadCases(e)) continue;
-        break;
+        const PassAsks asks = onePass(e, s, st, feedback, d);
+        if (asks == PassAsks::Stop) return;
+        if (asks == PassAsks::Nothing) break;
+        if (asks == PassAsks::FreshPlates) freshPlates(e);
     }
-    tsh::closingRecords(e, s);
+    tsh::closingRecords(e, s, st);
+}
+
+void raisePlate(Engine& e) {
+    e.tubesheets.feedback.raisePlate = true;
+    e.input.cell(in::TubesheetShellFeedback) = TshFeedback::kRaisePlate;
 }
 
 void V_TUBSHT(Engine& e, std::int64_t& feedback) {
