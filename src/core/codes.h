@@ -490,6 +490,11 @@ inline constexpr std::int64_t FullFaceGasketRefused = 3110;  // Error: a full-fa
 // and bolting are not rated (N/D).
 inline constexpr std::int64_t JointRatedAtBoltPressure = 3350;
 inline constexpr std::int64_t JointBoltsCannotSeat = 3351;
+inline constexpr std::int64_t FloatFlangeNoPressure = 3400;  // Error: the floating-head flange
+                                                              //   passes at no pressure
+inline constexpr std::int64_t JointWithoutBolts = 3401;  // Error: the joint holds no bolt area
+inline constexpr std::int64_t DishWithoutThrust = 3402;  // Error: the dish meets the bore at no
+                                                          //   real angle (value 1 L, value 2 B)
 inline constexpr std::int64_t MdmtNotChecked = 3150;  // Warning: an MDMT is specified (value
                                                       //   1 the shell side's, value 2 the
                                                       //   tube side's) under a design code

@@ -600,7 +600,10 @@ void handOverGeometry(Engine& e, const fj::JointCase& t) {
         }
     }
     if (mating <= 0) return;
-    if (feedback || r1) {
+    // A shell demand of the tubesheet (R2) clears flange k and the joint's bolting above:
+    // the mating flange is designed afresh with them, not handed over with an outside
+    // diameter whose bolt circle is gone (a joint of a flange OD and no bolts).
+    if (feedback || r1 || r2) {
         if (!standard) {
             for (long c : {col::OD, col::Thickness, fl::Value8, fl::Value12, fl::Value10, fl::Value6})
                 clear(c, mating);

@@ -56,7 +56,6 @@ namespace cv = cells::cover;
 
 constexpr float kRoundUp = 1.f;
 // Warning: a joint's record holds no bolt area: its bolting has no MAWP (value 1 Am, 2 Ab).
-constexpr std::int64_t kBoltingWithoutArea = 3111;
 constexpr float kRingAllowableShare = 0.8f;    // lap ring stress limit: 0.8 x allowable
 constexpr float kBackingRingClearance = 0.125f;  // in: ring bore over the cylinder
 constexpr float kFlagOneRecess = 0.4375f;      // in: recess of the rear joint of heads 81-89
@@ -166,10 +165,12 @@ class JointCalc {
         j_.boltingShort = j_.bolting > 0 && am > 0.f && ab < am;
         if (!j_.boltingShort) return;
         if (!(ab > 0.f)) {
-            // No bolt area in the joint's record at all (a joint the design gave no bolts):
-            // the bolting has no pressure of its own, and the flanges keep their ratings.
+            // No bolt area in the joint's record at all (a flange outside diameter that
+            // stands without a bolt circle, count and size): no bolts hold the flanges
+            // together, so neither they nor the bolting carry a pressure. Not rated.
             j_.boltsCarry = false;
-            postFor(j_.bolting, kBoltingWithoutArea, msg::Warning, am, ab);
+            j_.boltsSeat = false;
+            notRated(code::msgno::JointWithoutBolts, am, ab);
             return;
         }
         j_.boltsSeat = shortJointPressure(ab, x_.boltAmbientAllowable, x_.seatingLoad1,
@@ -178,10 +179,15 @@ class JointCalc {
             postFor(j_.bolting, code::msgno::JointRatedAtBoltPressure, msg::Warning, am, ab);
             return;
         }
+        notRated(code::msgno::JointBoltsCannotSeat, am, ab);
+    }
+
+    // The joint's flanges and bolting are not rated: Error `number` (Am, Ab) on each.
+    void notRated(std::int64_t number, float am, float ab) {
         for (const long s : {j_.k, j_.mating, j_.bolting})
             if (s > 0) {
                 const float kept = rc(rc::CurrentComponent);
-                noteNotDesigned(e_, s, code::msgno::JointBoltsCannotSeat, am, ab);
+                noteNotDesigned(e_, s, number, am, ab);
                 e_.run.rc(rc::CurrentComponent) = kept;
             }
     }

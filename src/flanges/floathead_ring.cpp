@@ -238,8 +238,10 @@ Outcome Head::dishFlange() {
     const float span = 2.f * L + tCover - co - ci;
     const float s = span > 0.f ? B / span : 2.f;
     if (!(B > 0.f) || !(4.f * L * L > B * B) || !(s < 1.f) || !(s > 0.f)) {
-        Tmin = s > 0.f && s < 1.f ? tCover / std::sqrt(1.f - s * s) + 2.f * step : 0.f;
-        refuseFlange(e, code::msgno::FlangeThinForDish, Tmin, Tflange);
+        // No dish angle, so no least flange thickness of the dish either: the dish (its
+        // crown radius L) and the bore B are named, not a thickness the flange lacks.
+        Tmin = 0.f;
+        refuseFlange(e, code::msgno::DishWithoutThrust, L, B);
         status("the dish of radius " + format("%g", static_cast<double>(L)) +
                " has no real thrust on the bore " + format("%g", static_cast<double>(B)));
         return Outcome::End;

@@ -680,6 +680,16 @@ class InsideHead {
                      NewPartPressure(newFlange, out_(fhrec::FlangeMawp)));
             return;
         }
+        // The flange's own rule, at its corroded thickness and the tube side's pressure,
+        // found no pressure at which the flange passes its checks (at a given thickness the
+        // design's check fails as well: the gasket-seating moment alone overstresses it, or
+        // its geometry leaves the rule undefined). A margin of its thickness over the one the
+        // design took would rate it above the pressure its own check fails at: not rated.
+        const float P = in(fhin::TubePressure);
+        if (P > 0.f) {
+            noteNotDesigned(e_, slot::RearCoverFlange, code::msgno::FloatFlangeNoPressure, tnet, P);
+            return;
+        }
         flangeEstimate();
     }
 

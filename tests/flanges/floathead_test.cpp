@@ -609,14 +609,14 @@ TEST_F(FloatingHead, BoltCountOfAHugeShellIsBounded) {
 }
 
 // A dish-only cover whose dish radius L = 10 is too small for B = 23.125 (4 L^2 = 400 below
-// B^2 = 534.8): message 142 with Tmin (none: 0) and the seating thickness, and no NaN.
-// T = sqrt(((A + B)/(A - B)) W hG/(Sfa B)), hG = (25.125 - 23.5)/2 = 0.8125: sqrt(13.758621
-// x 128102.1 x 0.8125 / (17500 x 23.125)) = 1.88112 -> 1.9375.
-TEST_F(FloatingHead, DishTooSmallPostsMessage142) {
+// B^2 = 534.8): the dish meets the bore at no real angle, so there is no least flange
+// thickness of the dish to compare with: Error 3402 names L = 10 and B = 23.125 (not
+// message 142, whose text says the flange is thinner than the dish needs), and no NaN.
+TEST_F(FloatingHead, DishWithoutAngleNamesRadiusAndBore) {
     input_(fhin::CoverForm) = 1.f;
     dishRadius_ = 10.f;
     const auto posted = runPosts();
-    test::expectMessages(posted, {{code::msgno::FlangeThinForDish, 0.f, 1.9375f, "Error"}});
+    test::expectMessages(posted, {{code::msgno::DishWithoutThrust, 10.f, 23.125f, "Error"}});
     expectFiniteRecord();
     EXPECT_EQ(rec(fhrec::DishRadius), 10.f);
 }

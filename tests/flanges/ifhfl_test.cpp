@@ -31,6 +31,7 @@
 #include "core/records/floathead.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "support/fakes/fake_material_library.h"
@@ -328,32 +329,45 @@ TEST_F(InsideFloatingHead, DifferentialPressure) {
 }
 
 // The pressure runs (design code 1, rating passes on): run 2 new and cold, run 3 hot.
-// Without a flange MAWP the flange pressures are estimated: required thickness max(1.0, 1.2,
-// 0.9) = 1.2, t = 1.5, P = max(250, 300) = 300: r1 = (1.5 - 1.2)/1.5 + 1 = 1.2, P_hot = 360;
-// P_cold = 1.2 x 300 x 20000 / 17500 = 411.4286. With word 31 = 0 no estimate is entered.
+// The flange's rule gives no MAWP (the record holds none) at the tube side's 300: the flange
+// is not rated (Error 3400, rows N/D), not rated from its thickness margin. With no
+// tube-side pressure the margin estimate stands: required thickness max(1.0, 1.2, 0.9) =
+// 1.2, t = 1.5, P = max(250, 0) = 250: r1 = (1.5 - 1.2)/1.5 + 1 = 1.2, P_hot = 300;
+// P_cold = 1.2 x 250 x 20000 / 17500 = 342.857. With word 31 = 0 no estimate is entered.
 TEST_F(InsideFloatingHead, PressureRunsAndFlangeEstimate) {
-    rc(rc::FlangeRatingPasses) = 1.f;
-    M(col::TypeCode, slot::RearCoverFlange) = 11.f;
-    rc(rc::ShellSideCombinedPressure) = 250.f;
-    rc(rc::TubeSideCombinedPressure) = 300.f;
-    M(cells::side::TubeSideDesignTemp) = 400.f;
-    fake_.record = {{fhrec::DishFlangeRequired, 1.f},   {fhrec::SecondFlangeRequired, 1.2f},
-                    {fhrec::FormedFlangeRequired, 0.9f}, {fhrec::FlangeThickness, 1.5f},
-                    {fhrec::FlangeDesignAllowable, 17500.f}, {fhrec::FlangeAmbientAllowable, 20000.f},
-                    {fhrec::BoltPressure, 500.f},       {fhrec::DesignTemperature, 400.f}};
-    run();
-    ASSERT_EQ(fake_.calls.size(), 3u);
-    EXPECT_EQ(fake_.calls[1](fhin::Mode), 1.f);
-    EXPECT_EQ(fake_.calls[2](fhin::Mode), 2.f);
-    // The ratings analyse the flange type the design used (18's type code, 11 here).
-    EXPECT_EQ(fake_.calls[1](fhin::FlangeType), 11.f);
-    EXPECT_EQ(fake_.calls[2](fhin::FlangeType), 11.f);
-    EXPECT_FLOAT_EQ(fake_.calls[1](fhin::TubeTemperature), 70.f);
     const long f = slot::RearCoverFlange;
-    EXPECT_NEAR(e().mawp.at(mawp::Design, f), 360.f, 0.01f);
-    EXPECT_NEAR(e().mawp.at(mawp::Ambient, f), 411.4286f, 0.01f);
-    EXPECT_FLOAT_EQ(e().mawp.at(mawp::AmbientTemp, f), 70.f);
-    EXPECT_FLOAT_EQ(e().mawp.at(mawp::Design, slot::FloatHeadBolting), 500.f);
+    for (const float tube : {300.f, 0.f}) {
+        e().beginRun();
+        SetUp();
+        rc(rc::FlangeRatingPasses) = 1.f;
+        M(col::TypeCode, f) = 11.f;
+        rc(rc::ShellSideCombinedPressure) = 250.f;
+        rc(rc::TubeSideCombinedPressure) = tube;
+        M(cells::side::TubeSideDesignTemp) = 400.f;
+        fake_.record = {{fhrec::DishFlangeRequired, 1.f},   {fhrec::SecondFlangeRequired, 1.2f},
+                        {fhrec::FormedFlangeRequired, 0.9f}, {fhrec::FlangeThickness, 1.5f},
+                        {fhrec::FlangeDesignAllowable, 17500.f}, {fhrec::FlangeAmbientAllowable, 20000.f},
+                        {fhrec::BoltPressure, 500.f},       {fhrec::DesignTemperature, 400.f}};
+        run();
+        ASSERT_EQ(fake_.calls.size(), 3u);
+        EXPECT_EQ(fake_.calls[1](fhin::Mode), 1.f);
+        EXPECT_EQ(fake_.calls[2](fhin::Mode), 2.f);
+        // The ratings analyse the flange type the design used (18's type code, 11 here).
+        EXPECT_EQ(fake_.calls[1](fhin::FlangeType), 11.f);
+        EXPECT_EQ(fake_.calls[2](fhin::FlangeType), 11.f);
+        EXPECT_FLOAT_EQ(fake_.calls[1](fhin::TubeTemperature), 70.f);
+        EXPECT_FLOAT_EQ(e().mawp.at(mawp::Design, slot::FloatHeadBolting), 500.f);
+        if (tube > 0.f) {
+            EXPECT_EQ(designStoppedBy(e(), f), code::msgno::FloatFlangeNoPressure);
+            EXPECT_EQ(e().mawp.at(mawp::Design, f), 0.f);
+            EXPECT_EQ(e().mawp.at(mawp::Ambient, f), 0.f);
+            continue;
+        }
+        EXPECT_EQ(designStoppedBy(e(), f), 0);
+        EXPECT_NEAR(e().mawp.at(mawp::Design, f), 300.f, 0.01f);
+        EXPECT_NEAR(e().mawp.at(mawp::Ambient, f), 342.857f, 0.01f);
+        EXPECT_FLOAT_EQ(e().mawp.at(mawp::AmbientTemp, f), 70.f);
+    }
 
     e().beginRun();
     SetUp();
