@@ -185,7 +185,11 @@ struct FormedCall {
         x.material = a.material;
         x.c2 = a.outsideCA;
         calls.externalPressure(e, x, a.ext);
-        return finite(a.ext(epw::ElasticPlasticPa));
+        // A formed head is checked by two rules, the internal-pressure rule and the chart,
+        // and holds no single allowable pressure: the lower of the two governs.
+        const float single = a.ext(epw::ElasticPlasticPa);
+        if (single > 0.f) return finite(single);
+        return finite(std::min(a.ext(epw::FirstPa), a.ext(epw::SecondPa)));
     }
 };
 

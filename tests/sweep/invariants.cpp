@@ -454,19 +454,38 @@ void sideAbovePart(const Run& run, Violations& out) {
                                        run.pressureUnit + " above the row " + r.name + " (" + side +
                                        ") " + (c.map ? "MAP " : "MAWP ") + rowValue});
             }
-            // The tubes' allowable external pressure bounds the shell side's MAWP.
+            // The allowable external pressure of the parts the shell side's pressure acts
+            // outside of bounds the shell side's MAWP: the tubes, and a floating head's cover
+            // (its page's external pressure the shell side's; a formed cover prints the Pa of
+            // its two rules, the lower governs).
             if (side != 'S' || c.map) continue;
+            double shellDesign = 0;
+            const bool haveDesign = run.design('S', shellDesign);
             for (const Page& p : run.pages) {
-                if (p.title != "External pressure" || p.part != "Tubes") continue;
-                const Printed pa = printed(p, "Pa");
+                if (p.title != "External pressure" || (p.part != "Tubes" && p.part != "Rear cover"))
+                    continue;
+                Printed pa = printed(p, "Pa");
+                if (p.part == "Rear cover") {
+                    const Printed ext = printed(p, "External pressure P");
+                    const double onPage =
+                        toNmm2(ext.value, ext.unit) / toNmm2(1.0, run.pressureUnit);
+                    if (!ext.found || !haveDesign ||
+                        std::fabs(onPage - shellDesign) > 0.002 * shellDesign)
+                        continue;
+                    for (const char* rule : {"Pa, chart rule", "Pa, internal rule"})
+                        if (const Printed q = printed(p, rule);
+                            q.found && (!pa.found || q.value < pa.value))
+                            pa = q;
+                }
                 const double inTable = toNmm2(pa.value, pa.unit) / toNmm2(1.0, run.pressureUnit);
                 if (pa.found && std::isfinite(inTable) &&
                     v - rounding(c.text) > inTable * (1 + 1e-4) + rounding(pa.text))
-                    out.push_back({kName, "Tubes",
+                    out.push_back({kName, p.part,
                                    "the shell side: " + c.what + " " + c.text + " " +
-                                       run.pressureUnit + " above the tubes' allowable external " +
+                                       run.pressureUnit + " above the allowable external " +
                                        "pressure Pa " + pa.text + " " + pa.unit + " (" +
-                                       fmt(inTable) + " " + run.pressureUnit + ")"});
+                                       fmt(inTable) + " " + run.pressureUnit + ") of the " +
+                                       p.part});
             }
         }
     }

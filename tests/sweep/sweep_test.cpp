@@ -440,10 +440,36 @@ TEST(SweepInvariants, SideAbovePart) {
     Violations v = of("side-above-part", m);
     ASSERT_EQ(v.size(), 2u) << all(v);  // the unit block and MAWPSumShl
     EXPECT_EQ(v[0].part, "Tubes");
-    EXPECT_NE(v[0].text.find("MAWP 70 bar above the tubes' allowable external pressure Pa 5.3497 "
-                             "N/mm2 (53.497 bar)"),
+    EXPECT_NE(v[0].text.find("MAWP 70 bar above the allowable external pressure Pa 5.3497 "
+                             "N/mm2 (53.497 bar) of the Tubes"),
               std::string::npos)
         << v[0].text;
+    // A floating head's formed cover: the chart rule's Pa = B t / Ro = 13840 x 0.25 / 20.7 =
+    // 167.15 psi is below its internal-pressure rule's 223.93 and governs; a shell side at
+    // 170 psi lies above it, at 160 psi below. A cover whose page's external pressure is not
+    // the shell side's design pressure (a tube-side vacuum) does not bound the shell side.
+    const auto coverPage = [](const char* p) {
+        return Lines{" External pressure: Rear cover",
+                     " ReE = Ro/t              82.8            Pa, internal rule     223.93 psi",
+                     std::string(" Pa, chart rule          167.15 psi      External pressure P   ") +
+                         p + " psi"};
+    };
+    const struct {
+        const char *mawp, *pagePressure;
+        std::size_t violations;
+    } covers[] = {{"170", "150.00", 2}, {"160", "150.00", 0}, {"170", "15.00", 0}};
+    for (const auto& c : covers) {
+        Made f;
+        f.shellDesign = "150";
+        f.shellMawp = c.mawp;
+        f.shellMap = "200";
+        f.rows = {row("Shell", 'S', std::string("300    20000   ") + c.mawp +
+                                        "      * 70     20000   200      *")};
+        f.pages = {coverPage(c.pagePressure)};
+        const Violations fv = of("side-above-part", f);
+        EXPECT_EQ(fv.size(), c.violations) << c.mawp << " " << c.pagePressure << all(fv);
+        for (const Violation& x : fv) EXPECT_EQ(x.part, "Rear cover");
+    }
     // A side's MAWP above a row of it, and a side rated while a row of it is not designed.
     m.pages.clear();
     m.rows = {row("Front tubesheet", 'S', "148.9  137.9   68       * 21.1   137.9   82.35    *"),
