@@ -86,7 +86,10 @@ void RateOnTubesheetChecks(Engine& e) {
         // told here, those of the last design alone.
         if (f.message == mn::JointCompression || f.message == mn::JointTension) {
             e.run.rc(rc::CurrentComponent) = static_cast<float>(f.part);
-            PUTMSG(e, f.message, msg::Warning, 0, 0, 0, f.worst, f.allowable);
+            if (f.message == mn::JointCompression)
+                PUTMSG(e, mn::JointCompression, msg::Warning, 0, 0, 0, f.worst, f.allowable);
+            else
+                PUTMSG(e, mn::JointTension, msg::Warning, 0, 0, 0, f.worst, f.allowable);
         }
         if (!open(e, f.part)) continue;
         if (f.part == slot::FrontTubesheet || f.part == slot::RearTubesheet) {
