@@ -1,5 +1,6 @@
 // The rating of the parts that a failed check of a U-tube or floating-head tubesheet
-// analysis names, for every design code.
+// analysis, or of the TEMA fixed-tubesheet rules with an expansion joint, names, for every
+// design code.
 
 #include <cstdint>
 
@@ -65,19 +66,31 @@ void codeThicknessAboveBuilt(Engine& e) {
 // A tubesheet whose analysis ends with a failed check (its bending or shear, the shell or
 // channel stress at its junction, the tube stress or tube buckling) is rated by a rule that
 // scales the thickness margin and knows nothing of that check; the shell, the channel
-// cylinder and the tubes are rated by their own rules, which know nothing of the analysis.
-// The checks mix both sides' pressures (the tube stress of a floating head falls with the
-// tube-side pressure and rises with the shell-side one, a U-tube junction stress follows their
-// difference), so a lower pressure at one side does not make them pass and no such pressure
-// follows from the failing values. A row below its side's design pressure stands (Warning
-// 717, 3300 or 3301 follows); else the part is not rated and its rows print N/D: Error 3222 of
-// the tubesheet with the rows it would have, Error 3360 of another part with the worst value
-// and its allowable. Made before the steps that read the MAWP.
+// cylinder and the tubes are rated by their own rules, which know nothing of the analysis,
+// nor of the shell and tube stresses of the TEMA fixed-tubesheet rules after the design of
+// an expansion joint. The checks mix both sides' pressures (the tube stress of a floating
+// head falls with the tube-side pressure and rises with the shell-side one, a U-tube junction
+// stress follows their difference; the fixed unit's stresses add the differential thermal
+// expansion, which does not fall with them), so a lower pressure at one side does not make
+// them pass and no such pressure follows from the failing values. A row below its side's
+// design pressure stands (Warning 717, 3300 or 3301 follows); else the part is not rated and
+// its rows print N/D: Error 3222 of the tubesheet with the rows it would have, Error 3360 of
+// another part with the worst value and its allowable. Made before the steps that read the
+// MAWP.
 void RateOnTubesheetChecks(Engine& e) {
     codeThicknessAboveBuilt(e);
     const float shellP = e.run.rc(rc::ShellSideCombinedPressure);
     const float tubeP = e.run.rc(rc::TubeSideCombinedPressure);
     for (const TubesheetCheckFailure& f : e.uhx.failedChecks) {
+        // The checks of the TEMA fixed-tubesheet rules after the expansion joint's design are
+        // told here, those of the last design alone.
+        if (f.message == mn::JointCompression || f.message == mn::JointTension) {
+            e.run.rc(rc::CurrentComponent) = static_cast<float>(f.part);
+            if (f.message == mn::JointCompression)
+                PUTMSG(e, mn::JointCompression, msg::Warning, 0, 0, 0, f.worst, f.allowable);
+            else
+                PUTMSG(e, mn::JointTension, msg::Warning, 0, 0, 0, f.worst, f.allowable);
+        }
         if (!open(e, f.part)) continue;
         if (f.part == slot::FrontTubesheet || f.part == slot::RearTubesheet) {
             const long tubeEntry = static_cast<long>(code::fx::kTubeSideEntryFront) +

@@ -217,6 +217,50 @@ TEST(StressSummary, PartsNamedByAFailedUtubeOrFloatingCheck) {
     }
 }
 
+TEST(StressSummary, PartsNamedByAFailedTemaJointCheck) {
+    // The TEMA fixed-tubesheet rules after the joint's design keep the shell's compressive
+    // stress (Warning 135, 104.861 against 20.7021) and the tube tension (Warning 134, 114.681
+    // against 92.3897) of their last design: the closing step tells each on its part and, with
+    // the part's row at or above its side's design pressure (150 shell side, 300 tube side),
+    // leaves it not rated (Error 3360) and the tubesheet rated (the checks are not its own).
+    struct Case {
+        float shell, tubes;
+        bool shellOut, tubesOut;
+        const char* why;
+    };
+    const Case cases[] = {
+        {150.f, 300.f, true, true, "both rows at their design pressures: both N/D"},
+        {149.f, 310.f, false, true, "the shell row below: it stands (Warning 3300 follows)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::ClosingBench b;
+        b.rc(rc::ShellSideCombinedPressure) = 150.f;
+        b.rc(rc::TubeSideCombinedPressure) = 300.f;
+        for (const long p : {slot::FrontTubesheet, slot::Shell, slot::Tubes})
+            b.M(col::Material, p) = 1211.f;
+        b.e.mawp.at(mawp::Design, slot::FrontTubesheet) = 400.f;
+        b.e.mawp.at(mawp::Design, static_cast<long>(code::fx::kTubeSideEntryFront)) = 400.f;
+        b.e.mawp.at(mawp::Design, slot::Shell) = c.shell;
+        b.e.mawp.at(mawp::Design, slot::Tubes) = c.tubes;
+        auto& f = b.e.uhx.failedChecks;
+        f.push_back({slot::Shell, slot::FrontTubesheet, mn::JointCompression, 104.861f, 20.7021f});
+        f.push_back({slot::Tubes, slot::FrontTubesheet, mn::JointTension, 114.681f, 92.3897f});
+        const auto posted =
+            test::postedMessages(b.results([&] { RateTubesheetsOnLoadCases(b.e); }));
+        std::vector<Want> want = {{mn::JointCompression, slot::Shell, 104.861f, 20.7021f}};
+        if (c.shellOut)
+            want.push_back({mn::PartFailsCheckAtDesign, slot::Shell, 104.861f, 20.7021f, "Error"});
+        want.push_back({mn::JointTension, slot::Tubes, 114.681f, 92.3897f});
+        if (c.tubesOut)
+            want.push_back({mn::PartFailsCheckAtDesign, slot::Tubes, 114.681f, 92.3897f, "Error"});
+        expectWarnings(posted, want);
+        EXPECT_EQ(designStoppedBy(b.e, slot::Shell), c.shellOut ? mn::PartFailsCheckAtDesign : 0);
+        EXPECT_EQ(designStoppedBy(b.e, slot::Tubes), c.tubesOut ? mn::PartFailsCheckAtDesign : 0);
+        EXPECT_EQ(designStoppedBy(b.e, slot::FrontTubesheet), 0);
+    }
+}
+
 TEST(StressSummary, TubeGeometry) {
     struct Case {
         float wall, pitch, jointType;

@@ -811,7 +811,9 @@ TEST_F(TsFixJoint, BellowsArgumentsFromTheInput) {
 // J = 0 and Dj = 0: Pt' = 200, Ps' = 150, Qt = 200 - 0.747272 x 200 / 5.57669 = 173.200,
 // Qs = 150 - 0.630178 x 300 / 5.57669 = 116.100, Ct = 5.57669 x 1521 / 178.1 = 47.6258:
 // tension 8248.7 > St (134 for the tubes), compression 5529.4 above the allowable St (135).
-// The TEMA class selector 4 sets the stress-message switch: neither is posted.
+// Both are kept for the tubes, for the closing step to tell and rate on (the tubesheet step
+// may run the rules again on raised plates): the call itself posts neither. The TEMA class
+// selector 4 sets the stress-message switch: neither is kept.
 TEST_F(TsFixJoint, ChecksAfterTheJointDesign) {
     for (const float cls : {2.f, 4.f}) {
         SCOPED_TRACE(cls);
@@ -827,9 +829,28 @@ TEST_F(TsFixJoint, ChecksAfterTheJointDesign) {
         EXPECT_NEAR(got(r::Qs(2)), 116.100f, 0.01f);
         EXPECT_NEAR(got(r::TubeTensStress(2)), 8248.7f, 1.f);
         EXPECT_NEAR(got(r::TubeCompStress(2)), -5529.4f, 1.f);
-        const bool shown = cls != 4.f;
-        EXPECT_EQ(test::posted(e(), code::msgno::JointTension, 38), shown);
-        EXPECT_EQ(test::posted(e(), code::msgno::JointCompression), shown);
+        EXPECT_FALSE(test::posted(e(), code::msgno::JointTension));
+        EXPECT_FALSE(test::posted(e(), code::msgno::JointCompression));
+        const auto kept = [&](std::int64_t number) -> const TubesheetCheckFailure* {
+            for (const TubesheetCheckFailure& f : e().uhx.failedChecks)
+                if (f.part == 38 && f.message == number) return &f;
+            return nullptr;
+        };
+        const TubesheetCheckFailure* tension = kept(code::msgno::JointTension);
+        const TubesheetCheckFailure* compression = kept(code::msgno::JointCompression);
+        if (cls == 4.f) {
+            EXPECT_TRUE(e().uhx.failedChecks.empty());
+            continue;
+        }
+        ASSERT_NE(tension, nullptr);
+        ASSERT_NE(compression, nullptr);
+        // The worst of conditions 2 and 4.
+        EXPECT_GE(tension->worst, 8248.7f - 1.f);
+        EXPECT_FLOAT_EQ(tension->worst,
+                        std::max(got(r::TubeTensStress(2)), got(r::TubeTensStress(4))));
+        EXPECT_FLOAT_EQ(tension->allowable, 2000.f);
+        EXPECT_GE(compression->worst, 5529.4f - 1.f);
+        EXPECT_FLOAT_EQ(compression->allowable, 2000.f);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "tubesheets/tema/tsfix.h"
 #include "tubesheets/tema/tsfix_work.h"
+#include "tubesheets/uhx/failed_checks.h"
 
 namespace kalvo {
 namespace tsfixwork {
@@ -868,6 +869,8 @@ void FixedTubesheets::run() {
     // Without an analysis server (none could be made in this run) nothing else analyses the
     // joint: it is resized and its failed checks are posted here as without the option.
     analysis_ = asked && steps_.EJXOPN(e_);
+    // The failed checks of an earlier design of this plate set are not this design's.
+    uhxchecks::drop(e_, tshSlot(1));
     body();
     if (asked) steps_.EJXCLS(e_);
 }

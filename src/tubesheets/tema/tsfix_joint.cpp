@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tubesheets/tema/tsfix_work.h"
+#include "tubesheets/uhx/failed_checks.h"
 
 namespace kalvo::tsfixwork {
 
@@ -371,41 +372,25 @@ bool FixedTubesheets::resize() {
     return false;
 }
 
+// Checks after the joint design (conditions 2 and 4), unless the stress-message switch is set:
+// a shell or tube compressive stress above its allowable (Warning 135), a tube tension above St
+// or a governing shell stress above Ss (Warning 134). Every failing stress is kept with the
+// worst value of its part (the shell or the tubes) and its allowable. The tubesheet step may
+// run these rules again on raised plates: the closing step tells (and rates the part on) only
+// the checks of the last design, whose stresses the report prints.
 void FixedTubesheets::finalMessages() {
-    // Checks after the joint design.
-    // Each message carries the stress and the allowable it is above.
-    if (joint_) {
-        if (!messageSwitch_) {
-            for (long k = 1; k <= 2; ++k) {
-                const long c = k == 1 ? 2 : 4;
-                const float shell = std::fabs(out(r::ShellCompStress(c)));
-                const float shellAllowed = shellComp_[static_cast<std::size_t>(k)];
-                const float tube = std::fabs(out(r::TubeCompStress(c)));
-                const float tubeAllowed = e_.tubesheets.aux.words(tshaux::TubeCompAllowable(c));
-                if (shell > shellAllowed)
-                    PUTMSG(e_, code::msgno::JointCompression, msg::Warning, 0, 0, 0, shell,
-                           shellAllowed);
-                else if (tube > tubeAllowed)
-                    PUTMSG(e_, code::msgno::JointCompression, msg::Warning, 0, 0, 0, tube,
-                           tubeAllowed);
-            }
-        }
-        for (long k = 1; k <= 2; ++k) {
-            const long c = k == 1 ? 2 : 4;
-            float component = 0.f, stress = 0.f, allowed = 0.f;
-            if (out(r::TubeTensStress(c)) > St_) {
-                component = static_cast<float>(slot::Tubes);
-                stress = out(r::TubeTensStress(c));
-                allowed = St_;
-            }
-            if (out(r::ShellGovStress(c)) > Ss_) {
-                component = static_cast<float>(slot::Shell);
-                stress = out(r::ShellGovStress(c));
-                allowed = Ss_;
-            }
-            if (component > 0.f && !messageSwitch_)
-                post(code::msgno::JointTension, msg::Warning, component, stress, allowed);
-        }
+    if (!joint_ || messageSwitch_) return;
+    const auto fails = [this](long part, std::int64_t number, float stress, float allowed) {
+        if (stress > allowed) uhxchecks::note(e_, tshSlot(1), part, number, stress, allowed);
+    };
+    for (long k = 1; k <= 2; ++k) {
+        const long c = k == 1 ? 2 : 4;
+        fails(slot::Shell, code::msgno::JointCompression, std::fabs(out(r::ShellCompStress(c))),
+              shellComp_[static_cast<std::size_t>(k)]);
+        fails(slot::Tubes, code::msgno::JointCompression, std::fabs(out(r::TubeCompStress(c))),
+              e_.tubesheets.aux.words(tshaux::TubeCompAllowable(c)));
+        fails(slot::Tubes, code::msgno::JointTension, out(r::TubeTensStress(c)), St_);
+        fails(slot::Shell, code::msgno::JointTension, out(r::ShellGovStress(c)), Ss_);
     }
 }
 
