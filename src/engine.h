@@ -8,6 +8,8 @@
 #include <type_traits>
 
 #include "components/walls/state.h"
+// The tubesheet feedback option as the design reads it (below every area that reads it).
+#include "core/tshfeedback.h"
 #include "extpress/state.h"
 #include "flanges/state.h"
 #include "input/state.h"
@@ -77,6 +79,9 @@ struct Engine {
     // The per-tubesheet pairs that the body-flange calculation and the tubesheet designs and
     // analyses fill and read.
     TshPairs tshPairs;
+    // What the tubesheet results ask of the run's design (the tubesheet drivers, the driver,
+    // the UHX set-ups and the cylinder assignment read input 147 through it).
+    TshFeedback tshFeedback;
     // Summary results and the tubesheet values they read.
     SummaryState summary;      // what the summary exporters hand on within a run
     TubesheetState tubesheets;  // values the tubesheet drivers leave

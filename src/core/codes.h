@@ -108,7 +108,6 @@ inline constexpr long kBackingRingFollowsTubesheet = 4;
 // Input TubesheetShellFeedback: the values that let tubesheet results change the design.
 inline constexpr long kTubesheetFeedbackShell = 2;
 inline constexpr long kTubesheetFeedbackAll = 3;
-inline constexpr long kTubesheetFeedbackOff = 1;
 // Input ExpJointOption: the unit has an expansion joint; ExpJointType: the type put into
 // the input when a tubesheet calls for a joint.
 inline constexpr long kExpJointPresent = 2;

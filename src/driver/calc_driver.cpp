@@ -394,7 +394,7 @@ class CalcSection {
 
     // Input 147 as the design reads it: 1 once the tubesheet results asked for the plate to
     // be raised (the job's own input keeps its value).
-    float feedbackOption() { return e_.tubesheets.feedback.option(in(in::TubesheetShellFeedback)); }
+    float feedbackOption() { return e_.tshFeedback.option(in(in::TubesheetShellFeedback)); }
 
     Feedback tubesheetFeedback() {
         const float option = feedbackOption();

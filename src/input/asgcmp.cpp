@@ -351,9 +351,11 @@ void ASGCMP(Engine& e) {
         if (sw204 == 1.f) r.remove({kFrontCyl});
         if (r.in(in::RearHeadSwitch) == 1.f) r.remove({kRearCyl});
     }
-    // Tubesheet feedback 3 with a given front head cylinder thickness.
-    if (r.in(in::TubesheetShellFeedback) == 3.f && r.m.M(col::Thickness, kFrontCyl) > 0.f) {
-        r.in(in::TubesheetShellFeedback) = 0.f;
+    // Tubesheet feedback 3 with a given front head cylinder thickness: the option is withdrawn
+    // for the run (the job's input 147 keeps its value; the design reads the feedback value).
+    if (r.e.tshFeedback.option(r.in(in::TubesheetShellFeedback)) == 3.f &&
+        r.m.M(col::Thickness, kFrontCyl) > 0.f) {
+        r.e.tshFeedback.allWithdrawn = true;
         r.m.M(cylinder::FrontCylFeedbackThk) = r.m.M(cylinder::RearCylFeedbackThk) = 0.f;
         r.post(code::msgno::FeedbackOption3Off, msg::Note);
     }

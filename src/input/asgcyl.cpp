@@ -67,9 +67,8 @@ void ASGCYL(Engine& e, long s) {
     if (shell) m.M(cyl::ShellThicknessAgain) = e.input.cell(in::ShellThickness);
     if (head && m.M(col::Thickness, s) > 0.f) {
         m.M(cyl::HeadThkLimit, s) = m.M(col::Thickness, s);
-        m.M(cyl::HeadFeedbackThk, s) = e.input.cell(in::TubesheetShellFeedback) == kFeedbackBoth
-                                           ? m.M(col::Thickness, s)
-                                           : 0.f;
+        const float option = e.tshFeedback.option(e.input.cell(in::TubesheetShellFeedback));
+        m.M(cyl::HeadFeedbackThk, s) = option == kFeedbackBoth ? m.M(col::Thickness, s) : 0.f;
     }
     m.M(cyl::Length, s) = in(kLength);
     m.M(cyl::DesignLength, s) = in(kDesignLength);

@@ -508,9 +508,10 @@ TEST(CalcSection, TubesheetFeedbackClearsTheCellsTheLoopWorksOutAgain) {
         EXPECT_EQ(s.M(cells::bundle::TubeCount), 300.f);
         EXPECT_EQ(s.M(cells::bundle::OuterTubeLimit), 0.f);
         EXPECT_EQ(s.M(cells::flange::BodyFlange22Material), 0.f);
-        EXPECT_TRUE(s.e.tubesheets.feedback.raisePlate) << "not given: the plate is raised";
-        EXPECT_EQ(s.e.tubesheets.feedback.option(s.in(in::TubesheetShellFeedback)), 1.f);
-        EXPECT_EQ(s.in(in::TubesheetShellFeedback), 1.f) << "read by the set-ups below";
+        EXPECT_TRUE(s.e.tshFeedback.raisePlate) << "not given: the plate is raised";
+        EXPECT_EQ(s.e.tshFeedback.option(s.in(in::TubesheetShellFeedback)), 1.f);
+        EXPECT_EQ(s.in(in::TubesheetShellFeedback), static_cast<float>(code::kTubesheetFeedbackAll))
+            << "the job's own input keeps its value";
     }
 }
 

@@ -481,7 +481,8 @@ const CleanCase kBlocks[] = {
          t.report.words(20) = 0.44f;
          t.loadCases.values(1) = 5.f;
          t.loadCases.limit = 2.f;
-         t.feedback.raisePlate = true;
+         r.e.tshFeedback.raisePlate = true;
+         r.e.tshFeedback.allWithdrawn = true;
          t.edge.seen = true;
          t.edge.last = {1.f, 1.f};
      },
@@ -490,7 +491,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(t.report.words(20), 0.f);
          EXPECT_EQ(t.loadCases.values(1), 0.f);
          EXPECT_EQ(t.loadCases.limit, 0.f);
-         EXPECT_FALSE(t.feedback.raisePlate) << "the job's own input 147 holds again";
+         EXPECT_FALSE(r.e.tshFeedback.raisePlate) << "the job's own input 147 holds again";
+         EXPECT_FALSE(r.e.tshFeedback.allWithdrawn);
          EXPECT_FALSE(t.edge.seen) << "the reduced-edge check starts afresh";
      }},
     {"materials MatProp",

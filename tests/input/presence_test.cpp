@@ -142,8 +142,8 @@ TEST(Asgcmp, PresenceByArrangement) {
         {{{in::SealValue1605, 3}, {in::SealValue1606, 4}}, {}, {{28, 18, 3}, {29, 18, 4}}, {},
          "copies"},
         {{{in::TubesheetShellFeedback, 3}}, {{2, 4, 0.5f}, {2, 16, 0.5f}, {3, 16, 0.5f}},
-         {{2, 16, 0}, {3, 16, 0}}, {{in::TubesheetShellFeedback, 0}},
-         "feedback 3 with a front cylinder thickness"},
+         {{2, 16, 0}, {3, 16, 0}}, {{in::TubesheetShellFeedback, 3}},
+         "feedback 3 with a front cylinder thickness: withdrawn, the job's input keeps 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -236,6 +236,23 @@ TEST(Asgcmp, Messages) {
         EXPECT_EQ(test::messagesOf(b.tree, [&] { ASGCMP(b.e); }), c.lines);
         b.expect(c.wants);
         EXPECT_EQ(b.e.run.rc(rc::CurrentComponent), c.currentAfter);
+    }
+}
+
+// Option 3 of input 147 with a given front head cylinder thickness is withdrawn for the run
+// (Note 741): the design reads option 0 while the job's own input keeps 3; once the
+// tubesheet results raised the plate the option reads 1 and nothing is withdrawn.
+TEST(Asgcmp, FeedbackThreeWithdrawnKeepsTheJobsInput) {
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(raised ? "plate raised" : "option 3");
+        Bench b;
+        b.set({{in::TubesheetShellFeedback, 3}}, {{2, 4, 0.5f}});
+        b.e.tshFeedback.raisePlate = raised;
+        const std::string lines = test::messagesOf(b.tree, [&] { ASGCMP(b.e); });
+        EXPECT_EQ(lines.find("741") != std::string::npos, !raised);
+        EXPECT_EQ(b.e.input.cell(in::TubesheetShellFeedback), 3.f) << "the job's own input";
+        EXPECT_EQ(b.e.tshFeedback.allWithdrawn, !raised);
+        EXPECT_EQ(b.e.tshFeedback.option(3.f), raised ? 1.f : 0.f);
     }
 }
 

@@ -271,8 +271,9 @@ TEST_F(TshRun, LoadCaseSwitchOnceThenWarning) {
     lc.reference(tshcases::entry(2, 2, 13, 2)) = 0.5f;
     in(in::TubesheetShellFeedback) = 2.f;  // the user's band option
     step(fakes(1.2f, 1.0f));
-    EXPECT_FLOAT_EQ(in(in::TubesheetShellFeedback), 1.f) << "read by the UHX set-ups";
-    EXPECT_TRUE(e().tubesheets.feedback.raisePlate);
+    EXPECT_FLOAT_EQ(in(in::TubesheetShellFeedback), 2.f) << "the job's own input keeps its value";
+    EXPECT_TRUE(e().tshFeedback.raisePlate);
+    EXPECT_FLOAT_EQ(e().tshFeedback.option(in(in::TubesheetShellFeedback)), 1.f) << "as the design reads it";
     EXPECT_EQ(calls.fx, 2);  // the pass the load cases asked for, then no more
     EXPECT_TRUE(posted(mn::LoadCaseAboveLimit, 1));
     EXPECT_TRUE(posted(mn::LoadCaseAboveSecond, 1));
@@ -304,8 +305,9 @@ TEST_F(TshRun, ThicknessMarginFollowsTheRaisedPlate) {
         in(in::TubesheetShellFeedback) = c.input147;
         step(fakes(1.2f, 1.0f));
         EXPECT_EQ(posted(mn::ThicknessMargin), c.margin) << c.why;
-        EXPECT_EQ(e().tubesheets.feedback.raisePlate, c.raised) << c.why;
-        EXPECT_FLOAT_EQ(in(in::TubesheetShellFeedback), c.raised ? 1.f : c.input147) << c.why;
+        EXPECT_EQ(e().tshFeedback.raisePlate, c.raised) << c.why;
+        EXPECT_FLOAT_EQ(in(in::TubesheetShellFeedback), c.input147) << "the job's own input: " << c.why;
+        EXPECT_FLOAT_EQ(e().tshFeedback.option(c.input147), c.raised ? 1.f : c.input147) << c.why;
     }
 }
 

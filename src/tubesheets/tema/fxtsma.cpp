@@ -642,7 +642,7 @@ class FixedDriver {
         if (m_.M(ej::ExpJointRequest) == 1.f) return false;
         const float netAfter = ran ? finite(A(5)) : netBefore;
         float& band = m_.M(i == 0 ? tsc::FrontTshBandDemand : tsc::RearTshBandDemand);
-        const float option = e_.tubesheets.feedback.option(in(in::TubesheetShellFeedback));
+        const float option = e_.tshFeedback.option(in(in::TubesheetShellFeedback));
         band = (m_.M(cyl::ShellDemand) > 0.f && option == fx::kShellFeedbackBand)
                    ? m_.M(cyl::ShellDemand)
                    : 0.f;

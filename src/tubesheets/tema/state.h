@@ -43,18 +43,6 @@ struct TshLoadCases {
     float limitExceeded = 0.f;  // set to 1 when a value is over the limit
 };
 
-// What the tubesheet results ask of the rest of the run's design. The job's input 147 (the
-// tubesheet feedback option, the UHX band option) is never written by the engine: the design
-// reads it through option().
-struct TshFeedback {
-    static constexpr float kRaisePlate = 1.f;  // option 1: raise the tubesheet thickness
-    // The plate is raised from now on: the fixed load cases found a value above its limit in an
-    // unfixed unit, or the heads ran again for the tubesheets with input 147 not given.
-    bool raisePlate = false;
-    // Input 147 as the design reads it.
-    float option(float input147) const { return raisePlate ? kRaisePlate : input147; }
-};
-
 // The thicknesses the reduced-edge check of the tubesheet step saw last (within the run).
 struct TshEdgeSeen {
     bool seen = false;
@@ -162,7 +150,6 @@ struct TubesheetState {
     TshRptCom report;
     TshAuxCom aux;
     TshLoadCases loadCases;
-    TshFeedback feedback;
     TshEdgeSeen edge;
     TshStatState stat;
     // The plate of the front and rear tubesheet the step formed last.

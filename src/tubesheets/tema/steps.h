@@ -18,9 +18,8 @@ struct Engine;
 void V_TUBSHT(Engine& e, std::int64_t& feedback);
 
 // From here on the run's design raises the plate (option 1 of input 147, "raise the
-// tubesheet thickness"): the tubesheet state's feedback records it, and input 147 is set to 1
-// as well, since the UHX set-ups and the cylinder assignment, below the tubesheet area, read
-// the option from the input alone.
+// tubesheet thickness"): the run's feedback value (Engine::tshFeedback) records it; the job's
+// input 147 keeps its value, and every reader takes the option through the feedback value.
 void raisePlate(Engine& e);
 
 // Fixed-tubesheet design driver: front given net thickness, front shell-side allowance,

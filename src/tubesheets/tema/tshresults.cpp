@@ -65,7 +65,7 @@ float& in(Engine& e, long id) {
 }
 // Input 147 as the design reads it (1 once the plate is raised).
 float feedbackOption(Engine& e) {
-    return e.tubesheets.feedback.option(in(e, in::TubesheetShellFeedback));
+    return e.tshFeedback.option(in(e, in::TubesheetShellFeedback));
 }
 bool hasMaterial(const Engine& e, long s) {
     return e.master.M(col::Material, s) > 0.f;

@@ -836,8 +836,7 @@ void tubesheetStep(Engine& e, std::int64_t& feedback, const TshDrivers& d) {
 }
 
 void raisePlate(Engine& e) {
-    e.tubesheets.feedback.raisePlate = true;
-    e.input.cell(in::TubesheetShellFeedback) = TshFeedback::kRaisePlate;
+    e.tshFeedback.raisePlate = true;
 }
 
 void V_TUBSHT(Engine& e, std::int64_t& feedback) {

@@ -240,7 +240,7 @@ void SetUp::entry() {
     R(rec::JointDimension) = given(in::JointDimensionGiven, a_(fixarg::JointDimension));
     s_.shellFluidMean = flowMeanTemp(e_, in::ShellSideFluidTemp1, in::ShellSideFluidTemp2);
     s_.tubeFluidMean = flowMeanTemp(e_, in::TubeSideFluidTemp1, in::TubeSideFluidTemp2);
-    s_.bandOption = toInt(in(in::TubesheetShellFeedback));
+    s_.bandOption = toInt(e_.tshFeedback.option(in(in::TubesheetShellFeedback)));
     s_.givenBand = 0.f;
     R(rec::BandThickness) = 0.f;
     a_(fixarg::Status) = 0.f;

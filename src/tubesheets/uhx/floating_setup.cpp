@@ -357,7 +357,7 @@ void SetUp::flangeLoads() {
         R(rec::ContactDiameter) =
             (R(rec::TshOD) + m_.M(cells::flange::BackingValue6, slot::FloatHeadBackingRing)) / 2.f;
     s_.largerGasket = std::max(gc, gs);
-    s_.bandOption = toInt(in(in::TubesheetShellFeedback));
+    s_.bandOption = toInt(e_.tshFeedback.option(in(in::TubesheetShellFeedback)));
 }
 
 void SetUp::passStart() {
@@ -437,7 +437,7 @@ void SetUp::passStart() {
     }
     s_.bandMaterial = band;
     R(rec::BandMaterial) = band;
-    s_.bandOptionRaised = toInt(in(in::TubesheetShellFeedback));
+    s_.bandOptionRaised = toInt(e_.tshFeedback.option(in(in::TubesheetShellFeedback)));
     if (s_.bandOptionRaised == 1 && R(rec::BandThickness) > 0.f) s_.bandOptionRaised = 2;
     if (in(in::ShellBandLengthGiven) > 0.f)
         m_.M(cells::side::ShellBandLengthGiven) = in(in::ShellBandLengthGiven);

@@ -161,7 +161,7 @@ void UTube::switches() {
     const float checked = m_.M(ts::CheckOnlyThickness, slot::FrontTshValues);
     s_.checkMode = a_(utarg::GivenThickness) > 0.f && checked > 0.f;
     if (!(checked > 0.f)) a_(utarg::GivenThickness) = 0.f;
-    s_.method = s_.methodUser = toInt(in(in::TubesheetShellFeedback));
+    s_.method = s_.methodUser = toInt(e_.tshFeedback.option(in(in::TubesheetShellFeedback)));
     s_.differential = in(in::GeneralValue101) == kDiffPressureMethod;
     s_.testRun = in(in::RaisedAllowableOption) == kOn;
     s_.elasticPlastic = toInt(in(in::UhxCaseControl));
