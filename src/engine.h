@@ -9,7 +9,6 @@
 
 #include "components/walls/state.h"
 // The tubesheet feedback option as the design reads it (below every area that reads it).
-#include "core/tshfeedback.h"
 #include "extpress/state.h"
 #include "flanges/state.h"
 #include "input/state.h"

@@ -21,6 +21,7 @@
 #include "core/trace.h"
 #include "platform/recfile/recfile.h"
 #include "run/input_state.h"
+#include "run/tshfeedback_state.h"
 #include "run/tubelayout_state.h"
 
 namespace kalvo {
