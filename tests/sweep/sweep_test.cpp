@@ -126,9 +126,9 @@ Lines shellPageRated(const std::string& rated, const std::string& nominal) {
     return p;
 }
 
-// A 45 degree cone of 0.375 in (0.125 in inside allowance, De 24 in, 20,000 psi, z 0.85)
-// whose large-end junction limits its maximum allowable pressure to `limit` psi.
-Lines junctionCone(const std::string& limit) {
+// A 45 degree cone of 0.375 in (0.125 in inside allowance, De 24 in, 20,000 psi, z 0.85),
+// its page with `line` before the nominal thickness.
+Lines conePage(const std::string& line) {
     return {" Front cover                 Internal pressure, cone, half-apex angle 45.0 Deg)",
             " Design pressure P 300 psi              Design temperature 250 F",
             " Radiography Spot                       Joint coefficient z 0.85",
@@ -138,8 +138,13 @@ Lines junctionCone(const std::string& limit) {
             " Outside allowance CAO 0 in             Outside diameter De 24.0 in",
             " Fabrication tolerance Tol 0 in         Inside diameter Di 23.375 in",
             " Cone formula e = P*De/((2*f*z+0.8*P)*COS(Alpha))+CAI+CAO+Tol",
-            " Maximum allowable pressure " + limit + " psi   Rule Cone-to-cylinder junction",
+            line,
             " Nominal thickness en 0.375 in          Page 1    of 1"};
+}
+
+// The cone whose large-end junction limits its maximum allowable pressure to `limit` psi.
+Lines junctionCone(const std::string& limit) {
+    return conePage(" Maximum allowable pressure " + limit + " psi   Rule Cone-to-cylinder junction");
 }
 
 // A torispherical cover of the Division 2 forms: 0.375 in built where its rule asks 0.5 in,
@@ -595,17 +600,7 @@ TEST(SweepInvariants, PageReproducesRow) {
          "rated 0.5 in where 0.375 in is built: P = 20000 x 0.85 x 0.375 / (12 - 0.15) = "
          "537.97 psi is the row's, but the wall rated is not built",
          "the thickness rated never above the nominal"},
-        {{" Front cover                 Internal pressure, cone, half-apex angle 45.0 Deg)",
-          " Design pressure P 300 psi              Design temperature 250 F",
-          " Radiography Spot                       Joint coefficient z 0.85",
-          " Nominal design stress f 20000 psi",
-          " TEMA minimum thickness 0.375 in        Half-apex angle alpha 45.0 Deg",
-          " Inside allowance CAI 0.125 in          Cone length L 11.625 in",
-          " Outside allowance CAO 0 in             Outside diameter De 24.0 in",
-          " Fabrication tolerance Tol 0 in         Inside diameter Di 23.375 in",
-          " Cone formula e = P*De/((2*f*z+0.8*P)*COS(Alpha))+CAI+CAO+Tol",
-          " Thickness by the formula 0.422 in      Clause -",
-          " Nominal thickness en 0.375 in          Page 1    of 1"},
+        {conePage(" Thickness by the formula 0.422 in      Clause -"),
          row("Front cover", 'T', "250    20000   315.4      70     20000   442.8"),
          1,
          "P = 2 x 20000 x 0.85 x 0.25 x cos 45 / (24 - 0.8 x 0.25 x cos 45) = 251.92 psi, row "
