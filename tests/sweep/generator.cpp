@@ -226,6 +226,24 @@ Units Catalog::jobUnits(const std::string& base, const std::string& system,
                     code);
 }
 
+void Catalog::checkWord(const Setting& s) const {
+    // An input id of the reference, and a value its input can hold: a finite number, or any
+    // word for an input of text; anything else would reach the engine and be reported as the
+    // engine's fault.
+    char* end = nullptr;
+    const long id = std::strtol(s.id.c_str(), &end, 10);
+    const auto at = *end == '\0' && s.id.find_first_not_of("0123456789") == std::string::npos
+                        ? kinds_.find(id)
+                        : kinds_.end();
+    if (at == kinds_.end())
+        throw std::runtime_error("no input " + s.id + " in the job-input reference (" + s.id +
+                                 "=" + s.value + ")");
+    if (at->second == "text" && !s.value.empty()) return;
+    const double v = std::strtod(s.value.c_str(), &end);
+    if (s.value.empty() || end == s.value.c_str() || *end != '\0' || !std::isfinite(v))
+        throw std::runtime_error("input " + s.id + " takes a number, not \"" + s.value + "\"");
+}
+
 Job Catalog::parse(const std::vector<std::string>& w) const {
     if (w.empty() || !base(w[0])) throw std::runtime_error("no base " + (w.empty() ? "" : w[0]));
     Job j;
@@ -233,6 +251,7 @@ Job Catalog::parse(const std::vector<std::string>& w) const {
     std::string system;
     for (std::size_t k = 1; k < w.size(); ++k) {
         const Setting s = setting(w[k]);
+        if (!generator::pseudo(s)) checkWord(s);
         if (s.id == "units")
             system = s.value;
         else if (s.id == "twin")

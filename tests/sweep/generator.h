@@ -97,6 +97,7 @@ class Catalog {
     std::map<long, std::string> kinds_;  // input id -> unit kind ("" where it has several)
     std::vector<bool> baseCode3_;        // a base under design code 3
 
+    void checkWord(const Setting& s) const;  // throws on an id or value no input takes
     Job fromRow(const std::vector<std::size_t>& row, const std::string& id) const;
     Units jobUnits(const std::string& base, const std::string& system,
                    const std::vector<Setting>& settings) const;

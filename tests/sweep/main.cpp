@@ -20,9 +20,25 @@
 // (an entry of the known list for each invariant, base and part with new violations, the
 // first of them as its reason, to edit), --kalvo BIN, --source DIR (the source tree: bases,
 // axes, known list).
+//
+// As `kalvo` itself: every number an option takes has its range, and a word outside it, or a
+// job's word that names no input or gives an input no value it can hold, is a usage error
+// (exit 2). The files it writes (--out, --draft-known, write's FILE) are checked at the start
+// (a folder that exists, not a link, not a FIFO or other special file, not one of its inputs:
+// the known list, the axes, the first cases, the job-input reference, a base's job, the
+// program it runs or itself) and written through a temporary name beside them, renamed over
+// at the end. Ctrl-C, SIGTERM and SIGHUP stop the runs under way (their folders removed), and
+// the sweep prints what it found in the jobs done, ending with 128 + the signal's number.
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +52,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -56,6 +73,11 @@ namespace fs = std::filesystem;
 
 constexpr int kSampleChanges = 8;
 
+// Set by the signal thread when Ctrl-C, SIGTERM or SIGHUP arrives: the runs under way are
+// killed, no job is started, and the sweep reports what it has.
+std::atomic<bool> stopping{false};
+std::atomic<int> stopSignal{0};
+
 struct Options {
     std::string mode;
     std::vector<std::string> words;  // a job's description, or write's file and description
@@ -68,7 +90,17 @@ struct Options {
     fs::path source = KALVO_SOURCE_DIR;
 };
 
+// A usage error: thrown, so that the files opened so far are cleaned up, and reported with
+// the usage by main, which ends with 2.
+struct UsageError {
+    std::string why;
+};
+
 [[noreturn]] void usage(const std::string& why) {
+    throw UsageError{why};
+}
+
+void printUsage(const std::string& why) {
     std::cerr
         << "kalvo_sweep: " << why << "\n"
         << "usage: kalvo_sweep sample [--limit N] | random --seed S [--count N | --minutes M]"
@@ -76,7 +108,6 @@ struct Options {
            " | check BASE [units=U] [twin=T] [ID=VALUE ...]\n"
            "  options: --jobs N --examples N --out FILE --keep DIR --timeout S --kalvo BIN"
            " --source DIR\n";
-    std::exit(2);
 }
 
 Options parseOptions(int argc, char** argv) {
@@ -89,28 +120,43 @@ Options parseOptions(int argc, char** argv) {
             if (k + 1 >= a.size()) usage(a[k] + " needs a value");
             return a[++k];
         };
-        const auto number = [&](const std::string& v) {
+        // A number of an option, finite and within [lo, hi] (above lo where `open`); whole
+        // where the option counts.
+        const auto number = [&](const std::string& name, double lo, double hi, bool whole,
+                                bool open = false) {
+            const std::string v = next();
             char* end = nullptr;
             const double d = std::strtod(v.c_str(), &end);
-            if (end == v.c_str() || *end != '\0' || d < 0) usage("not a number: " + v);
+            if (end == v.c_str() || *end != '\0' || !std::isfinite(d))
+                usage(name + " takes a number, not \"" + v + "\"");
+            if (whole && d != std::floor(d)) usage(name + " takes a whole number, not " + v);
+            if (d < lo || d > hi || (open && d == lo)) {
+                std::ostringstream r;
+                r << name << " " << v << " is outside its range " << (open ? "(" : "[") << lo
+                  << ", " << hi << "]";
+                usage(r.str());
+            }
             return d;
         };
+        const double cores = std::max(1u, std::thread::hardware_concurrency());
         if (a[k] == "--limit")
-            o.limit = static_cast<std::size_t>(number(next()));
+            o.limit = static_cast<std::size_t>(number(a[k], 1, 1e6, true));
         else if (a[k] == "--count")
-            o.count = static_cast<std::size_t>(number(next()));
+            o.count = static_cast<std::size_t>(number(a[k], 1, 1e7, true));
         else if (a[k] == "--minutes")
-            o.minutes = number(next());
+            o.minutes = number(a[k], 0, 7 * 24 * 60, false, true);
         else if (a[k] == "--seed")
-            o.seed = static_cast<std::uint32_t>(number(next()));
+            o.seed = static_cast<std::uint32_t>(number(a[k], 0, 4294967295.0, true));
         else if (a[k] == "--changes")
-            o.changes = static_cast<int>(number(next()));
+            o.changes = static_cast<int>(number(a[k], 1, 64, true));
+        // Processes at a time: up to four a processor (a run waits on its files a little).
         else if (a[k] == "--jobs")
-            o.jobs = static_cast<int>(number(next()));
+            o.jobs = static_cast<int>(number(a[k], 1, std::max(4.0, 4 * cores), true));
         else if (a[k] == "--examples")
-            o.examples = static_cast<int>(number(next()));
+            o.examples = static_cast<int>(number(a[k], 0, 1e6, true));
+        // A run's time limit: a day at most, never none (a run that hangs would hang the sweep).
         else if (a[k] == "--timeout")
-            o.timeout = number(next());
+            o.timeout = number(a[k], 0, 86400, false, true);
         else if (a[k] == "--out")
             o.out = next();
         else if (a[k] == "--keep")
@@ -126,6 +172,15 @@ Options parseOptions(int argc, char** argv) {
         else
             o.words.push_back(a[k]);
     }
+    const std::set<std::string> modes{"sample", "random", "list", "write", "check"};
+    if (!modes.count(o.mode)) usage("unknown command " + o.mode);
+    if (o.mode == "list" && (o.words.size() != 1 || (o.words[0] != "sample" &&
+                                                      o.words[0] != "random")))
+        usage("list sample | list random --seed S --count N");
+    if ((o.mode == "sample" || o.mode == "random") && !o.words.empty())
+        usage("no words after " + o.mode + ": " + o.words[0]);
+    if (o.mode == "write" && o.words.size() < 2) usage("write FILE BASE [...]");
+    if (o.mode == "check" && o.words.empty()) usage("check BASE [...]");
     if (o.jobs <= 0) o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     // Axes a job changes at most: 4 in the random mode, one to four inputs from a base as a
     // user goes; more in the covering sample, whose pairs need jobs that change several.
@@ -133,6 +188,76 @@ Options parseOptions(int argc, char** argv) {
         o.changes =
             o.mode == "random" || (!o.words.empty() && o.words[0] == "random") ? 4 : kSampleChanges;
     return o;
+}
+
+// A file the sweep writes, checked when the sweep starts and written at its end through a
+// temporary file beside it (made at the start, so that a folder it cannot write in is told
+// before any job runs), renamed over the file: a sweep stopped part way leaves the file as
+// it was.
+class OutputFile {
+  public:
+    OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile() {
+        if (!temp_.empty()) ::unlink(temp_.c_str());
+    }
+
+    // Refuses (usage error) a link, a FIFO or other file that is not a regular one, a folder
+    // that is not there, and any of `inputs`.
+    void open(const std::string& option, const fs::path& path,
+              const std::vector<fs::path>& inputs) {
+        path_ = path;
+        struct stat st {};
+        const bool exists = ::lstat(path.c_str(), &st) == 0;
+        if (exists && S_ISLNK(st.st_mode)) usage(option + " " + path.string() + " is a link");
+        if (exists && !S_ISREG(st.st_mode))
+            usage(option + " " + path.string() + " is not a file");
+        // The same file (a hard link too), or the same name of one not made yet (two
+        // outputs).
+        for (const fs::path& in : inputs) {
+            std::error_code ec, ec2;
+            if ((exists && fs::equivalent(path, in, ec)) ||
+                fs::weakly_canonical(path, ec) == fs::weakly_canonical(in, ec2))
+                usage(option + " " + path.string() + " is an input of the sweep (" +
+                      in.string() + ")");
+        }
+        const fs::path folder = path.parent_path().empty() ? "." : path.parent_path();
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) usage(option + ": no folder " + folder.string());
+        std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0) usage(option + ": cannot write in the folder " + folder.string());
+        ::close(fd);
+        temp_ = pattern;
+    }
+
+    bool isOpen() const { return !temp_.empty(); }
+    const fs::path& path() const { return path_; }
+
+    // Writes `text` to the temporary file and renames it over the file.
+    void commit(const std::string& text) {
+        test::writeFile(temp_, text);
+        if (std::rename(temp_.c_str(), path_.c_str()) != 0)
+            throw std::runtime_error("cannot write " + path_.string());
+        temp_.clear();
+    }
+
+  private:
+    fs::path path_;
+    std::string temp_;
+};
+
+// The files the sweep reads, which none of its outputs may be: the program it runs, itself,
+// the source tree's known list, axes, first cases and job-input reference, each base's job.
+std::vector<fs::path> inputFiles(const Options& o, const Catalog& c) {
+    std::vector<fs::path> in{o.kalvo, "/proc/self/exe",
+                             o.source / "tests/sweep/known.txt",
+                             o.source / "tests/sweep/axes.txt",
+                             o.source / "tests/sweep/cases.txt",
+                             o.source / "data/input/job-input.txt"};
+    for (const Base& b : c.bases()) in.push_back(b.job);
+    return in;
 }
 
 // One job's outcome: its violations, each marked with the line of the known-list entry that
@@ -143,12 +268,16 @@ struct Outcome {
     std::vector<std::pair<Violation, int>> violations;
 };
 
+// A run killed because the sweep is stopping: its job is not counted.
+struct Stopped {};
+
 RunOutput runOne(const Options& o, const fs::path& dir, const std::string& name,
                  const std::string& text) {
     const fs::path job = dir / (name + ".VMT");
     test::writeFile(job, text);
-    const auto r =
-        test::runProgram(o.kalvo, {"run", job.string()}, {{"TMPDIR", dir.string()}}, o.timeout);
+    const auto r = test::runProgram(o.kalvo, {"run", job.string()}, {{"TMPDIR", dir.string()}},
+                                    o.timeout, &stopping);
+    if (r.cancelled) throw Stopped();
     RunOutput out;
     out.exitCode = r.exitCode;
     out.timedOut = r.timedOut;
@@ -221,13 +350,15 @@ std::vector<Outcome> runAll(const Options& o, const Catalog& c,
         workers.emplace_back([&]() {
             for (;;) {
                 const std::size_t k = next++;
-                if (k >= count) return;
+                if (k >= count || stopping) return;
                 if (o.minutes && std::chrono::steady_clock::now() > deadline) return;
                 try {
                     Outcome r = runJob(o, c, known, at(k));
                     std::lock_guard<std::mutex> hold(lock);
                     done.emplace(k, std::move(r));
                     if (done.size() % 200 == 0) std::cerr << "  " << done.size() << " jobs run\n";
+                } catch (const Stopped&) {
+                    return;
                 } catch (...) {
                     std::lock_guard<std::mutex> hold(lock);
                     if (!failed) failed = std::current_exception();
@@ -246,13 +377,13 @@ std::vector<Outcome> runAll(const Options& o, const Catalog& c,
 // The report of a sweep: per invariant the violations the known list does not name and those
 // it names, with the first examples of each; the known entries that matched nothing.
 int report(const Options& o, const std::vector<Outcome>& outcomes,
-           const std::vector<KnownEntry>& known, bool staleCheck, double seconds) {
+           const std::vector<KnownEntry>& known, bool staleCheck, double seconds,
+           OutputFile& outFile, OutputFile& draftFile) {
     std::size_t runs = 0, twins = 0;
     for (const Outcome& r : outcomes) runs += r.runs, twins += r.job.twin.empty() ? 0 : 1;
     std::printf("%zu jobs (%zu with a twin), %zu runs in %.1f s on %d workers\n", outcomes.size(),
                 twins, runs, seconds, o.jobs);
-    std::ofstream all;
-    if (!o.out.empty()) all.open(o.out);
+    std::ostringstream all;
     std::size_t fresh = 0;
     std::map<int, std::size_t> seen;  // known-list line -> violations it named
     std::printf("Violations per invariant (new: no known entry names them):\n");
@@ -267,7 +398,7 @@ int report(const Options& o, const std::vector<Outcome>& outcomes,
                     .push_back(line ? text + "\n      (known, line " + std::to_string(line) + ")"
                                     : text);
                 if (line) ++seen[line];
-                if (all.is_open()) {
+                if (outFile.isOpen()) {
                     std::string flat = v.text;
                     std::replace(flat.begin(), flat.end(), '\n', ' ');
                     all << r.job.id << "\t" << describe(r.job) << "\t" << v.invariant << "\t"
@@ -281,36 +412,72 @@ int report(const Options& o, const std::vector<Outcome>& outcomes,
         for (std::size_t k = 0; k < knowns.size() && k < static_cast<std::size_t>(o.examples); ++k)
             std::printf("    %s\n", knowns[k].c_str());
     }
-    // The entries a known list would need for the new violations, one per invariant, base and
-    // part, with the first violation as the reason to edit.
-    if (!o.draft.empty()) {
-        std::ofstream draft(o.draft);
+    if (outFile.isOpen()) outFile.commit(all.str());
+    // The entries a known list would need for the new violations: one per invariant, job and
+    // part, naming the job's inputs and the message or words its violation has, marked
+    // unmended, with the violation as the reason to edit.
+    if (draftFile.isOpen()) {
+        std::ostringstream draft;
         std::set<std::string> keys;
         for (const Outcome& r : outcomes)
             for (const auto& [v, line] : r.violations) {
-                const std::string key = v.invariant + " | " + r.job.base + " | " + v.part;
+                std::string where = r.job.base;
+                for (const Setting& s : r.job.settings) where += " " + s.id + "=" + s.value;
+                const std::string key = v.invariant + " | " + where + " | " + v.part;
                 if (line || !keys.insert(key).second) continue;
                 std::string why = v.text.substr(0, 200);
                 std::replace(why.begin(), why.end(), '\n', ' ');
                 std::replace(why.begin(), why.end(), '|', '/');
-                draft << key << " | not yet mended (" << r.job.id << ": " << why << ")\n";
+                draft << key << " | " << allowsField(v) << " | unmended: " << r.job.id << ": "
+                      << why << "\n";
             }
+        draftFile.commit(draft.str());
     }
-    std::size_t stale = 0;
-    if (staleCheck)
-        for (const KnownEntry& e : known)
-            if (!seen.count(e.line)) {
-                ++stale;
-                std::printf(
-                    "Known entry of line %d matched no violation: its fault is gone, take "
-                    "it out of the list: %s | %s | %s\n",
-                    e.line, e.invariant.c_str(), e.base.c_str(), e.part.c_str());
-            }
+    std::size_t stale = 0, unmended = 0;
+    for (const KnownEntry& e : known) {
+        if (staleCheck && !seen.count(e.line)) {
+            ++stale;
+            std::printf(
+                "Known entry of line %d matched no violation: its fault is gone, take "
+                "it out of the list: %s | %s | %s\n",
+                e.line, e.invariant.c_str(), e.base.c_str(), e.part.c_str());
+        } else if (e.unmended && seen.count(e.line)) {
+            unmended += seen[e.line];
+            std::printf("Known entry of line %d names a fault not yet mended (%zu violations): "
+                        "%s | %s | %s\n",
+                        e.line, seen[e.line], e.invariant.c_str(), e.base.c_str(),
+                        e.part.c_str());
+        }
+    }
+    std::printf("%zu violations of faults not yet mended that the known list names\n",
+                unmended);
     std::printf("%zu new violations, %zu stale known entries\n", fresh, stale);
     std::printf(
         "A job is written out with: kalvo_sweep write FILE.VMT DESCRIPTION "
         "(the words after its id)\n");
     return fresh > 0 || stale > 0 ? 1 : 0;
+}
+
+// Waits for Ctrl-C, SIGTERM and SIGHUP (blocked in every thread, so that only this one takes
+// them) and asks the sweep to stop; a second signal while it reports changes nothing.
+void watchSignals(sigset_t set) {
+    std::thread([set]() {
+        for (;;) {
+            int sig = 0;
+            if (sigwait(&set, &sig) != 0) continue;
+            int none = 0;
+            stopSignal.compare_exchange_strong(none, sig);
+            stopping = true;
+        }
+    }).detach();
+}
+
+// The exit status of a sweep stopped by a signal, after its report: 128 + the signal.
+int stoppedStatus(std::size_t done, std::size_t planned) {
+    std::printf("Stopped by signal %d after %zu of %zu jobs: the report holds those only\n",
+                stopSignal.load(), done, planned);
+    std::fflush(stdout);
+    return 128 + stopSignal.load();
 }
 
 int sweepMain(int argc, char** argv) {
@@ -322,31 +489,50 @@ int sweepMain(int argc, char** argv) {
     const auto seconds = [&]() {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
+    const auto parse = [&](const std::vector<std::string>& words) {
+        try {
+            return c.parse(words);
+        } catch (const std::runtime_error& e) {
+            usage(e.what());
+        }
+    };
+    std::vector<fs::path> inputs = inputFiles(o, c);
     if (o.mode == "write") {
-        if (o.words.size() < 2) usage("write FILE BASE [...]");
-        const Job job = c.parse(std::vector<std::string>(o.words.begin() + 1, o.words.end()));
-        test::writeFile(o.words[0], c.jobText(job));
+        const Job job = parse(std::vector<std::string>(o.words.begin() + 1, o.words.end()));
+        const fs::path file = o.words[0];
+        const fs::path twin = fs::path(file).replace_extension(".twin.VMT");
+        OutputFile main, other;
+        main.open("write", file, inputs);
         if (!job.twin.empty()) {
-            const fs::path twin = fs::path(o.words[0]).replace_extension(".twin.VMT");
-            test::writeFile(twin, c.jobText(c.twinOf(job)));
-            std::printf("%s and its %s twin %s\n", o.words[0].c_str(), job.twin.c_str(),
+            inputs.push_back(file);
+            other.open("write (the twin)", twin, inputs);
+        }
+        main.commit(c.jobText(job));
+        if (!job.twin.empty()) {
+            other.commit(c.jobText(c.twinOf(job)));
+            std::printf("%s and its %s twin %s\n", file.c_str(), job.twin.c_str(),
                         twin.c_str());
         }
         return 0;
     }
     if (o.mode == "check") {
-        Job job = c.parse(o.words);
+        Job job = parse(o.words);
         job.id = "J";
-        const Outcome r = runJob(o, c, known, job);
-        for (const auto& [v, line] : r.violations)
+        std::optional<Outcome> r;
+        try {
+            r = runJob(o, c, known, job);
+        } catch (const Stopped&) {
+            return stoppedStatus(0, 1);
+        }
+        for (const auto& [v, line] : r->violations)
             std::printf("%s: %s%s%s\n", v.invariant.c_str(),
                         v.part.empty() ? "" : (v.part + ": ").c_str(), v.text.c_str(),
                         line ? (" (known, line " + std::to_string(line) + ")").c_str() : "");
-        std::printf("%zu violations\n", r.violations.size());
-        return r.violations.empty() ? 0 : 1;
+        std::printf("%zu violations\n", r->violations.size());
+        return r->violations.empty() ? 0 : 1;
     }
     const bool random =
-        o.mode == "random" || (o.mode == "list" && !o.words.empty() && o.words[0] == "random");
+        o.mode == "random" || (o.mode == "list" && o.words[0] == "random");
     std::vector<Job> fixed;
     if (!random) {
         fixed = c.firstCases();
@@ -359,21 +545,30 @@ int sweepMain(int argc, char** argv) {
         return random ? c.randomJob(o.seed, k + 1, o.changes) : fixed[k];
     };
     if (o.mode == "list") {
-        for (std::size_t k = 0; k < count && k < (random ? count : fixed.size()); ++k) {
+        for (std::size_t k = 0; k < count && !stopping; ++k) {
             const Job j = at(k);
             std::printf("%s %s%s%s\n", j.id.c_str(), describe(j).c_str(),
                         j.note.empty() ? "" : "  # ", j.note.c_str());
         }
-        return 0;
+        return stopping ? stoppedStatus(0, 0) : 0;
     }
-    if (o.mode != "sample" && o.mode != "random") usage("unknown command " + o.mode);
+    OutputFile outFile, draftFile;
+    if (!o.out.empty()) outFile.open("--out", o.out, inputs);
+    if (!o.draft.empty()) {
+        if (outFile.isOpen()) inputs.push_back(outFile.path());
+        draftFile.open("--draft-known", o.draft, inputs);
+    }
     if (random)
         std::printf("kalvo_sweep random: seed %u, 1 to %d axes a job\n", o.seed, o.changes);
     else
         std::printf("kalvo_sweep sample: %zu first cases and the covering sample%s\n",
                     c.firstCases().size(), o.limit ? " (limited)" : "");
+    std::fflush(stdout);
     const std::vector<Outcome> outcomes = runAll(o, c, known, count, at);
-    return report(o, outcomes, known, !random && !o.limit, seconds());
+    const bool stopped = stopping;
+    const int status = report(o, outcomes, known, !random && !o.limit && !stopped, seconds(),
+                              outFile, draftFile);
+    return stopped ? stoppedStatus(outcomes.size(), count) : status;
 }
 
 }  // namespace main
@@ -382,8 +577,19 @@ int sweepMain(int argc, char** argv) {
 }  // namespace kalvo::sweep
 
 int main(int argc, char** argv) {
+    namespace m = kalvo::sweep::main;
+    // The signals that stop a sweep are taken by one thread only: blocked here, before any
+    // other thread starts, and so in every thread (and unblocked in the runs it starts).
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    m::watchSignals(set);
     try {
-        return kalvo::sweep::main::sweepMain(argc, argv);
+        return m::sweepMain(argc, argv);
+    } catch (const m::UsageError& e) {
+        m::printUsage(e.why);
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "kalvo_sweep: " << e.what() << "\n";
         return 2;

@@ -4,6 +4,7 @@
 // pair.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@
 
 #include "support/case_trace.h"
 #include "support/files.h"
+#include "support/run_binary.h"
 #include "sweep/generator.h"
 #include "sweep/invariants.h"
 #include "sweep/known.h"
@@ -856,30 +858,156 @@ TEST(SweepInvariants, TubesheetThicknessIsItsTotal) {
     EXPECT_TRUE(of("tubesheet-thickness", none).empty()) << "no tubesheet formed";
 }
 
-TEST(SweepKnownList, EntriesMatchTheirInvariantBasePartAndInputs) {
+TEST(SweepKnownList, EntriesMatchTheirInvariantBasePartInputsAndWhatTheyAllow) {
     const auto entries = readKnown(
         "# comment\n"
-        "thickness-below-required | E103 1998=2 | Front cover | the Division 2 heads\n"
-        "report-sound | whole-bem-si units=SI | * | the page layer\n");
+        "thickness-below-required | E103 1998=2 | Front cover | text=UG-32(d) | rule: the "
+        "Division 2 heads\n"
+        "report-sound | whole-bem-si units=SI | * | message=Warning 310 | unmended: the page\n");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].line, 2);
+    EXPECT_FALSE(entries[0].unmended);
+    EXPECT_TRUE(entries[1].unmended);
     Job job;
     job.base = "E103";
     job.units = Units::US;
     job.settings = {{"1998", "2"}, {"251", "4"}};
-    const Violation cover{"thickness-below-required", "Front cover", ""};
+    const Violation cover{"thickness-below-required", "Front cover", "by UG-32(d) asks 0.5"};
     EXPECT_TRUE(matches(entries[0], job, cover));
-    EXPECT_FALSE(matches(entries[0], job, {"thickness-below-required", "Rear cover", ""}));
-    EXPECT_FALSE(matches(entries[0], job, {"map-below-mawp", "Front cover", ""}));
+    EXPECT_FALSE(matches(entries[0], job, {"thickness-below-required", "Front cover",
+                                           "by UG-32(e) asks 0.5"}))
+        << "another rule is another fault";
+    EXPECT_FALSE(matches(entries[0], job, {"thickness-below-required", "Rear cover", cover.text}));
+    EXPECT_FALSE(matches(entries[0], job, {"map-below-mawp", "Front cover", cover.text}));
     job.settings = {{"1998", "1"}};
     EXPECT_FALSE(matches(entries[0], job, cover));
+    // No input named: the jobs of the base that set none, not a job changed along an axis.
     job.base = "whole-bem-si";
     job.units = Units::SI;
-    EXPECT_TRUE(matches(entries[1], job, {"report-sound", "page V_CON", ""}));
+    job.settings = {};
+    const Violation page{"report-sound", "page V_CON", "Warning 310 of the part"};
+    EXPECT_TRUE(matches(entries[1], job, page));
+    EXPECT_FALSE(matches(entries[1], job, {"report-sound", "page V_CON", "Warning 3103 of it"}))
+        << "a message is matched whole";
+    job.settings = {{"7", "70"}};
+    EXPECT_FALSE(matches(entries[1], job, page));
+    job.settings = {};
     job.units = Units::Metric;
-    EXPECT_FALSE(matches(entries[1], job, {"report-sound", "page V_CON", ""}));
-    EXPECT_THROW(readKnown("map-below-mawp | E105 | Split backing ring |\n"), std::runtime_error)
-        << "an entry without its reason";
+    EXPECT_FALSE(matches(entries[1], job, page));
+    // An entry without its reason, without what it allows, or not marked rule or unmended.
+    for (const char* bad : {"map-below-mawp | E105 | Split backing ring | text=x |\n",
+                            "map-below-mawp | E105 | Split backing ring | | rule: x\n",
+                            "map-below-mawp | E105 | Split backing ring | text=x | it is so\n"})
+        EXPECT_THROW(readKnown(bad), std::runtime_error) << bad;
+    // A draft entry allows the first message of its violation, else its first words.
+    EXPECT_EQ(allowsField({"x", "y", "the junction (Warning 3103) and Error 12"}),
+              "message=Error 12");
+    EXPECT_EQ(allowsField({"x", "y", "the row | prints"}), "text=the row / prints");
+}
+
+// kalvo_sweep as a hostile user runs it: every number an option takes within its range, an
+// output that is a link, a FIFO, a missing folder or one of its inputs, a word no input takes:
+// each a usage error (exit 2) with its reason, before any job runs and with no file written.
+TEST(SweepProgram, RefusesOptionsOutputsAndWordsAsUsageErrors) {
+    const test::TempDir t;
+    const fs::path d = t.path();
+    test::writeFile(d / "target", "mine\n");
+    fs::create_symlink(d / "target", d / "link");
+    ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0600), 0);
+    const std::string src = KALVO_SOURCE_DIR, known = src + "/tests/sweep/known.txt";
+    const std::string knownBefore = test::readFile(known);
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"random", "--count", "1e30"}, "--count 1e30 is outside its range"},
+        {{"random", "--count", "0"}, "--count 0 is outside its range"},
+        {{"random", "--count", "2.5"}, "--count takes a whole number"},
+        {{"sample", "--limit", "1e30"}, "--limit 1e30 is outside its range"},
+        {{"random", "--seed", "nan"}, "--seed takes a number, not \"nan\""},
+        {{"random", "--seed", "-1"}, "--seed -1 is outside its range"},
+        {{"sample", "--jobs", "1e10"}, "--jobs 1e10 is outside its range"},
+        {{"sample", "--jobs", "100000"}, "--jobs 100000 is outside its range"},
+        {{"sample", "--jobs", "0"}, "--jobs 0 is outside its range"},
+        {{"random", "--minutes", "nan"}, "--minutes takes a number"},
+        {{"random", "--minutes", "inf"}, "--minutes takes a number"},
+        {{"sample", "--timeout", "0"}, "--timeout 0 is outside its range"},
+        {{"sample", "--timeout", "-5"}, "--timeout -5 is outside its range"},
+        {{"sample", "--examples", "x"}, "--examples takes a number"},
+        {{"random", "--changes", "0"}, "--changes 0 is outside its range"},
+        {{"sample", "--bogus"}, "unknown option --bogus"},
+        {{"smaple"}, "unknown command smaple"},
+        {{"sample", "--out", known}, "is an input of the sweep"},
+        {{"sample", "--out", src + "/tests/sweep/axes.txt"}, "is an input of the sweep"},
+        {{"sample", "--out", (d / "link").string()}, "is a link"},
+        {{"sample", "--out", (d / "fifo").string()}, "is not a file"},
+        {{"sample", "--out", (d / "no/such/folder/x.tsv").string()}, "no folder"},
+        {{"sample", "--draft-known", (d / "x.tsv").string(), "--out", (d / "x.tsv").string()},
+         "is an input of the sweep"},
+        {{"sample", "--kalvo", (d / "target").string(), "--out", (d / "target").string()},
+         "is an input of the sweep"},
+        {{"write", src + "/examples/E103.VMT", "E103", "8=900"}, "is an input of the sweep"},
+        {{"write", (d / "link").string(), "E103"}, "is a link"},
+        {{"check", "E103", "1128=abc"}, "input 1128 takes a number, not \"abc\""},
+        {{"check", "E103", "8=nan"}, "input 8 takes a number"},
+        {{"check", "E103", "999999=1"}, "no input 999999"},
+        {{"check", "E103", "abc"}, "not ID=VALUE: abc"},
+        {{"check", "E999"}, "no base E999"},
+        {{"check", "E103", "units=furlongs"}, "no unit system furlongs"},
+    };
+    for (const Case& k : cases) {
+        std::string line;
+        for (const std::string& a : k.args) line += a + " ";
+        SCOPED_TRACE(line);
+        const auto r = test::runProgram(KALVO_SWEEP_BIN, k.args, {{"TMPDIR", d.string()}}, 60);
+        EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+        EXPECT_NE(r.err.find(k.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("jobs"), std::string::npos) << "no job runs: " << r.out;
+    }
+    EXPECT_EQ(test::readFile(known), knownBefore);
+    EXPECT_EQ(test::readFile(d / "target"), "mine\n");
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(d)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"target", "link", "fifo"}))
+        << "no temporary output file is left";
+}
+
+// A sweep stopped by Ctrl-C (the whole process group), SIGTERM or SIGHUP (the sweep alone)
+// kills its runs, removes their folders and prints what it found, ending with 128 + the
+// signal; --out holds the violations of the jobs done (none here). The runs are of a program
+// that waits (a stand-in for a long job).
+TEST(SweepProgram, SignalsLeaveNoFoldersAndReport) {
+    const test::TempDir t;
+    const fs::path d = t.path();
+    const fs::path slow = d / "slow-kalvo";
+    test::writeFile(slow, "#!/bin/sh\nsleep 60\n");
+    fs::permissions(slow, fs::perms::owner_all);
+    test::writeFile(d / "found.tsv", "before\n");
+    struct Case {
+        std::string signal;
+        bool group;
+        int status;
+    };
+    const Case cases[] = {{"INT", true, 130}, {"TERM", false, 143}, {"HUP", false, 129}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.signal);
+        const fs::path tmp = d / ("tmp-" + k.signal);
+        fs::create_directories(tmp);
+        std::vector<std::string> args{"--preserve-status", "-s", k.signal};
+        if (!k.group) args.push_back("--foreground");
+        for (const std::string& a :
+             std::vector<std::string>{"2", KALVO_SWEEP_BIN, "sample", "--jobs", "3", "--kalvo",
+                                      slow.string(), "--out", (d / "found.tsv").string()})
+            args.push_back(a);
+        const auto r = test::runProgram("/usr/bin/timeout", args, {{"TMPDIR", tmp.string()}}, 60);
+        EXPECT_EQ(r.exitCode, k.status) << r.out << r.err;
+        EXPECT_NE(r.out.find("Stopped by signal"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("0 new violations"), std::string::npos) << r.out;
+        EXPECT_TRUE(fs::is_empty(tmp)) << "a run's folder is left in " << tmp;
+        EXPECT_EQ(test::readFile(d / "found.tsv"), "");
+        test::writeFile(d / "found.tsv", "before\n");
+    }
 }
 
 // A small source tree: the job-input reference's unit kinds, an example, a whole-unit case
