@@ -171,9 +171,15 @@ Catalog::Catalog(const fs::path& source) {
     // The axes: "axis NAME | VALUE | VALUE ...", each value "-" (the base's) or ID=V words.
     const fs::path sweep = source / "tests/sweep";
     for (const std::string& l : textLines(test::readFile(sweep / "axes.txt"))) {
-        if (l.rfind("axis ", 0) != 0) continue;
-        const auto f = split(l.substr(5), '|');
-        Axis a{f[0], {}, {}};
+        // "random-axis NAME | ...": an axis of the random mode alone, after every axis of the
+        // covering sample (which so stays the same jobs).
+        const bool randomOnly = l.rfind("random-axis ", 0) == 0;
+        if (l.rfind("axis ", 0) != 0 && !randomOnly) continue;
+        if (!randomOnly && !axes_.empty() && axes_.back().randomOnly)
+            throw std::runtime_error("axes: axis " + l.substr(5) +
+                                     " comes after an axis of the random mode alone");
+        const auto f = split(l.substr(randomOnly ? 12 : 5), '|');
+        Axis a{f[0], {}, {}, randomOnly};
         for (std::size_t k = 1; k < f.size(); ++k) {
             AxisValue v;
             if (f[k] != "-")
@@ -374,8 +380,11 @@ std::vector<Job> Catalog::coveringSample(std::uint32_t seed, int maxChanges) con
     std::vector<std::size_t> bases;
     for (std::size_t b = 0; b < bases_.size(); ++b)
         if (bases_[b].overrides.empty()) bases.push_back(b);
+    // The axes of the sample: those before the random mode's own (rows of the sample hold
+    // these; the random mode's axes keep their first value, the base's).
     std::vector<std::size_t> sizes{bases.size()};
-    for (const Axis& a : axes_) sizes.push_back(a.values.size());
+    for (const Axis& a : axes_)
+        if (!a.randomOnly) sizes.push_back(a.values.size());
     const std::size_t n = sizes.size();
     std::vector<std::size_t> offset(n, 0);
     for (std::size_t a = 1; a < n; ++a) offset[a] = offset[a - 1] + sizes[a - 1];
@@ -383,6 +392,7 @@ std::vector<Job> Catalog::coveringSample(std::uint32_t seed, int maxChanges) con
     // A row of the sample allowed, its base taken from the sample's bases.
     const auto ok = [&](std::vector<long> row) {
         if (row[0] >= 0) row[0] = static_cast<long>(bases[static_cast<std::size_t>(row[0])]);
+        row.resize(axes_.size() + 1, 0);
         return allowed(row);
     };
     // open[i][j]: the pair (value i, value j) of two different axes, i < j, not yet covered.
@@ -466,6 +476,7 @@ std::vector<Job> Catalog::coveringSample(std::uint32_t seed, int maxChanges) con
         std::snprintf(id, sizeof id, "S%04zu", jobs.size() + 1);
         std::vector<std::size_t> row(best.begin(), best.end());
         row[0] = bases[row[0]];
+        row.resize(axes_.size() + 1, 0);
         jobs.push_back(fromRow(row, id));
     }
     return jobs;

@@ -32,6 +32,7 @@ struct Axis {
     std::string name;
     std::vector<AxisValue> values;
     std::vector<std::string> labels;  // each value as written in the axes file
+    bool randomOnly = false;          // an axis of the random mode alone
 };
 
 struct Base {

@@ -1048,7 +1048,8 @@ struct Tree {
                         "axis units | units=US | units=SI | units=metric\n"
                         "axis code | - | 2=1 | 2=3\n"
                         "axis pressure | - | 7=15 | 7=1500\n"
-                        "axis supports | - | 1301=-1 | 1301=3 | 1302=4\n");
+                        "axis supports | - | 1301=-1 | 1301=3 | 1302=4\n"
+                        "random-axis diameter | - | 454=30\n");
         test::writeFile(s / "tests/sweep/cases.txt", "E103 7=50  # a first case\n");
     }
 };
@@ -1138,6 +1139,16 @@ TEST(SweepGenerator, CoveringSampleHasEveryPairAndRandomJobsRepeat) {
                 continue;  // design code 3 is SI alone
             EXPECT_TRUE(seen.count({a, b})) << a << " with " << b << " is in no job";
         }
+    // An axis of the random mode alone: set by random jobs, by no job of the sample.
+    const auto setsDiameter = [](const Job& j) {
+        return std::any_of(j.settings.begin(), j.settings.end(),
+                           [](const Setting& s) { return s.id == "454"; });
+    };
+    EXPECT_TRUE(std::none_of(jobs.begin(), jobs.end(), setsDiameter));
+    bool random454 = false;
+    for (std::uint64_t k = 1; k <= 100 && !random454; ++k)
+        random454 = setsDiameter(c.randomJob(7, k, 3));
+    EXPECT_TRUE(random454) << "no random job of 100 sets the random mode's own axis";
     // A random job is the same whatever ran before it.
     EXPECT_EQ(describe(c.randomJob(7, 12, 3)), describe(c.randomJob(7, 12, 3)));
     EXPECT_NE(describe(c.randomJob(7, 12, 3)) + describe(c.randomJob(7, 13, 3)),
