@@ -899,6 +899,17 @@ TEST(SweepKnownList, EntriesMatchTheirInvariantBasePartInputsAndWhatTheyAllow) {
                             "map-below-mawp | E105 | Split backing ring | | rule: x\n",
                             "map-below-mawp | E105 | Split backing ring | text=x | it is so\n"})
         EXPECT_THROW(readKnown(bad), std::runtime_error) << bad;
+    // A MAWP planted 10 % higher on a job an entry names is a new violation: the entry's words
+    // hold the numbers it allows (13.82 bar; 15.20 bar is 13.82 x 1.1).
+    const auto twins = readKnown(
+        "twins-disagree | E102 301=6 | Rear cover | text=Rear cover ( ): MAWP 13.82 bar in SI "
+        "| rule: the plate steps of the systems\n");
+    job.base = "E102";
+    job.settings = {{"301", "6"}, {"311", "30"}};
+    EXPECT_TRUE(matches(twins[0], job, {"twins-disagree", "Rear cover",
+                                        "Rear cover ( ): MAWP 13.82 bar in SI against 13.79"}));
+    EXPECT_FALSE(matches(twins[0], job, {"twins-disagree", "Rear cover",
+                                         "Rear cover ( ): MAWP 15.20 bar in SI against 13.79"}));
     // A draft entry allows the first message of its violation, else its first words.
     EXPECT_EQ(allowsField({"x", "y", "the junction (Warning 3103) and Error 12"}),
               "message=Error 12");
