@@ -52,6 +52,8 @@ void post(Engine& e, long component, std::int64_t number, std::int64_t kind, flo
     PUTMSG(e, number, kind, 0, 0, 0, v1, v2);
 }
 
+// Error: the bellows expansion joint fails a stress or cycle-life check (rows N/D).
+constexpr std::int64_t kBellowsFailsCheck = 3443;
 // Error: the flange this one is bolted to in its joint is not designed (rows N/D).
 constexpr std::int64_t kMateFlangeNotDesigned = 3179;
 // Error: the rear head type (value 2) of input 202 (value 1) is none of its codes, and the
@@ -165,7 +167,7 @@ bool isBellowsJoint(float type) {
 void BELCHK(Engine& e) {
     const long s = slot::ExpansionJoint;
     std::int64_t status = 0;
-    DSKIO(e, compstore::Read, 0, 0, expjrec::JointKey, status);  // never written: all zeros
+    DSKIO(e, compstore::Read, 0, 0, expjrec::JointKey, status);  // the bellows as designed
     const CompRecord& r = e.store.in;
     const long form = toInt(r(bw::FormCode));
     const bool form3 = form == ec::kFormUnreinforced;
@@ -210,6 +212,10 @@ void BELCHK(Engine& e) {
          r(bw::AllowableCycles), r(bw::RequiredCycles));
     if (failed && form3) post(e, s, mn::BellowsFailedForm3, msg::Note);
     if (failed && form == ec::kFormReinforced) post(e, s, mn::BellowsFailedForm4, msg::Note);
+    // A joint that fails a stress or cycle-life check of its rules at the design pressure is
+    // not adequate: it forms no MAWP, and a row of N/A beside a clean run would pass it. It is
+    // not rated (rows N/D) and leaves its side without a MAWP, with its Error.
+    if (failed) noteNotDesigned(e, s, kBellowsFailsCheck);
     if (reinforcedOrToroidal && e.input.given(in::ExpJointType) == 0.f)
         post(e, s, form == ec::kFormReinforced ? mn::BellowsTypeChosenForm4 : mn::BellowsTypeChosenForm6,
              msg::Note);
@@ -373,6 +379,30 @@ void partsWithoutMawp(Engine& e) {
     }
 }
 
+namespace {
+
+// A part left undesigned by a Warning or Limit that names it (the DIN flange tables hold no
+// row for a nozzle flange: 680, 681 and 682 of the lookup, the flange and its bolting; the
+// inside floating head under EN 13445, sized and not rated: 3173) prints N/D: a part not
+// rated leaves its side without a MAWP it can be trusted to, and the run does not end clean
+// on a Warning. Each gets the Error that names it.
+constexpr std::int64_t kNotDesignedAfterWarning = 3442;
+constexpr std::array<std::int64_t, 4> kStoppedByWarning = {680, 681, 682,
+                                                            mn::FloatingHeadNotRatedEn};
+
+void notDesignedNamed(Engine& e) {
+    for (long s = 1; s <= MasterArray::kSlots; ++s) {
+        const std::int64_t why = designStoppedBy(e, s);
+        if (why == 0 || !present(e.master, s) ||
+            std::find(kStoppedByWarning.begin(), kStoppedByWarning.end(), why) ==
+                kStoppedByWarning.end())
+            continue;
+        post(e, s, kNotDesignedAfterWarning, msg::Error, static_cast<float>(why));
+    }
+}
+
+}  // namespace
+
 void ENDCHK(Engine& e) {
     cylinderWalls(e);
     floatingHeadFit(e);
@@ -386,6 +416,7 @@ void ENDCHK(Engine& e) {
     specifiedMdmt(e);
     tubesheetsWithoutMawp(e);
     partsWithoutMawp(e);
+    notDesignedNamed(e);
 }
 
 void USRCHK(Engine& e) {

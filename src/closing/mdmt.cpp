@@ -108,11 +108,18 @@ constexpr std::initializer_list<long> kNormalizedCMaterials = {1461, 1466, 1506,
 constexpr std::initializer_list<long> kCurveDMaterials = {
     1289, 1290, 1474, 1520, 1528, 1549, 1550, 1551, 1552, 1584, 1594, 4075, 4110,
     4365, 4366, 4384, 4386, 4388, 4389, 7119, 7120, 7132, 7133, 7758, 7759};
-constexpr long kPlate1109 = 1109;                     // B, D when normalized
-constexpr long kPlate1288 = 1288;                     // C where B
-constexpr long kPlate1107 = 1107, kPlate1108 = 1108;  // C, D when normalized
-constexpr long kMaterial1176 = 1176;                  // A, B when normalized; its flanges 0 °F
-constexpr float kThickPlate = 1.5f;                   // in: 1107 to 1109 above it on curve D
+// SA-516 70 (1109, and 1103, the same plate as the lug and pad default): B, D when
+// normalized; above 1.5 in on D.
+constexpr std::initializer_list<long> kPlatesSa516 = {1103, 1109};
+constexpr long kPlate1288 = 1288;  // C where B
+constexpr long kPlate1108 = 1108;  // C, D when normalized; above 1.5 in on D
+constexpr long kMaterial1176 = 1176;  // A, B when normalized; its flanges 0 °F
+constexpr float kThickPlate = 1.5f;   // in
+// SA-285 C plate (1107) is a plate the figure's notes do not list for curves B to D (curve B
+// lists SA-285 Grades A and B only): curve A, B when normalized (the rule of every curve A
+// plate). SA-216 WCB castings (1267) are on curve A (curve A's own note on them; a casting
+// is not a forging of the curve B note on forgings).
+constexpr long kCastingWcb = 1267;
 
 // ---- Governing thickness and the curve rules ----
 
@@ -335,12 +342,12 @@ long MdmtPass::curveOf(long material, long groupCode) const {
     if (normalized_ && groupCode == kPlateGroup) curve = cv::CurveB;
     if (listed(kCurveBGroups, groupCode)) curve = cv::CurveB;
     if (listed(kCurveBMaterials, material)) curve = cv::CurveB;
-    if (material == kPlate1109) curve = normalized_ ? cv::CurveD : cv::CurveB;
+    if (listed(kPlatesSa516, material)) curve = normalized_ ? cv::CurveD : cv::CurveB;
     if (normalized_ && curve == cv::CurveB && groupCode != kPlateGroup) curve = cv::CurveC;
     if (material == kPlate1288 && curve == cv::CurveB) curve = cv::CurveC;
     if (normalized_ && listed(kNormalizedCMaterials, material)) curve = cv::CurveC;
-    if (material == kPlate1107 || material == kPlate1108)
-        curve = normalized_ ? cv::CurveD : cv::CurveC;
+    if (material == kPlate1108) curve = normalized_ ? cv::CurveD : cv::CurveC;
+    if (material == kCastingWcb) curve = cv::CurveA;
     if (material == kMaterial1176) curve = normalized_ ? cv::CurveB : cv::CurveA;
     MDMCVD(material, curve);
     return curve;
@@ -477,7 +484,7 @@ void MdmtPass::component(long s) {
     } else {
         if (!(t > 0.f)) return;
         if (own / perInch_ > kThickPlate &&
-            (material == kPlate1107 || material == kPlate1108 || material == kPlate1109))
+            (material == kPlate1108 || listed(kPlatesSa516, material)))
             curve = cv::CurveD;
         MDMCRV(e_, x, curve, mdmt);
         if (x < kThinSection) {

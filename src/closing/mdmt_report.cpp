@@ -68,16 +68,23 @@ struct Entry {
 };
 
 // The side lists by the rear head type: with the S and T heads the rear cover counts for
-// both sides and the backing flanges for neither.
+// both sides and the backing flanges for neither. Every part with an entry counts for a
+// side: the jackets and the expansion joint (115 to 117) and the stiffening rings of the
+// kettle and the shell (183, 184) on the shell side; the rear cover flange (18), the parts
+// of the head cylinders of type 25 (185 to 188) and the high-pressure closure (200) on the
+// tube side; the second plates of double tubesheets (13, 14) on both. A part the lists do
+// not place counts for both sides (the warmer side MDMT, the safe one).
 struct SideLists {
     std::span<const long> shell, tube, both;
 };
-constexpr long kShellST[] = {1, 4, 7, 21, 22, 23, 105, 126, 127};
-constexpr long kTubeST[] = {2, 3, 5, 17, 18, 19, 20, 44, 45, 101, 102, 103, 104};
-constexpr long kBothST[] = {6, 11, 12, 18, 25, 38};
-constexpr long kShell[] = {1, 4, 7, 21, 22, 23, 24, 25, 105, 126, 127};
-constexpr long kTube[] = {2, 3, 5, 6, 17, 19, 20, 44, 45, 101, 102, 103, 104};
-constexpr long kBoth[] = {11, 12, 38};
+constexpr long kShellST[] = {1, 4, 7, 21, 22, 23, 105, 115, 116, 117, 126, 127, 183, 184};
+constexpr long kTubeST[] = {2,   3,   5,   17,  18,  19,  20,  44,  45, 101,
+                            102, 103, 104, 185, 186, 187, 188, 200};
+constexpr long kBothST[] = {6, 11, 12, 13, 14, 18, 25, 38};
+constexpr long kShell[] = {1, 4, 7, 21, 22, 23, 24, 25, 105, 115, 116, 117, 126, 127, 183, 184};
+constexpr long kTube[] = {2,   3,   5,   6,   17,  18,  19,  20,  44,  45,
+                          101, 102, 103, 104, 185, 186, 187, 188, 200};
+constexpr long kBoth[] = {11, 12, 13, 14, 38};
 
 bool holds(std::span<const long> list, long s) {
     return std::find(list.begin(), list.end(), s) != list.end();
@@ -106,7 +113,11 @@ long nozzleNeckOf(long s) {
 
 class MdmtReport {
   public:
-    MdmtReport(Engine& e, std::string_view pageCode) : e_(e), code_(pageCode) {
+    MdmtReport(Engine& e, std::string_view pageCode)
+        : e_(e),
+          code_(pageCode),
+          noBundle_(
+              code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) {
         const float head = in(in::RearHeadType);
         lists_ = head == static_cast<float>(code::value(code::RearHead::S)) ||
                          head == static_cast<float>(code::value(code::RearHead::T))
@@ -131,8 +142,7 @@ class MdmtReport {
         NEWPAG(e_, 0, 0);
         writeGoverning(governing);
         const int pages = pageCount();
-        const bool tubeSide =
-            !code::is(e_.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
+        const bool tubeSide = !noBundle_;
         if (code_.starts_with("DO") || e_.report.nav.reply.c[0] == '4') {
             componentTable(pages);
             if (!entries_.empty()) unitPage(tubeSide);
@@ -166,18 +176,22 @@ class MdmtReport {
     }
 
     // MDMTGR: the entry counts for each side list that holds its slot; a nozzle part for the
-    // side its nozzle sits on.
+    // side its nozzle sits on; a part no list holds for both sides. A unit without a tube
+    // bundle has its shell side only: its covers, head cylinders and their flanges count
+    // there.
     void MDMTGR(long s, float f) {
         if (const long neck = nozzleNeckOf(s); neck > 0) {
             const float location = e_.master.M(cells::nozzle::NozzleLocation, neck);
-            const bool shellSide = location >= static_cast<float>(kShellLocationLow) &&
-                                   location <= static_cast<float>(kShellLocationHigh);
+            const bool shellSide = noBundle_ || (location >= static_cast<float>(kShellLocationLow) &&
+                                                 location <= static_cast<float>(kShellLocationHigh));
             (shellSide ? shell_ : tube_).take(f, s);
             return;
         }
-        if (holds(lists_.shell, s)) shell_.take(f, s);
-        if (holds(lists_.tube, s)) tube_.take(f, s);
-        if (holds(lists_.both, s)) both_.take(f, s);
+        const bool shell = holds(lists_.shell, s), tube = holds(lists_.tube, s),
+                   both = holds(lists_.both, s);
+        if (shell || (tube && noBundle_)) shell_.take(f, s);
+        if (tube) tube_.take(f, s);
+        if (both || !(shell || tube)) both_.take(f, s);
     }
 
     int pageCount() const {
@@ -365,6 +379,7 @@ class MdmtReport {
 
     Engine& e_;
     std::string code_;
+    const bool noBundle_;
     SideLists lists_;
     std::vector<Entry> entries_;
     float unit_ = kNoMdmt;

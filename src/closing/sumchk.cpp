@@ -73,6 +73,16 @@ bool within(long v, long first, long last) {
     return v >= first && v <= last;
 }
 
+// The largest shell stress of the tubesheet rules' load cases above their limit, once they
+// found one (Warning 769).
+void ShellAboveLimit(const Engine& e, float& worst, float& limit) {
+    const TshLoadCases& lc = e.tubesheets.loadCases;
+    if (lc.limitExceeded != 1.f || !(lc.limit > 0.f)) return;
+    for (long k = 1; k <= tshcases::kEntries; ++k)
+        if (lc.values(k) > lc.limit) worst = std::max(worst, lc.values(k));
+    if (worst > 0.f) limit = lc.limit;
+}
+
 // Kinds of failure of the case scan (entries of the kind table).
 enum Kind : long {
     ShellMembrane = 1,
@@ -87,7 +97,17 @@ enum Kind : long {
     TshShear = 11,   // 11 front, 12 rear
     JointUntested = 13,
     JointTested = 14,
+    ChannelTotalRear = 15,  // the channel at the rear tubesheet (3 is the front one's; the
+                            //   kind table's entry 15 was free)
 };
+
+// The channel cylinder at tubesheet t (1 front, 2 rear) and the kind of its total stress.
+long channelOf(long t) {
+    return t == 1 ? slot::FrontCylinder : slot::RearCylinder;
+}
+long channelKindOf(long t) {
+    return t == 1 ? ChannelTotal : ChannelTotalRear;
+}
 
 class Summary {
   public:
@@ -159,8 +179,9 @@ class Summary {
                                    std::fabs(membrane), L(ld::BandCompressiveAllowable));
                         const float channel = stress(el(uhxfix::stress::ChannelArray));
                         const float channelAllow = allow(el(uhxfix::stress::ChannelArray));
+                        // Each tubesheet's channel stress is its own channel's.
                         if (channel > channelAllow)
-                            record(ChannelTotal, slot::FrontCylinder, mn::SummaryChannelTotal,
+                            record(channelKindOf(t), channelOf(t), mn::SummaryChannelTotal,
                                    channel, channelAllow);
                         const float shell = stress(el(uhxfix::stress::ShellArray));
                         const float shellAllow = allow(el(uhxfix::stress::ShellArray));
@@ -289,10 +310,11 @@ class Summary {
             std::array<long, 4> kinds;  // 0: none
             long pressure;              // the design pressure of the part's side
         };
-        static constexpr std::array<PartCheck, 3> kParts = {{
+        static constexpr std::array<PartCheck, 4> kParts = {{
             {slot::Shell, {ShellMembrane, ShellCompression, ShellTotal, 0},
              rc::ShellSideCombinedPressure},
             {slot::FrontCylinder, {ChannelTotal, 0, 0, 0}, rc::TubeSideCombinedPressure},
+            {slot::RearCylinder, {ChannelTotalRear, 0, 0, 0}, rc::TubeSideCombinedPressure},
             {slot::Tubes, {TubeCompression1, TubeCompression2, TubeTension1, TubeTension2},
              rc::TubeSideCombinedPressure},
         }};
@@ -319,14 +341,8 @@ class Summary {
         }
     }
 
-    // The largest shell stress of the tubesheet rules' load cases above their limit, once
-    // they found one (Warning 769).
     void shellAboveLimit(float& worst, float& limit) const {
-        const TshLoadCases& lc = e_.tubesheets.loadCases;
-        if (lc.limitExceeded != 1.f || !(lc.limit > 0.f)) return;
-        for (long k = 1; k <= tshcases::kEntries; ++k)
-            if (lc.values(k) > lc.limit) worst = std::max(worst, lc.values(k));
-        if (worst > 0.f) limit = lc.limit;
+        ShellAboveLimit(e_, worst, limit);
     }
 
     // The largest of the first (entries 1 to 4) or the second four (5 to 8) entries of an
@@ -583,6 +599,19 @@ void RateTubesheetsOnLoadCases(Engine& e) {
     if (toInt(e.master.M(cells::general::DesignCodeSpec)) <= code::value(code::DesignCode::Asme)) {
         Summary::Kinds kinds{};
         Summary(e, kinds).tubesheetRating();
+    } else {
+        // Under the other codes the shell stress of the tubesheet rules' load cases above its
+        // limit (Warning 769) stops the shell as it does under VIII-1: no lower pressure at
+        // which it passes follows from the failing value (the differential expansion does not
+        // fall with the pressure), so a shell row at or above its design pressure is not rated.
+        float worst = 0.f, limit = 0.f;
+        ShellAboveLimit(e, worst, limit);
+        if (worst > 0.f && present(e.master, slot::Shell) &&
+            !notDesignedComponent(e, slot::Shell) &&
+            !(e.mawp.at(mawp::Design, slot::Shell) < rcw(e, rc::ShellSideCombinedPressure))) {
+            post(e, slot::Shell, mn::PartFailsCheckAtDesign, msg::Error, worst, limit);
+            markNotDesigned(e, slot::Shell, mn::PartFailsCheckAtDesign);
+        }
     }
     RateOnTubesheetChecks(e);
 }

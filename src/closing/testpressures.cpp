@@ -31,6 +31,7 @@
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
+#include "run/messages.h"
 #include "run/results.h"
 
 namespace kalvo {
@@ -52,6 +53,11 @@ constexpr float kBoltYieldShare = 0.9f;   // bolting below 90 % of its yield set
 constexpr float kAtTestConditions = 2.f;  // input RaisedAllowableOption: the design is made
                                           //   at the test conditions
 constexpr std::int64_t kStatusLevel = 1;
+// Warnings on a side whose test pressure, given (inputs 11, 12) or given as a ratio to the
+// design pressure (inputs 61, 62), lies below the minimum of the code's test rule (value 1
+// the test pressure taken, value 2 that minimum): 3440 the shell side, 3441 the tube side.
+constexpr std::int64_t kShellTestBelowMinimum = 3440;
+constexpr std::int64_t kTubeTestBelowMinimum = 3441;
 
 using Record = Block<float, testrec::Size, "TestPressRecord">;
 
@@ -74,16 +80,19 @@ struct Side {
     MasterCell testRatio;     // given test pressure over design pressure
     long givenTestPressure;   // input id
     MasterCell testPressure;  // filled when not positive
+    long givenTestRatio;      // input id: test pressure over design pressure
+    std::int64_t belowMinimum;  // the Warning of a given test below the code's minimum
 };
 constexpr Side kSides[] = {
     {"shell-side", &testrec::Shell, testrec::ShellMawp, testrec::ShellMap,
      testrec::ShellTestPressure, slot::ShellSide, cells::bundle::ShellSideStaticHead,
      cells::side::TubeSideVacuumPressure, rc::TubeSideExtPressure, cells::cylinder::ShellTestRatio,
-     in::ShellSideTestPressure, cells::side::ShellSideTestPressure},
+     in::ShellSideTestPressure, cells::side::ShellSideTestPressure, in::ShellTestRatio,
+     kShellTestBelowMinimum},
     {"tube-side", &testrec::Tube, testrec::TubeMawp, testrec::TubeMap, testrec::TubeTestPressure,
      slot::TubeSide, cells::bundle::TubeSideStaticHead, cells::side::ShellSideVacuumPressure,
      rc::ShellSideExtPressure, cells::cylinder::TubeTestRatio, in::TubeSideTestPressure,
-     cells::side::TubeSideTestPressure},
+     cells::side::TubeSideTestPressure, in::TubeTestRatio, kTubeTestBelowMinimum},
 };
 constexpr const Side& kTubeSide = kSides[1];
 
@@ -251,12 +260,32 @@ class TestPressures {
             float& test = w(side.testPressureWord);
             test = std::max(c.sum, c.factor);
             if (ruvozSecond) test = m_.M(side.testRatio) * design;
-            if (in(side.givenTestPressure) > 0.f) test = in(side.givenTestPressure);
+            // A given ratio of the test to the design pressure is the user's test pressure.
+            const float ratio = in(side.givenTestRatio);
+            const bool givenRatio = !ruvozSecond && ratio > 0.f && std::isfinite(ratio);
+            if (givenRatio) test = ratio * design;
+            const bool given = in(side.givenTestPressure) > 0.f;
+            if (given) test = in(side.givenTestPressure);
             // Designed at the test conditions: the design pressure is the test pressure.
-            if (in(in::RaisedAllowableOption) == kAtTestConditions) test = design;
+            const bool atTest = in(in::RaisedAllowableOption) == kAtTestConditions;
+            if (atTest) test = design;
             if (noTubeSide) test = 0.f;
+            if ((given || givenRatio) && !ruvozSecond && !atTest && !noTubeSide)
+                belowMinimum(side, test, c.factor);
             if (!(m_.M(side.testPressure) > 0.f)) m_.M(side.testPressure) = test;
         }
+    }
+
+    // A test pressure the user gives (or gives as a ratio) is taken as given; where it lies
+    // below the minimum of the code's test rule (UG-99(b) 1.3 P St/Sd, UG-100 1.1 P St/Sd,
+    // the Division 2 and EN 13445 forms), the Warning names it and that minimum. The
+    // minimum is the rule's factor on the pressure of the test-pressure method, the one
+    // the run forms itself; a margin of a thousandth takes in the rounding of a given value.
+    void belowMinimum(const Side& side, float test, float minimum) {
+        constexpr float kRounding = 0.999f;
+        if (!(minimum > 0.f) || !(test < kRounding * minimum)) return;
+        e_.run.rc(rc::CurrentComponent) = 0.f;
+        PUTMSG(e_, side.belowMinimum, msg::Warning, 0, 0, 0, test, minimum);
     }
 
     // The whole record is stored, so that nothing an earlier writer left in the buffer

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "core/cells/design_code.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
@@ -35,7 +36,16 @@ namespace ej = cells::expjoint;
 
 constexpr double kPi = 3.1415927;
 constexpr std::int64_t kStatusLevel = 1;
-constexpr float kDefaultRingMaterial = 1176.f;  // reinforcing member and collar by default
+// The reinforcing member and collar without a material of their own take the plate the
+// defaults give a part of the body under the design code (1109 SA-516 70 under ASME, 2203,
+// 3021 and 24000 under the other codes): a material the databank of that code holds. The
+// material number 1176 taken before is in no databank, and a ring without a modulus or an
+// allowable left the joint, and the tubesheets that take its spring rate, undesigned.
+float defaultRingMaterial(const Engine& e) {
+    constexpr float kPlateByCode[] = {1109.f, 2203.f, 3021.f, 24000.f};
+    const long dc = toInt(e.master.M(cells::general::DesignCodeSpec));
+    return dc >= 1 && dc <= 4 ? kPlateByCode[dc - 1] : kPlateByCode[0];
+}
 constexpr long kGrowthStepLimit = 1000;      // collar-area or collar-thickness steps
 constexpr long kRestartsPerCall = 100000;       // thickness and geometry restarts
 constexpr float kRingLookupComponent = 129.f;   // component in hand while the ring is looked up
@@ -235,11 +245,11 @@ class BellowsDesign {
         Er_ = Sr_ = Sc_ = Ec_ = 0.;
         if (form_ == code::kBellowsReinforced || form_ == code::kBellowsToroidal) {
             if (a_.ringMaterial <= 0.f) {
-                a_.ringMaterial = kDefaultRingMaterial;
+                a_.ringMaterial = defaultRingMaterial(e_);
                 hostStatusLineOnce(e_, kStatusLevel,
                                    " V_BELLEJ - no reinforcing member material given (input "
                                    "1380): the default material " +
-                                       std::to_string(std::lround(kDefaultRingMaterial)) +
+                                       std::to_string(std::lround(a_.ringMaterial)) +
                                        " is taken");
             }
             e_.run.rc(rc::CurrentComponent) = kRingLookupComponent;
@@ -249,7 +259,7 @@ class BellowsDesign {
             r(bw::RingAllowable) = static_cast<float>(Sr_);
             r(bw::RingAllowableCopy) = static_cast<float>(Sr_);
             if (form_ == code::kBellowsToroidal && a_.collarMaterial <= 0.f)
-                a_.collarMaterial = kDefaultRingMaterial;
+                a_.collarMaterial = defaultRingMaterial(e_);
         }
         if (a_.collarMaterial > 0.f) collarLookup();
         e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot::ExpansionJoint);
@@ -304,7 +314,7 @@ class BellowsDesign {
             if (!raisedN_) t_ = tmax_ - 0.00001;
             ++caps_;
             if (a_.collarMaterial == 0.f) {
-                a_.collarMaterial = kDefaultRingMaterial;
+                a_.collarMaterial = defaultRingMaterial(e_);
                 if (Sc_ == 0.) {
                     collarLookup();
                     startHeight();

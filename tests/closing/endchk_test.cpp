@@ -20,6 +20,7 @@
 #include "core/records/boltup.h"
 #include "core/records/expjoint.h"
 #include "core/slots.h"
+#include "materials/missing.h"
 #include "run/compstore.h"
 #include "support/case_trace.h"
 
@@ -165,7 +166,8 @@ TEST_F(EndChecks, BoltUpWarningSwitch) {
 
 TEST_F(EndChecks, UnreinforcedBellowsTwoStressTermsOver) {
     // S = 20000: S1 = 25000 and S2,E = 21000 are both over, 182 is posted once; the life
-    // 1000 is above the 100 cycles asked for; the failed stress check adds 945.
+    // 1000 is above the 100 cycles asked for; the failed stress check adds 945, and the joint
+    // that fails it is not rated (Error 3443, rows N/D).
     storeBellows({{bw::FormCode, 3.f},
                   {bw::AllowableStress, 20000.f},
                   {bw::TangentHoopStress, 25000.f},
@@ -174,12 +176,15 @@ TEST_F(EndChecks, UnreinforcedBellowsTwoStressTermsOver) {
                   {bw::RequiredCycles, 100.f}});
     b.M(cells::expjoint::ExpJointType) = 93.f;
     expectMessages(run(ENDCHK), {{"Warning", code::msgno::BellowsHoopStress, 117},
-                                 {"Note", code::msgno::BellowsFailedForm3, 117}});
+                                 {"Note", code::msgno::BellowsFailedForm3, 117},
+                                 {"Error", 3443, 117}});
+    EXPECT_TRUE(notDesignedComponent(b.e, slot::ExpansionJoint));
 }
 
 TEST_F(EndChecks, BellowsShapeAndLife) {
     // Form 3 with N q = 40 over 3 Db = 36, 6 plies, ri 0.1 under 3 t = 0.15, life 500
-    // under 1000 cycles: 687, 688, 690, then 190 with both lives, then 945.
+    // under 1000 cycles: 687, 688, 690, then 190 with both lives, then 945 and the Error of
+    // the joint not rated.
     storeBellows({{bw::FormCode, 3.f},
                   {bw::ConvolutionsTimesPitch, 40.f},
                   {bw::ThreeDiameters, 36.f},
@@ -192,7 +197,8 @@ TEST_F(EndChecks, BellowsShapeAndLife) {
                                  {"Warning", code::msgno::BellowsTooManyPlies, 117},
                                  {"Warning", code::msgno::BellowsRadiusBelowPlies, 117},
                                  {"Warning", code::msgno::BellowsCycleLife, 117, 500.f, 1000.f},
-                                 {"Note", code::msgno::BellowsFailedForm3, 117}});
+                                 {"Note", code::msgno::BellowsFailedForm3, 117},
+                                 {"Error", 3443, 117}});
 }
 
 TEST_F(EndChecks, ReinforcedBellowsTypeNotEntered) {

@@ -272,7 +272,10 @@ TEST_F(MdmtPass, CurveAssignment) {
         {1109, 51.f, cv::CurveB, cv::CurveD, "1109: B, D normalized"},
         {1288, 1.f, cv::CurveC, cv::CurveC, "1288 where B: C"},
         {1461, 51.f, cv::CurveA, cv::CurveC, "1461: C normalized"},
-        {1107, 51.f, cv::CurveC, cv::CurveD, "1107: C, D normalized"},
+        {1107, 51.f, cv::CurveA, cv::CurveB,
+         "1107 (SA-285 C, not listed for curves B to D): A, B normalized as a plate"},
+        {1103, 51.f, cv::CurveB, cv::CurveD, "1103 (SA-516 70 as 1109): B, D normalized"},
+        {1267, 101.f, cv::CurveA, cv::CurveA, "1267 (SA-216 WCB casting): A over its group code"},
         {1176, 1.f, cv::CurveA, cv::CurveB, "1176: A, B normalized, over its group code"},
         {7759, 51.f, cv::CurveD, cv::CurveD, "7759: D"},
     };

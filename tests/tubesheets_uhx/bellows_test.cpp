@@ -444,7 +444,7 @@ constexpr StopCase kStops[] = {
     {3.f, 150.f, -2.f, false, false, RuvozBellowsEnd::InvalidInput, "modulus Eb is 0",
      "no modulus at the design temperature"},
     {4.f, 150.f, 0.f, true, false, RuvozBellowsEnd::InvalidInput, "ring modulus Er is 0",
-     "form 4 with the default ring material 1176, which has no modulus"},
+     "form 4 with the default ring material (the code's plate 1109), which this library gives no modulus"},
 };
 
 TEST_F(Bellows, StopsBeforeAnyResult) {
@@ -471,19 +471,19 @@ TEST_F(Bellows, StopsBeforeAnyResult) {
 }
 
 // The plain U-shaped bellows (form 3) has no rings: without a ring material given, the
-// default ring material (1176) is named in the results but never looked up, so a databank
-// that does not hold it raises no error; Er, Sr, k and tr' stay 0. The reinforced form asks
-// the default and names it on the status log.
+// default ring material (the code's plate, 1109 under ASME) is named in the results but never
+// looked up, so a databank that does not hold it raises no error; Er, Sr, k and tr' stay 0.
+// The reinforced form asks the default and names it on the status log.
 TEST_F(Bellows, OnlyTheReinforcedFormLooksUpTheRingMaterial) {
     M(cells::tubesheet::JointRingMaterial) = 0.f;
     lib.asked.clear();
     EXPECT_EQ(design(), RuvozBellowsEnd::Designed);
-    EXPECT_EQ(std::count(lib.asked.begin(), lib.asked.end(), 1176L), 0);
+    EXPECT_EQ(std::count(lib.asked.begin(), lib.asked.end(), 1109L), 0);
     EXPECT_FLOAT_EQ(R(rb::RingModulus), 0.f);
     EXPECT_FLOAT_EQ(R(rb::RingAllowable), 0.f);
     EXPECT_FLOAT_EQ(R(rb::AreaStiffness), 0.f);
     EXPECT_FLOAT_EQ(R(rb::RingRequiredPly), 0.f);
-    EXPECT_FLOAT_EQ(R(rb::RingMaterial), 1176.f);
+    EXPECT_FLOAT_EQ(R(rb::RingMaterial), 1109.f);
     EXPECT_FALSE(logged("default ring material"));
     // The stresses of the worked example are those of a given ring material.
     EXPECT_NEAR(R(rb::S2), 17730.3f, 0.1f);
@@ -496,8 +496,8 @@ TEST_F(Bellows, OnlyTheReinforcedFormLooksUpTheRingMaterial) {
     M(ej::BellowsFormSelector) = 4.f;
     lib.asked.clear();
     design();
-    EXPECT_GT(std::count(lib.asked.begin(), lib.asked.end(), 1176L), 0);
-    EXPECT_TRUE(logged("the reinforced bellows takes the default ring material 1176"));
+    EXPECT_GT(std::count(lib.asked.begin(), lib.asked.end(), 1109L), 0);
+    EXPECT_TRUE(logged("the reinforced bellows takes the default ring material 1109"));
 }
 
 // ---- the design of the convolutions for the cycle life ----

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/cells/design_code.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/side_conditions.h"
 #include "core/cells/tubes.h"
@@ -193,7 +194,14 @@ class BellowsDesign {
         }
         a_.ringMaterial = m_.M(ts::JointRingMaterial);
         const bool ringGiven = a_.ringMaterial > 0.f;
-        if (!ringGiven) a_.ringMaterial = code::ruvozbel::kDefaultRingMaterial;
+        // A ring without a material takes the plate of the design code's defaults (1109
+        // under ASME; 2203, 3021, 24000 under codes 2 to 4), a material its databank holds:
+        // 1176 is in none, and its lookup left the joint and the tubesheets undesigned.
+        if (!ringGiven) {
+            constexpr float kPlateByCode[] = {1109.f, 2203.f, 3021.f, 24000.f};
+            const long dc = toInt(m_.M(cells::general::DesignCodeSpec));
+            a_.ringMaterial = dc >= 1 && dc <= 4 ? kPlateByCode[dc - 1] : kPlateByCode[0];
+        }
         a_.shellOD = m_.M(col::OD, slot::Shell);
         a_.shellThickness = m_.M(col::Thickness, slot::Shell);
         a_.ply = a_.givenThickness > 0.f ? a_.givenThickness : m_.M(ej::BellowsPlyThickness);
