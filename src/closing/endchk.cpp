@@ -263,7 +263,7 @@ void partsWithoutMawp(Engine& e) {
     if (code::is(m.M(cells::general::DesignCodeSpec), code::DesignCode::En13445))
         for (const long s : {slot::RearCoverFlange, slot::FloatHeadBackingRing, slot::FloatHeadBolting})
             if (unrated(s)) {
-                post(e, s, mn::FloatingHeadNotRatedEn, msg::Warning);
+                post(e, s, mn::FloatingHeadNotRatedEn, msg::Error);
                 markNotDesigned(e, s, mn::FloatingHeadNotRatedEn);
             }
     // The parts of a floating head (rear head S or T) are designed together: one of them
