@@ -269,7 +269,7 @@ void partsWithoutMawp(Engine& e) {
     if (code::is(m.M(cells::general::DesignCodeSpec), code::DesignCode::En13445))
         for (const long s : {slot::RearCoverFlange, slot::FloatHeadBackingRing, slot::FloatHeadBolting})
             if (unrated(s)) {
-                post(e, s, mn::FloatingHeadNotRatedEn, msg::Warning);
+                post(e, s, mn::FloatingHeadNotRatedEn, msg::Error);
                 markNotDesigned(e, s, mn::FloatingHeadNotRatedEn);
             }
     // The parts of a floating head (rear head S or T) are designed together: one of them
@@ -382,13 +382,13 @@ void partsWithoutMawp(Engine& e) {
 namespace {
 
 // A part left undesigned by a Warning or Limit that names it (the DIN flange tables hold no
-// row for a nozzle flange: 680, 681 and 682 of the lookup, the flange and its bolting; the
-// inside floating head under EN 13445, sized and not rated: 3173) prints N/D: a part not
+// row for a nozzle flange: 680, 681 and 682 of the lookup, the flange and its bolting)
+// prints N/D: a part not
 // rated leaves its side without a MAWP it can be trusted to, and the run does not end clean
 // on a Warning. Each gets the Error that names it.
 constexpr std::int64_t kNotDesignedAfterWarning = 3442;
-constexpr std::array<std::int64_t, 4> kStoppedByWarning = {680, 681, 682,
-                                                            mn::FloatingHeadNotRatedEn};
+// (The inside floating head under EN 13445, sized and not rated, has its own Error 3173.)
+constexpr std::array<std::int64_t, 3> kStoppedByWarning = {680, 681, 682};
 
 void notDesignedNamed(Engine& e) {
     for (long s = 1; s <= MasterArray::kSlots; ++s) {

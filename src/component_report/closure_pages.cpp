@@ -96,6 +96,8 @@ class ClosurePages {
         stress(dc::BendingStress);
         stress(dc::CombinedStress);
         length(dc::FlatThickness);
+        length(dc::BuiltThickness);
+        stress(dc::CoverPressure);
         return page_.show("V_MB0060");
     }
     char bolting() {

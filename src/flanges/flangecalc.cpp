@@ -60,6 +60,9 @@ constexpr float kRingAllowableShare = 0.8f;    // lap ring stress limit: 0.8 x a
 constexpr float kBackingRingClearance = 0.125f;  // in: ring bore over the cylinder
 constexpr float kFlagOneRecess = 0.4375f;      // in: recess of the rear joint of heads 81-89
 constexpr float kFlagOneRecessMm = 11.f;       // mm: the same in SI and metric runs
+// A built flange thicker than its given thickness by more than this share was worked on a
+// thickness the given one does not leave.
+constexpr float kGivenSettled = 1e-5f;
 constexpr float kLeastWeld = 0.1875f;          // in: least fillet weld of a hub flange
 constexpr float kLeastWeldMm = 5.f;            // mm: the same in SI and metric runs
 constexpr float kLapRingLeast = 0.25f;         // in: least lap ring of a mating flange
@@ -804,18 +807,36 @@ void V_FLG(Engine& e, float jointCase, float flag) {
     j.g1 = m.M(fl::Value7, j.k) > 0.f;
     j.g2 = j.mating > 0 && m.M(fl::Value7, j.mating) > 0.f;
 
-    j.side = assembleJointWork(e, row, flag);
     auto& w = e.flanges.compWork;
-    j.id1 = w(cw::CylinderOD1) - 2.f * w(cw::CylinderThickness1);
-    j.id2 = w(cw::CylinderOD2) - 2.f * w(cw::CylinderThickness2);
-
     // The design and its records.
-    w(cw::Mode) = 0.f;
-    V_SPCFL(e);
-    storeJointDesign(e, j.k);
-    if (e.run.rc(rc::StopFlag) != 1.f) {
-        JointCalc calc(e, j);
-        calc.results();
+    const auto design = [&] {
+        j.side = assembleJointWork(e, row, flag);
+        j.id1 = w(cw::CylinderOD1) - 2.f * w(cw::CylinderThickness1);
+        j.id2 = w(cw::CylinderOD2) - 2.f * w(cw::CylinderThickness2);
+        w(cw::Mode) = 0.f;
+        V_SPCFL(e);
+        storeJointDesign(e, j.k);
+        if (e.run.rc(rc::StopFlag) != 1.f) {
+            JointCalc calc(e, j);
+            calc.results();
+        }
+    };
+    design();
+    // A given flange thickness is the flange as built, its recess and overlay inside it. The
+    // design takes the given thickness less the recess and overlay it knows; where the
+    // results then set a recess or overlay of their own (a first design of the joint), the
+    // flange was worked thicker than built: it is worked once more on what the given
+    // thickness leaves under them.
+    const auto thickerThanGiven = [&](long f) {
+        if (f <= 0 || f >= static_cast<long>(e.flanges.asBuiltThickness.size())) return false;
+        const float given = m.M(fl::GivenThickness, f + fj::kSideOffset);
+        return given > 0.f && e.flanges.asBuiltThickness[static_cast<std::size_t>(f)] &&
+               m.M(col::Thickness, f) > given * (1.f + kGivenSettled);
+    };
+    if (e.run.rc(rc::StopFlag) != 1.f && (thickerThanGiven(j.k) || thickerThanGiven(j.mating))) {
+        j.g1 = m.M(fl::Value7, j.k) > 0.f;
+        j.g2 = j.mating > 0 && m.M(fl::Value7, j.mating) > 0.f;
+        design();
     }
 
     // Gasket factor checks of the joint's gaskets (seating stress y and factor m given).

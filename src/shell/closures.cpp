@@ -131,7 +131,7 @@ class Closure {
     // The material that applies at the cover thickness in place of `material`; 0 for none.
     float replacement(float material) {
         float t0 = 0.f;
-        PROP(e_, propcode::BandMaterial, material, t0, w(dclose::CoverThickness), 0.f);
+        PROP(e_, propcode::BandMaterial, material, t0, w(dclose::BuiltThickness), 0.f);
         const float other = e_.materials.matProp(1);
         return other > 0.f && other != material ? other : 0.f;
     }
@@ -202,6 +202,12 @@ class Closure {
         const float ratio = divided(kPlateFactor * P_, S, "the cover allowable stress");
         w(dclose::FlatThickness) = D_ * std::sqrt(std::max(0.f, ratio));
         w(dclose::CoverThickness) = up(w(dclose::FlatThickness) + w(dclose::CoverCorrosion));
+        // A given cover is the cover as built, allowance inside it: it is rated, and its
+        // material taken, at that thickness, whatever the rule asks (the head step warns
+        // of a given cover thinner than required).
+        const float given = e_.master.M(cells::cover::GivenThicknessAgain,
+                                        slot::CoverCopy(slot::FrontCover));
+        w(dclose::BuiltThickness) = given > 0.f ? given : w(dclose::CoverThickness);
     }
 
     void ringLip() {
@@ -273,8 +279,8 @@ class Closure {
         cell(cells::gasket::ClosureRingLip) = w(dclose::LipRounded);
         cell(cells::gasket::ClosureRingShear) = w(dclose::ShearRounded);
         cell(cells::cover::ClosureCalcThk) = w(dclose::FlatThickness);
-        cell(cells::cover::ClosureActualThk) = w(dclose::CoverThickness);
-        e_.master.M(col::Thickness, slot::FrontCover) = w(dclose::CoverThickness);
+        cell(cells::cover::ClosureActualThk) = w(dclose::BuiltThickness);
+        e_.master.M(col::Thickness, slot::FrontCover) = w(dclose::BuiltThickness);
         e_.master.M(col::TypeCode, slot::FrontCover) =
             static_cast<float>(code::value(code::Shape::Flat));
         e_.master.M(col::OD, slot::FrontCover) = D_ + rc(rc::StandardClearance);
@@ -282,14 +288,14 @@ class Closure {
             e_.master.M(col::Material, slot::FrontHeadCylinder);
     }
 
-    // The maximum allowable pressures of the closure's flat cover as designed here, by its
-    // thickness rule t = D sqrt(C P / S) turned round: P = S ((t - c) / D)^2 / C hot and
-    // corroded, Sc (t / D)^2 / C new and cold. They replace the entry of the cover design
-    // that ran before the closure took the cover over (another thickness, another rule); a
-    // cover with no allowable stress or no diameter carries none.
+    // The maximum allowable pressures of the closure's flat cover as built (the given
+    // thickness, else the one designed here), by its thickness rule t = D sqrt(C P / S)
+    // turned round: P = S ((t - c) / D)^2 / C hot and corroded, Sc (t / D)^2 / C new and
+    // cold. They replace the entry of the cover design that ran before the closure took the
+    // cover over; a cover with no allowable stress or no diameter carries none.
     void coverPressures() {
         const long s = slot::FrontCover;
-        const float t = w(dclose::CoverThickness);
+        const float t = w(dclose::BuiltThickness);
         const float c = w(dclose::CoverCorrosion);
         const float S = w(dclose::CoverAllowable);
         // The cold temperature of the cover's entry, else room temperature.
@@ -306,6 +312,7 @@ class Closure {
         };
         const float hot = carried(S, t - c);
         const float cold = carried(Sc, t);
+        w(dclose::CoverPressure) = hot;
         // Every entry is written, a 0 included: nothing of the earlier cover stands.
         e_.mawp.at(mawp::DesignTemp, s) = T_;
         e_.mawp.at(mawp::DesignStress, s) = S;

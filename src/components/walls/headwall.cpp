@@ -117,6 +117,13 @@ struct Call : HeadWallArgs {
     }
     bool is(Shape s) const { return type == code::value(s); }
     bool cover() const { return comp >= slot::FrontCover && comp <= slot::ShellCover; }
+    // The flat cover of a front high-pressure closure: held in the channel by its ring, not
+    // welded, rated by t = D sqrt(C P / S) on the closure diameter D (the channel bore
+    // + 1/4 in) in both conditions, the rule the closure design sizes it by.
+    bool closureCover() const {
+        return comp == slot::FrontCover && is(Shape::Flat) &&
+               toInt(e.master.M(cells::cylinder::FrontHeadType)) == code::kHighPressureClosure;
+    }
     bool cladded() const { return cover() || comp == slot::KettleReducer; }
     // The cladding's share of a thickness: all of it without strength credit, else the part
     // the cladding's lower stress leaves out.
@@ -480,6 +487,10 @@ float ug32Thickness(Call& k, float E, float Dc = 0.f) {
 // sets to the cylinder's bore).
 float ug34Diameter(Call& k, bool corroded) {
     const CoverWork& w = k.w;
+    if (k.closureCover()) {
+        const float bore = k.e.master.M(col::ID, slot::FrontHeadCylinder);
+        if (bore > 0.f) return bore + k.rc(rc::QuarterInch);
+    }
     const long cyl = flatEndCylinder(k.e, k.comp);
     if (k.cover() && cyl >= 1 && cyl <= slot::kCount) {
         const float id = k.e.master.M(col::ID, cyl);
@@ -944,7 +955,8 @@ float asmeRulesPressure(Call& k, bool corroded, long& rule) {
             w.mawpC = C;
             w.ug34P = p34;
         }
-        take(weldedFlatEndPressure(e, k.comp, t, S, 0.f, corroded), headrule::WeldedFlatEnd);
+        if (!k.closureCover())
+            take(weldedFlatEndPressure(e, k.comp, t, S, 0.f, corroded), headrule::WeldedFlatEnd);
         return best;
     }
     const bool elliptical = k.is(Shape::Ellipsoidal);

@@ -53,5 +53,7 @@ inline constexpr long RingOD = 43;           // D + w
 inline constexpr long RingID = 44;           // word 43 - 2 w
 inline constexpr long RingThickness = 45;    // word 3 of the ring material's data
 inline constexpr long PlateFactor = 46;      // C = 0.3
+inline constexpr long BuiltThickness = 47;   // cover as built: the given thickness, else word 27
+inline constexpr long CoverPressure = 48;    // S ((word 47 - c) / D)^2 / C, hot and corroded
 
 }  // namespace kalvo::dclose
