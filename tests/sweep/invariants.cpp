@@ -722,8 +722,11 @@ const MawpRow* rowOfPage(const Run& run, const Page& p) {
     return rows.front();
 }
 
+void flatCoverPageHolds(const Run& run, Violations& out);
+
 void pageReproducesRow(const Run& run, Violations& out) {
     const char* kName = "page-reproduces-row";
+    flatCoverPageHolds(run, out);
     for (const Page& p : run.pages) {
         // The shells, heads, cones and tubes: a nozzle's row rates its neck against the wall
         // it sits on, not by its neck's own page.
@@ -1030,6 +1033,407 @@ void ringChecked(const Run& run, Violations& out) {
                            "), and its spacing is counted"});
 }
 
+
+// ---- the unit's and each side's MDMT is no colder than a part's
+
+// The component table of the MDMT pages: each part's final MDMT (the last number of its row,
+// before the governing mark), by name.
+std::vector<std::pair<std::string, Printed>> mdmtParts(const Run& run) {
+    std::vector<std::pair<std::string, Printed>> parts;
+    constexpr std::size_t kNameWidth = 25;
+    bool in = false;
+    for (const std::string& l : run.report) {
+        if (l.rfind(" Component ", 0) == 0 && l.find("Curve") != std::string::npos &&
+            l.find("Final") != std::string::npos) {
+            in = true;
+            continue;
+        }
+        if (!in) continue;
+        if (trim(l).empty() || l.size() <= kNameWidth || l[1] == ' ' || l[1] == '+') {
+            in = in && trim(l).empty();
+            continue;
+        }
+        std::istringstream words(l.substr(kNameWidth));
+        Printed last;
+        for (std::string w; words >> w;)
+            if (double v = 0; numeric(w, v)) last = {true, v, w, ""};
+        if (last.found) parts.push_back({trim(l.substr(0, kNameWidth)), last});
+    }
+    return parts;
+}
+
+// The MDMT block of the unit: per side its MDMT as printed ("Shell side   -13     Front
+// tubesheet"), empty where it prints none.
+std::string sideMdmt(const Run& run, const std::string& side) {
+    const auto head = std::find_if(run.report.begin(), run.report.end(), [](const std::string& l) {
+        return l.find("MINIMUM DESIGN METAL TEMPERATURE OF THE UNIT") != std::string::npos;
+    });
+    for (auto it = head; it != run.report.end() && it - head < 8; ++it)
+        if (trim(*it).rfind(side + " ", 0) == 0) {
+            std::istringstream in(trim(*it).substr(side.size()));
+            std::string w;
+            in >> w;
+            return w;
+        }
+    return "";
+}
+
+void mdmtCountsEveryPart(const Run& run, Violations& out) {
+    const char* kName = "mdmt-colder-than-part";
+    const auto parts = mdmtParts(run);
+    if (parts.empty()) return;
+    const std::string printedSide[2] = {sideMdmt(run, "Shell side"), sideMdmt(run, "Tube side")};
+    double side[2] = {kNaN, kNaN};
+    for (int s = 0; s < 2; ++s)
+        if (double v = 0; numeric(printedSide[s], v)) side[s] = v;
+    // The unit's MDMT: the warmer of its sides.
+    const double unit = std::isfinite(side[1]) && !(side[0] >= side[1]) ? side[1] : side[0];
+    for (const auto& [name, final] : parts) {
+        // A part counts for each side a row of its rates it (a vessel without bundle prints
+        // no side letter: its parts are the shell side's); one without a row for the unit.
+        bool of[2] = {false, false};
+        for (const MawpRow* r : run.rowsOf(name)) {
+            of[0] = of[0] || r->side == 'S' || r->side == ' ';
+            of[1] = of[1] || r->side == 'T';
+        }
+        bool named = false;
+        for (int s = 0; s < 2; ++s) {
+            if (!of[s]) continue;
+            named = true;
+            if (std::isfinite(side[s]) && side[s] < final.value)
+                out.push_back({kName, name,
+                               std::string(s == 0 ? "the shell side's" : "the tube side's") +
+                                   " MDMT " + printedSide[s] + " is colder than the " + name +
+                                   "'s final MDMT " + final.text + " on that side"});
+            else if (!std::isfinite(side[s]))
+                out.push_back({kName, name,
+                               std::string(s == 0 ? "the shell side" : "the tube side") +
+                                   " prints no MDMT while the " + name + " of that side needs " +
+                                   final.text});
+        }
+        if (!named && std::isfinite(unit) && unit < final.value)
+            out.push_back({kName, name,
+                           "the unit's MDMT " + fmt(unit) + " is colder than the " + name +
+                               "'s final MDMT " + final.text});
+    }
+}
+
+// ---- each side's test pressure at least the code's minimum
+
+// The least multiple of the design pressure the printed test rule asks at the stress ratio
+// (ASME VIII-1 UG-99(b) "1.3 P St/Sd", UG-100 "1.1 P St/Sd"; VIII-2 8.2.1 and EN 13445-5
+// 10.2.3.3 "max(1.25 P St/Sd, 1.43 P)"), never below the code's own factor for the form:
+// 1.3 on a hydrostatic test of a single factor, 1.1 on a pneumatic one, 1.25 and 1.43 on the
+// form of the larger of two. NaN where the rule is none of these.
+double testMultiple(const std::string& rule, bool pneumatic, double ratio) {
+    static const std::regex kSingle(" *([0-9.]+) P St/Sd *");
+    static const std::regex kLarger(" *max\\(([0-9.]+) P St/Sd, ([0-9.]+) P\\) *");
+    std::smatch m;
+    double a = 0, b = 0;
+    if (std::regex_match(rule, m, kSingle) && numeric(m[1], a))
+        return std::max(a, pneumatic ? 1.1 : 1.3) * ratio;
+    if (std::regex_match(rule, m, kLarger) && numeric(m[1], a) && numeric(m[2], b))
+        return pneumatic ? std::max(a * ratio, b)
+                         : std::max(std::max(a, 1.25) * ratio, std::max(b, 1.43));
+    return kNaN;
+}
+
+void testPressureAtLeastTheCodes(const Run& run, Violations& out) {
+    const char* kName = "test-pressure-below-code";
+    // The stress-ratio pages: the rule, the test pressures and each component's St/Sd.
+    std::string rule, pressure[2], unit[2];
+    bool pneumatic = false;
+    double lowest[2] = {kNaN, kNaN};
+    constexpr std::size_t kSideColumn = 51;
+    for (std::size_t i = 0; i < run.report.size(); ++i) {
+        const std::string& l = run.report[i];
+        if (l.find(": STRESS RATIOS OF THE COMPONENTS") != std::string::npos)
+            pneumatic = pneumatic || l.find("neumatic") != std::string::npos;
+        if (l.rfind("Test rule ", 0) == 0) rule = trim(l.substr(10));
+        if (l.rfind("Test pressure, shell side ", 0) == 0) {
+            const Printed s = printed(Lines{l}, "shell side"), t = printed(Lines{l}, "tube side");
+            pressure[0] = s.text, unit[0] = s.unit, pressure[1] = t.text, unit[1] = t.unit;
+        }
+        // "Shell   SA-516 Gr 70 plate   S 300   20000  20000  1"
+        if (l.size() > kSideColumn + 2 && l[0] != ' ' && (l[kSideColumn] == 'S' ||
+                                                          l[kSideColumn] == 'T') &&
+            l[kSideColumn + 1] == ' ' && l[kSideColumn - 1] == ' ' &&
+            l.rfind("Component", 0) != 0) {
+            std::istringstream in(l.substr(kSideColumn + 1));
+            std::vector<std::string> w;
+            for (std::string s; in >> s;) w.push_back(s);
+            double r = 0;
+            const int s = l[kSideColumn] == 'S' ? 0 : 1;
+            if (w.size() == 4 && numeric(w[3], r) && !(lowest[s] <= r)) lowest[s] = r;
+        }
+    }
+    if (rule.empty()) return;
+    // A Warning (or Error) that says a test pressure is below what the code asks.
+    const bool told = std::any_of(run.messages.begin(), run.messages.end(), [](const auto& m) {
+        std::string t = m.text;
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+        return (m.kind == "Warning" || m.kind == "Error") &&
+               t.find("test pressure") != std::string::npos && t.find("below") != std::string::npos;
+    });
+    for (int s = 0; s < 2; ++s) {
+        double given = 0;
+        const double design = designOf(run, s == 0 ? 'S' : 'T');
+        if (!numeric(pressure[s], given) || !std::isfinite(lowest[s]) || !(design > 0)) continue;
+        const double multiple = testMultiple(rule, pneumatic, lowest[s]);
+        const double scale = toNmm2(1.0, unit[s]) / toNmm2(1.0, run.pressureUnit);
+        if (!std::isfinite(multiple) || !std::isfinite(scale)) continue;
+        const double least = multiple * design;
+        if ((given + rounding(pressure[s])) * scale < least * (1 - 0.005) && !told)
+            out.push_back({kName, s == 0 ? "Shell side" : "Tube side",
+                           std::string(s == 0 ? "the shell side's" : "the tube side's") +
+                               " test pressure " + pressure[s] + " " + unit[s] + " is below " +
+                               fmt(least) + " " + run.pressureUnit + " (" + rule +
+                               " at the design pressure " + fmt(design) +
+                               " and the side's lowest St/Sd " + fmt(lowest[s]) +
+                               "), and no Warning says so"});
+    }
+}
+
+// ---- a part not rated, or a check a page prints failed, leaves the run not clean
+
+// A part not designed (N/D) stands in a run an Error ends (the part itself or one it rests on,
+// the Error naming that one); a part not rated (N/A) where it should be rated is an Error of
+// its own: a Warning that names it leaves the run clean where it is not.
+void notRatedNotClean(const Run& run, Violations& out) {
+    const char* kName = "not-rated-clean";
+    std::set<std::string> named;
+    const bool error = run.told("Error", 0, "");
+    for (const MawpRow& r : run.table) {
+        const bool na = r.mawp == "N/A" || r.map == "N/A";
+        if (!na && r.mawp != "N/D" && r.map != "N/D") continue;
+        const std::string part = r.name.substr(0, r.name.find(", "));
+        if (!named.insert(part).second || run.told("Error", 0, r.name) || (!na && error))
+            continue;
+        out.push_back({kName, part,
+                       part + " (" + std::string(1, r.side) + ") prints MAWP " + r.mawp + ", MAP " +
+                           r.map + " and no Error names it (exit " +
+                           std::to_string(run.raw.exitCode) + ")"});
+    }
+    // A check a page prints failed ("S2,E = 16616 psi   ABOVE   S = 13350 psi").
+    static const std::regex kFailed(".* (ABOVE|BELOW) .*");
+    for (const Page& p : run.pages)
+        for (const std::string& l : p.lines)
+            if (std::regex_match(l, kFailed) && !run.told("Error", 0, p.part) &&
+                named.insert(p.part + "\n").second) {
+                out.push_back({kName, p.part,
+                               p.part + ": its page prints a failed check (" + trim(l) +
+                                   ") and no Error names it (exit " +
+                                   std::to_string(run.raw.exitCode) + ")"});
+            }
+}
+
+// ---- a unit built within the bounds of its shell
+
+// A body flange's ring reaches beyond the shell by its hub, bolts and edge distance: even the
+// largest bolts of the flange tables leave its radial width below the shell's radius plus
+// 6 in (152.4 mm), so no tubesheet, flange or cover is wider than twice the shell's outside
+// diameter plus 12 in (304.8 mm). A thickness beyond the shell's diameter is a design that
+// ran away; so is a shell-side head or cone whose rule asks above ten times the shell built
+// (its membrane thickness grows with the pressure and diameter as the shell's does; a flat part,
+// a flange, cover or tubesheet in bending, asks ten to twenty times a thin shell soundly,
+// t = d (C P / S)^1/2 against P D / 2 S, and is held to the diameter alone).
+void unitPlausible(const Run& run, Violations& out) {
+    const char* kName = "unit-implausible";
+    const Page* shell = run.pressurePage("Shell");
+    if (!shell) return;
+    const Printed de = printed(*shell, "Outside diameter De"),
+                  en = printed(*shell, "Nominal thickness en");
+    if (!de.found || !(de.value > 0)) return;
+    const double inch = de.unit == "mm" ? 25.4 : de.unit == "in" ? 1.0 : kNaN;
+    if (!std::isfinite(inch)) return;
+    const double widest = 2 * de.value + 12 * inch;
+    std::set<std::string> named;
+    const auto report = [&](const std::string& part, const std::string& text) {
+        if (!run.told("Error", 0, part) && named.insert(part).second)
+            out.push_back({kName, part, text});
+    };
+    // A part the shell side's pressure alone acts on (a tube-side part may soundly ask far more
+    // than a shell at a low shell-side pressure).
+    const auto shellSideOnly = [&run](const std::string& part) {
+        const auto rows = run.rowsOf(part);
+        return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const MawpRow* r) {
+            return r->side == 'S' || r->side == ' ';
+        });
+    };
+    // The part a line of the report is of: the tubesheet its TEMA block names above it, else
+    // the part of its page.
+    std::string current;
+    for (const Page& p : run.pages) {
+        current = p.part;
+        for (const std::string& l : p.lines) {
+            for (const char* plate : {"Front tubesheet", "Rear tubesheet"})
+                if (l.find(plate) != std::string::npos) current = plate;
+            const Lines one{l};
+            for (const char* label : {"Tubesheet outside diameter", "Outside diameter A"}) {
+                const Printed d = printed(one, label);
+                if (d.found && (d.unit.empty() || d.unit == de.unit) && d.value > widest)
+                    report(current, current + ": outside diameter " + d.text + " " + de.unit +
+                                        " on a shell of " + de.text + " " + de.unit +
+                                        " (at most 2 De + 12 in, " + fmt(widest) + ")");
+            }
+            for (const char* label : {"Required thickness", "Flange thickness t",
+                                      "Nominal thickness en", "Cover thickness t",
+                                      "Thickness by the formula", "Thickness by the rule"}) {
+                const Printed t = printed(one, label);
+                if (!t.found || !(t.unit.empty() || t.unit == de.unit)) continue;
+                if (t.value > de.value)
+                    report(current, current + ": " + label + " " + t.text + " " + de.unit +
+                                        " above the shell's outside diameter " + de.text);
+                else if (en.found && en.value > 0 && label[0] == 'T' && shellSideOnly(current) &&
+                         t.value > 10 * en.value)
+                    report(current, current + ": " + label + " " + t.text + " " + de.unit +
+                                        " above ten times the shell's " + en.text);
+            }
+        }
+    }
+}
+
+// ---- weights
+
+// The water a volume holds, by the volume's unit (the water density the engine takes:
+// 62.4 lb/ft3, 1000 kg/m3).
+double water(const std::string& volumeUnit) {
+    return volumeUnit == "ft3" ? 62.4 : volumeUnit == "m3" ? 1000.0 : kNaN;
+}
+
+void weightsHold(const Run& run, Violations& out) {
+    const char* kName = "weights";
+    // The block of the weights and volumes (a support's page prints its own weights, in N).
+    const auto head = std::find_if(run.report.begin(), run.report.end(), [](const std::string& l) {
+        return l.find("WEIGHTS AND VOLUMES") != std::string::npos;
+    });
+    if (head == run.report.end()) return;
+    const Lines block(head, head + std::min<std::ptrdiff_t>(30, run.report.end() - head));
+    const Printed empty = printed(block, "Empty weight"), full = printed(block, "Full weight"),
+                  operating = printed(block, "Operating weight"),
+                  test = printed(block, "Test weight");
+    if (!empty.found) return;
+    // "Volume, in ft3   32.34   22.53": both sides' volumes, and what their rounding holds.
+    double volume = 0, density = kNaN, volumeRounding = 0;
+    for (const std::string& l : block)
+        if (trim(l).rfind("Volume, in ", 0) == 0) {
+            std::istringstream in(trim(l).substr(11));
+            std::string u;
+            in >> u;
+            density = water(u);
+            for (std::string w; in >> w;)
+                if (double v = 0; numeric(w, v)) volume += v, volumeRounding += rounding(w);
+            break;
+        }
+    const double tol = 0.005 * empty.value + rounding(empty.text) +
+                       (std::isfinite(density) ? volumeRounding * density : 0);
+    const double withWater = std::isfinite(density) ? empty.value + volume * density : kNaN;
+    const auto below = [&](const Printed& w, double least, const std::string& what) {
+        if (w.found && std::isfinite(least) && w.value + rounding(w.text) < least - tol)
+            out.push_back({kName, "-", what + " " + w.text + " " + w.unit + " below " + fmt(least)});
+    };
+    below(full, withWater, "the full weight (empty " + empty.text + " plus its water)");
+    below(test, withWater, "the test weight (empty " + empty.text + " plus the test water)");
+    below(operating, empty.value, "the operating weight (at least the empty weight)");
+    if (operating.found && full.found &&
+        operating.value - rounding(operating.text) > full.value + rounding(full.text) + tol)
+        out.push_back({kName, "-",
+                       "the operating weight " + operating.text + " above the full weight " +
+                           full.text});
+}
+
+// ---- a flat cover's page gives its row
+
+// The nominal thickness and allowance of a part in the coincident-ratio table ("Front cover
+// 1.00  31.75  1  38.1  6.35 ..."): its fourth and fifth numbers.
+bool coincidentThickness(const Run& run, const std::string& part, double& tn, double& c) {
+    constexpr std::size_t kNameWidth = 25;
+    bool in = false;
+    for (const std::string& l : run.report) {
+        if (l.find("COINCIDENT RATIO OF THE COMPONENTS") != std::string::npos) in = true;
+        if (!in || l.size() <= kNameWidth || trim(l.substr(0, kNameWidth)) != part) continue;
+        std::istringstream words(l.substr(kNameWidth));
+        std::vector<std::string> w;
+        for (std::string x; words >> x;) w.push_back(x);
+        return w.size() > 4 && numeric(w[3], tn) && numeric(w[4], c);
+    }
+    return false;
+}
+
+// The text after a label on a page ("Cover material   SA-516 Gr 70 plate").
+std::string textAfter(const Page& p, const std::string& label) {
+    for (const std::string& l : p.lines)
+        if (trim(l).rfind(label + " ", 0) == 0) return trim(trim(l).substr(label.size()));
+    return "";
+}
+
+// A flat cover's MAWP by UG-34 (ASME VIII-1 runs). A bolted cover by formula (2) with C 0.3
+// on the gasket reaction diameter d = G, in the operating condition, whose bolt load is the
+// pressure's own, W = Wm1 = P (pi G^2 / 4 + 2 b pi G m): t^2 = C P G^2 / S + 1.9 W hG / (S G)
+// gives P = S t^2 / (C G^2 + 1.9 hG (pi G / 4 + 2 pi b m)), hG = (bolt circle - G) / 2, t the
+// plate less its allowance and pass groove (the gasket seating, independent of the pressure,
+// is the bolt-up thickness the thickness rule holds apart). The high-pressure closure's cover
+// by formula (1), P = S (t/D)^2 / C, at the factor C and closure diameter D its page prints,
+// t its nominal less its allowance (the coincident-ratio table), S the channel's where cover
+// and channel are of one material. A row above it claims more than the rule gives.
+void flatCoverPageHolds(const Run& run, Violations& out) {
+    const char* kName = "page-reproduces-row";
+    if (designCode(run) != 1) return;
+    const auto check = [&](const std::string& part, double pressure, const std::string& unit,
+                           const std::string& how) {
+        const double inTable = toNmm2(pressure, unit) / toNmm2(1.0, run.pressureUnit);
+        if (!std::isfinite(inTable)) return;
+        for (const MawpRow* r : run.rowsOf(part)) {
+            double row = 0;
+            if (numeric(r->mawp, row) && row - rounding(r->mawp) > inTable * 1.01)
+                out.push_back({kName, part,
+                               part + ": " + how + " gives " + fmt(inTable) + " " +
+                                   run.pressureUnit + ", its row " + rowText(run, *r)});
+        }
+    };
+    for (const Page& p : run.pages) {
+        if (p.title == "Bolted flat cover") {
+            const Printed s = printed(p, "Allowable S, design"), g = printed(p, "Gasket reaction G"),
+                          bc = printed(p, "Bolt circle C"), b = printed(p, "Seating width b"),
+                          m = printed(p, "Gasket factor m"), t = printed(p, "Cover thickness t"),
+                          c = printed(p, "Corrosion allowance c"),
+                          groove = printed(p, "Pass groove depth g");
+            if (!s.found || !g.found || !bc.found || !b.found || !m.found || !t.found ||
+                !(g.value > 0))
+                continue;
+            constexpr double kPi = 3.14159265358979;
+            const double net = t.value - c.value - groove.value, hg = (bc.value - g.value) / 2;
+            const double pressure =
+                s.value * net * net /
+                (0.3 * g.value * g.value +
+                 1.9 * hg * (kPi * g.value / 4 + 2 * kPi * b.value * m.value));
+            check(p.part, pressure, s.unit,
+                  "UG-34 (2) with C 0.3, d = G " + g.text + ", t-c-g " + fmt(net) + ", hG " +
+                      fmt(hg) + " and W = Wm1 at the pressure");
+        }
+        if (p.title == "High-pressure closure") {
+            const Printed d = printed(p, "Closure diameter D"), c = printed(p, "Flat cover factor C"),
+                          s = printed(p, "Channel allowable stress");
+            if (!d.found || !c.found || !s.found || !(c.value > 0) || !(d.value > 0) ||
+                textAfter(p, "Cover material") != textAfter(p, "Channel material"))
+                continue;
+            // The cover of the closure: a cover with rows and no page of its own.
+            for (const char* cover : {"Front cover", "Rear cover"}) {
+                double tn = 0, ca = 0;
+                const bool ownPage = std::any_of(run.pages.begin(), run.pages.end(),
+                                                 [&](const Page& q) { return q.part == cover; });
+                if (ownPage || run.rowsOf(cover).empty() ||
+                    !coincidentThickness(run, cover, tn, ca))
+                    continue;
+                const double t = tn - ca;
+                check(cover, s.value * (t / d.value) * (t / d.value) / c.value, s.unit,
+                      "UG-34 (1), P = S (t/D)^2 / C with D " + d.text + ", C " + c.text + ", S " +
+                          s.text + ", t " + fmt(t));
+            }
+        }
+    }
+}
+
 }  // namespace invariants
 }  // namespace
 
@@ -1177,7 +1581,9 @@ const std::vector<Invariant>& invariantTable() {
          "a page of a shell, head or cone reproduces its MAWP row from the thickness, diameter, "
          "stress, joint coefficient and allowances it prints (and the maximum allowable pressure "
          "it prints), within 0.5 % and the rounding; a junction page's cylinder is the cylinder "
-         "built",
+         "built; under ASME VIII-1 a flat cover's row is at most UG-34's pressure at what its "
+         "page prints (a bolted cover with C 0.3 and its bolting term, a high-pressure "
+         "closure's cover at its C and D)",
          pageReproducesRow, nullptr},
         {"report-sound",
          "the run ends with the exit status its messages give (4 with an Error, else 5 with a "
@@ -1201,6 +1607,30 @@ const std::vector<Invariant>& invariantTable() {
          "the shell's external-pressure length is shortened by stiffening rings only where a "
          "ring page checks them, and a ring that fails its check is not counted",
          ringChecked, nullptr},
+        {"mdmt-colder-than-part",
+         "each side's MDMT (and the unit's, the warmer side's) is no colder than the final MDMT "
+         "of any part of the MDMT table on that side (a part counts for each side a row of its "
+         "rates; a vessel without bundle's parts for the shell side)",
+         mdmtCountsEveryPart, nullptr},
+        {"test-pressure-below-code",
+         "each side's test pressure is at least the code's least multiple of its design pressure "
+         "at the side's lowest stress ratio St/Sd (1.3 hydrostatic, 1.1 pneumatic; the larger of "
+         "1.25 St/Sd and 1.43 under the rules of two factors), or a Warning says it is below",
+         testPressureAtLeastTheCodes, nullptr},
+        {"not-rated-clean",
+         "a part printed N/A, or whose page prints a failed check (ABOVE, BELOW its limit), is "
+         "named by an Error, and a part printed N/D stands only in a run an Error ends: a "
+         "Warning does not leave such a run clean",
+         notRatedNotClean, nullptr},
+        {"unit-implausible",
+         "no tubesheet, flange or cover wider than twice the shell's outside diameter plus 12 in, "
+         "no thickness above the shell's outside diameter, no shell-side head or cone asking above "
+         "ten times the shell's nominal thickness, unless an Error names the part",
+         unitPlausible, nullptr},
+        {"weights",
+         "the full weight (and a test weight) is at least the empty weight plus the water of both "
+         "sides' volumes; the operating weight lies between the empty and the full weight",
+         weightsHold, nullptr},
     };
     return kTable;
 }
