@@ -70,7 +70,7 @@ TEST_F(ClosurePages, Component200PrintsThreePagesTheThirdOnANewPage) {
               (std::vector<std::string>{"|", "V_MB0059", "V_MB0060", "|", "V_MB0061"}));
     EXPECT_EQ(log_.page("V_MB0059").size(), 18u);
     EXPECT_FLOAT_EQ(std::stof(log_.page("V_MB0059")[2]), 2500.f);
-    EXPECT_EQ(log_.page("V_MB0060").size(), 10u);
+    EXPECT_EQ(log_.page("V_MB0060").size(), 12u);
     EXPECT_FLOAT_EQ(std::stof(log_.page("V_MB0060")[3]), 24.f);
     EXPECT_EQ(log_.page("V_MB0061").size(), 12u);
     EXPECT_FLOAT_EQ(std::stof(log_.page("V_MB0061")[11]), 30.5f);

@@ -135,6 +135,9 @@ TEST_F(Closure, UsWorkedCase) {
         {dclose::RingID, 19.75f, 1e-5f},
         {dclose::RingMaterial, 1322.f, 0.f},
         {dclose::BoltMaterial, 1159.f, 0.f},
+        // No cover given: the cover built is the one designed, rated as in the test below.
+        {dclose::BuiltThickness, 2.625f, 0.f},
+        {dclose::CoverPressure, 1016.11f, 0.01f},
     };
     for (const Word& w : words) {
         SCOPED_TRACE(test::caseTrace("record word " + std::to_string(w.w), "worked by hand"));
@@ -150,7 +153,7 @@ TEST_F(Closure, UsWorkedCase) {
     EXPECT_EQ(e().master.M(cells::cylinder::ClosureChannelMaterial), kChannel);
     // The record holds no word of the buffer's earlier content.
     EXPECT_EQ(stored(23), 0.f);
-    for (long w = 47; w <= dclose::kWords; ++w) ASSERT_EQ(stored(w), 0.f) << "word " << w;
+    for (long w = 49; w <= dclose::kWords; ++w) ASSERT_EQ(stored(w), 0.f) << "word " << w;
 }
 
 // The closure's cover replaces the pressure results of the cover designed before it (an
@@ -159,20 +162,26 @@ TEST_F(Closure, UsWorkedCase) {
 // 20000 x (2.5 / 20.25)^2 / 0.3 = 20000 x 0.01524158 / 0.3 = 1016.11 psi; new and cold at the
 // entry's 70 F 20000 x (2.625 / 20.25)^2 / 0.3 = 20000 x 0.01680384 / 0.3 = 1120.26 psi. A
 // cover without an allowable stress carries none: the earlier entry goes, it does not stand.
+// A cover given at 2.0 in is the cover built, rated at that thickness below the 2.625 in the
+// rule asks: 20000 x (1.875 / 20.25)^2 / 0.3 = 20000 x 0.00857339 / 0.3 = 571.56 psi hot,
+// 20000 x (2.0 / 20.25)^2 / 0.3 = 20000 x 0.00975461 / 0.3 = 650.31 psi cold.
 TEST_F(Closure, CoverPressuresReplaceTheEarlierCover) {
     struct Case {
         const char* why;
         bool allowable;
+        float given;
         float hot, cold;
     };
     const Case cases[] = {
-        {"cover designed by the closure", true, 1016.11f, 1120.26f},
-        {"cover allowable 0", false, 0.f, 0.f},
+        {"cover designed by the closure", true, 0.f, 1016.11f, 1120.26f},
+        {"cover allowable 0", false, 0.f, 0.f, 0.f},
+        {"cover given at 2.0 in", true, 2.f, 571.56f, 650.31f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, "worked by hand"));
         fresh();
         if (!c.allowable) lib_.materials[kCover].values[propcode::Allowable] = 0.f;
+        e().master.M(cells::cover::GivenThicknessAgain, slot::CoverCopy(slot::FrontCover)) = c.given;
         MawpState& store = e().mawp;
         store.at(mawp::DesignTemp, slot::FrontCover) = 300.f;
         store.at(mawp::DesignStress, slot::FrontCover) = 20000.f;
@@ -186,6 +195,10 @@ TEST_F(Closure, CoverPressuresReplaceTheEarlierCover) {
         EXPECT_EQ(store.at(mawp::DesignTemp, slot::FrontCover), 300.f);
         EXPECT_EQ(store.at(mawp::AmbientTemp, slot::FrontCover), 70.f);
         EXPECT_EQ(store.at(mawp::DesignStress, slot::FrontCover), c.allowable ? 20000.f : 0.f);
+        if (c.given > 0.f) {
+            EXPECT_EQ(M(col::Thickness, slot::FrontCover), c.given);
+            EXPECT_EQ(word(dclose::CoverThickness), 2.625f);  // what the rule asks
+        }
     }
 }
 
