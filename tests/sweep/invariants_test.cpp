@@ -73,6 +73,31 @@ Lines tableHead(bool si = false) {
                : "                            F      psi     psi        F      psi     psi"};
 }
 
+// A run of MAWP rows, MDMT rows (the component table) and the unit's MDMT block of the two
+// sides as printed ("-320    Shell", "-       -").
+Hand mdmtRun(const Lines& rows, const Lines& mdmt, const std::string& shell,
+             const std::string& tube) {
+    Lines p = tableHead();
+    p.insert(p.end(), rows.begin(), rows.end());
+    for (const char* l : {"", " MINIMUM DESIGN METAL TEMPERATURE OF THE COMPONENTS", "",
+                          " Component                Curve  MDMT  Exempt  Ratio  Reduction  "
+                          "Final   Gov."})
+        p.push_back(l);
+    p.insert(p.end(), mdmt.begin(), mdmt.end());
+    for (const std::string& l :
+         {std::string(""),
+          std::string(" + thin section (UG-20(f)): no impact test needed down to -20 F (-29 C)"),
+          std::string(""),
+          std::string(" MINIMUM DESIGN METAL TEMPERATURE OF THE UNIT (the warmest of each side)"),
+          std::string("              MDMT    Governed by                Specified"),
+          " Shell side   " + shell + "                      -",
+          " Tube side    " + tube + "                          -"})
+        p.push_back(l);
+    Hand h;
+    h.pages = {p};
+    return h;
+}
+
 TEST(SweepNewInvariants, UnitAndSideMdmtNoColderThanAnyPart) {
     // The vessel without bundle of E102 with an SA-240 304 shell (-320 F): its carbon-steel
     // covers need -39 F (curve B -20 less the ratio's 19 F) and -47 F; the shell side printed
@@ -82,28 +107,14 @@ TEST(SweepNewInvariants, UnitAndSideMdmtNoColderThanAnyPart) {
         std::size_t found;
     } kCases[] = {{"-320", 2}, {"-39", 0}, {"-47", 1}};
     for (const auto& c : kCases) {
-        Hand h;
-        Lines p = tableHead();
-        for (const char* r : {" Shell                      300    20000   205.6    * 70     20000   343.6    *",
-                              " Front cover                300    20000   255.5      70     20000   408.2",
-                              " Rear cover                 300    20000   274.9      70     20000   551.7",
-                              "",
-                              " MINIMUM DESIGN METAL TEMPERATURE OF THE COMPONENTS",
-                              "",
-                              " Component                Curve  MDMT  Exempt  Ratio  Reduction  Final   Gov.",
-                              " Shell                     -     -320          -       -         -320",
-                              " Front cover               B     -20           0.80    19        -39       *",
-                              " Rear cover                B     -20           0.73    27        -47",
-                              "",
-                              " + thin section (UG-20(f)): no impact test needed down to -20 F (-29 C) where",
-                              "",
-                              " MINIMUM DESIGN METAL TEMPERATURE OF THE UNIT (the warmest of each side)",
-                              "              MDMT    Governed by                Specified (inputs 1716, 1717)",
-                              "              F"})
-            p.push_back(r);
-        p.push_back(std::string(" Shell side   ") + c.shellSide + "    Shell                      -");
-        p.push_back(" Tube side    -       -                          -");
-        h.pages = {p};
+        const Hand h = mdmtRun(
+            {" Shell                      300    20000   205.6    * 70     20000   343.6    *",
+             " Front cover                300    20000   255.5      70     20000   408.2",
+             " Rear cover                 300    20000   274.9      70     20000   551.7"},
+            {" Shell                     -     -320          -       -         -320",
+             " Front cover               B     -20           0.80    19        -39       *",
+             " Rear cover                B     -20           0.73    27        -47"},
+            std::string(c.shellSide) + "    Shell", "-       -");
         const Violations v = of("mdmt-colder-than-part", h);
         ASSERT_EQ(v.size(), c.found) << c.shellSide << "\n" << all(v);
         if (c.found == 2) {
@@ -115,23 +126,13 @@ TEST(SweepNewInvariants, UnitAndSideMdmtNoColderThanAnyPart) {
     }
     // A tubesheet rated on both sides counts for each: the tube side printed -48 (its head
     // cylinder) is colder than the tubesheet's -13.
-    Hand h;
-    Lines p = tableHead();
-    for (const char* r : {" Front head cylinder      T 250    20000   357.1      70     20000   538",
-                          " Front tubesheet          S 300    20000   150      * 70     20000   176.1    *",
-                          " Front tubesheet          T 300    20000   300      + 70     20000   352.2",
-                          "",
-                          " MINIMUM DESIGN METAL TEMPERATURE OF THE COMPONENTS",
-                          "",
-                          " Component                Curve  MDMT  Exempt  Ratio  Reduction  Final   Gov.",
-                          " Front head cylinder       B     -20           0.71    28        -48",
-                          " Front tubesheet           B     -13    +      1.00    0         -13       *",
-                          "",
-                          " MINIMUM DESIGN METAL TEMPERATURE OF THE UNIT (the warmest of each side)",
-                          " Shell side   -13     Front tubesheet            -",
-                          " Tube side    -48     Front head cylinder        -"})
-        p.push_back(r);
-    h.pages = {p};
+    const Hand h = mdmtRun(
+        {" Front head cylinder      T 250    20000   357.1      70     20000   538",
+         " Front tubesheet          S 300    20000   150      * 70     20000   176.1    *",
+         " Front tubesheet          T 300    20000   300      + 70     20000   352.2"},
+        {" Front head cylinder       B     -20           0.71    28        -48",
+         " Front tubesheet           B     -13    +      1.00    0         -13       *"},
+        "-13     Front tubesheet", "-48     Front head cylinder");
     const Violations v = of("mdmt-colder-than-part", h);
     ASSERT_EQ(v.size(), 1u) << all(v);
     EXPECT_EQ(v[0].part, "Front tubesheet");
