@@ -102,12 +102,14 @@ struct Governing {
     }
 };
 
-// The neck slot of a nozzle part, 0 for a slot that is no nozzle part.
+// The neck slot of a nozzle part, 0 for a slot that is no nozzle part: necks, dome parts,
+// flanges and pads (61 to 100), boltings (131 to 140), and the lap-joint stub ends, dome
+// cylinders and their pads (141 to 170), each in runs of ten by nozzle.
 long nozzleNeckOf(long s) {
     if (s >= slot::NozzleNeck(1) && s <= slot::NozzlePad(slot::kNozzles))
         return slot::NozzleNeck(1) + (s - slot::NozzleNeck(1)) % slot::kNozzles;
-    if (s >= slot::NozzleBolting(1) && s <= slot::NozzleBolting(slot::kNozzles))
-        return s - slot::NozzleBolting(0) + slot::NozzleNeck(0);
+    if (s >= slot::NozzleBolting(1) && s <= slot::NozzleDomePad(slot::kNozzles))
+        return slot::NozzleNeck(1) + (s - slot::NozzleBolting(1)) % slot::kNozzles;
     return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "core/input_ids.h"
 #include "core/records/mdmt.h"
 #include "core/slots.h"
+#include "core/words.h"
 #include "engine.h"
 #include "report/vocab.h"
 #include "run/compstore.h"
@@ -318,6 +319,47 @@ TEST_F(MdmtReport, EachSideHasItsOwnMdmtAndItsOwnWarning) {
     EXPECT_EQ(test::messageLines(res),
               (std::vector<std::string>{"Message,Warning; 873;11;1716.000000; 0;30.000000; 0,0",
                                         "Message,Warning; 873;11;1717.000000; 0;30.000000; 0,0"}));
+}
+
+// Every part counts in its side's MDMT: the shell (slot 1) at -50 and the front head
+// cylinder (2) at -40 with one part at 20 whose side the table says (L rear head); the side
+// MDMTs are the warmest of each side's parts.
+TEST_F(MdmtReport, EveryPartCountsInItsSide) {
+    struct Case {
+        long part;
+        float kind;  // exchanger kind: 0 with a bundle, else none
+        float shell, tube;
+        const char* why;
+    };
+    const float noBundle = code::real(code::ExchangerKind::NoBundle);
+    const Case cases[] = {
+        {slot::RearCoverFlange, 0.f, -50.f, 20.f, "rear cover flange: tube side"},
+        {slot::ExpansionJoint, 0.f, 20.f, -40.f, "expansion joint: shell side"},
+        {slot::ShellRings, 0.f, 20.f, -40.f, "the shell's stiffening rings: shell side"},
+        {slot::RearSecondPlate, 0.f, 20.f, 20.f, "second plate of a double tubesheet: both"},
+        {slot::HighPressureClosure, 0.f, -50.f, 20.f, "high-pressure closure: tube side"},
+        {slot::NozzleDomePad(1), 0.f, 20.f, -40.f, "nozzle A's dome pad: its nozzle's side"},
+        {106, 0.f, 20.f, 20.f, "a part no list places: both sides"},
+        {slot::FrontCover, noBundle, 20.f, 0.f, "without a bundle the cover is on the shell side"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::ReportBench bench;
+        bench.in(in::RearHeadType) = 1.f;
+        bench.M(cells::general::ExchangerKind) = c.kind;
+        bench.M(cells::nozzle::NozzleLocation, slot::NozzleNeck(1)) = 5.f;  // on the shell
+        storeEntries(bench.e, {{-50, 2, 1, 0, 0}, {-40, 2, 2, 0, 0},
+                               {20, 2, static_cast<float>(c.part), 0, 0}});
+        const std::string res = bench.results([&] { RMDMT(bench.e, "DO ", 3); });
+        EXPECT_EQ(test::linesWith(res, "MDMTSS,"),
+                  std::vector<std::string>{format("MDMTSS,%.6f,0", static_cast<double>(c.shell))});
+        if (c.kind == noBundle)
+            EXPECT_TRUE(test::linesWith(res, "MDMTTS,").empty());
+        else
+            EXPECT_EQ(test::linesWith(res, "MDMTTS,"),
+                      std::vector<std::string>{
+                          format("MDMTTS,%.6f,0", static_cast<double>(c.tube))});
+    }
 }
 
 TEST_F(MdmtReport, NoTubeSideMdmtWithoutATubeBundle) {
