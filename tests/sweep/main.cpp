@@ -13,6 +13,9 @@
 //   kalvo_sweep list sample | random --seed S --count N   the jobs, one description a line
 //   kalvo_sweep write FILE BASE [units=U] [ID=VALUE ...]   writes a job's file
 //   kalvo_sweep check BASE [units=U] [twin=T] [ID=VALUE ...]   runs one job (and its twin)
+//   kalvo_sweep rerun BASE [units=U] [ID=VALUE ...]   runs one job, then again with the
+//                                            thicknesses it built given and each side's
+//                                            design pressure at its printed MAWP
 //
 // Options: --jobs N (processes at a time; the processor count), --examples N (examples
 // printed per invariant; 3), --out FILE (every violation, one a line), --keep DIR (each job's
@@ -105,7 +108,7 @@ void printUsage(const std::string& why) {
         << "kalvo_sweep: " << why << "\n"
         << "usage: kalvo_sweep sample [--limit N] | random --seed S [--count N | --minutes M]"
            " [--changes K] | list sample|random ... | write FILE BASE [units=U] [ID=VALUE ...]"
-           " | check BASE [units=U] [twin=T] [ID=VALUE ...]\n"
+           " | check BASE [units=U] [twin=T] [ID=VALUE ...] | rerun BASE [units=U] [ID=VALUE ...]\n"
            "  options: --jobs N --examples N --out FILE --keep DIR --timeout S --kalvo BIN"
            " --source DIR\n";
 }
@@ -172,7 +175,7 @@ Options parseOptions(int argc, char** argv) {
         else
             o.words.push_back(a[k]);
     }
-    const std::set<std::string> modes{"sample", "random", "list", "write", "check"};
+    const std::set<std::string> modes{"sample", "random", "list", "write", "check", "rerun"};
     if (!modes.count(o.mode)) usage("unknown command " + o.mode);
     if (o.mode == "list" && (o.words.size() != 1 || (o.words[0] != "sample" &&
                                                       o.words[0] != "random")))
@@ -180,7 +183,8 @@ Options parseOptions(int argc, char** argv) {
     if ((o.mode == "sample" || o.mode == "random") && !o.words.empty())
         usage("no words after " + o.mode + ": " + o.words[0]);
     if (o.mode == "write" && o.words.size() < 2) usage("write FILE BASE [...]");
-    if (o.mode == "check" && o.words.empty()) usage("check BASE [...]");
+    if ((o.mode == "check" || o.mode == "rerun") && o.words.empty())
+        usage(o.mode + " BASE [...]");
     if (o.jobs <= 0) o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     // Axes a job changes at most: 4 in the random mode, one to four inputs from a base as a
     // user goes; more in the covering sample, whose pairs need jobs that change several.
@@ -458,6 +462,84 @@ int report(const Options& o, const std::vector<Outcome>& outcomes,
     return fresh > 0 || stale > 0 ? 1 : 0;
 }
 
+// The MAWP rerun of a job: the job run, then run again with every thickness it built given
+// (builtThicknesses) and each side's design pressure set to the MAWP its unit block prints.
+// A printed MAWP is sound when the rerun passes: exit 0, and no failed check (a violation of
+// the thickness or failed-check invariants) on a part that governed a side's MAWP. A rerun
+// whose side is rated more than 10 % above the printed MAWP shows a conservative form: told,
+// not failed.
+int rerun(const Options& o, const Catalog& c, const std::vector<KnownEntry>& known, Job job) {
+    job.id = "J";
+    job.twin.clear();
+    const test::TempDir temp;
+    const RunOutput first = runOne(o, temp.path(), "J", c.jobText(job));
+    const Run one(first);
+    // The pressure unit of the report is the job's own (its MAWP goes back in as it is).
+    const std::map<Units, std::string> unit{{Units::US, "psi"}, {Units::SI, "bar"},
+                                            {Units::Metric, "kg/cm2"},
+                                            {Units::SiCode3, "N/mm2"}};
+    const auto value = [](const std::string& t, double& v) {
+        char* end = nullptr;
+        v = std::strtod(t.c_str(), &end);
+        return !t.empty() && *end == '\0' && std::isfinite(v) && v > 0;
+    };
+    double shell = 0, tube = 0;
+    std::vector<std::string> found;
+    if (!one.unit.found || !value(one.unit.shell.mawp, shell) || !value(one.unit.tube.mawp, tube))
+        found.push_back("the run prints no MAWP of each side to rerun at (shell " +
+                        one.unit.shell.mawp + ", tube " + one.unit.tube.mawp + ")");
+    else if (one.pressureUnit.empty() || one.pressureUnit != unit.at(job.units))
+        found.push_back("the report's pressures are in " + one.pressureUnit + ", not the job's " +
+                        unit.at(job.units));
+    if (!found.empty()) {
+        for (const std::string& f : found) std::printf("mawp-rerun: %s\n", f.c_str());
+        return 1;
+    }
+    std::vector<Setting> given = builtThicknesses(one.results);
+    given.push_back({"7", one.unit.shell.mawp});
+    given.push_back({"8", one.unit.tube.mawp});
+    const Job again = withSettings(job, given);
+    std::printf("rerun: %s\n", describe(again).c_str());
+    const RunOutput second = runOne(o, temp.path(), "R", c.jobText(again));
+    const Run two(second);
+    if (second.exitCode != 0) {
+        std::string said;
+        for (const test::SummaryMessage& m : two.messages)
+            if (m.kind == "Error" || m.number == 3300 || m.number == 3301)
+                said += "; " + m.kind + " " + std::to_string(m.number) + ", " + m.component +
+                        ": " + m.text.substr(0, 120);
+        found.push_back("the rerun ends with exit " + std::to_string(second.exitCode) +
+                        " (the printed MAWP does not hold with the parts as built)" + said);
+    }
+    const std::set<std::string> governing{one.unit.shell.mawpBy, one.unit.tube.mawpBy};
+    for (const Violation& v : check(two))
+        if ((v.invariant == "rated-through-failed-check" ||
+             v.invariant == "thickness-below-required") &&
+            governing.count(v.part))
+            found.push_back(v.part + " (it governed): " + v.text);
+    int line = 0;
+    for (const std::string& f : found) {
+        const Violation v{"mawp-rerun", "", f};
+        for (const KnownEntry& e : known)
+            if (matches(e, job, v)) line = e.line;
+        std::printf("mawp-rerun: %s%s\n", f.c_str(),
+                    line ? (" (known, line " + std::to_string(line) + ")").c_str() : "");
+    }
+    double shell2 = 0, tube2 = 0;
+    if (value(two.unit.shell.mawp, shell2) && shell2 > 1.1 * shell)
+        std::printf("conservative: the shell side holds %s %s with its parts as built, the run "
+                    "prints %s\n",
+                    two.unit.shell.mawp.c_str(), one.pressureUnit.c_str(),
+                    one.unit.shell.mawp.c_str());
+    if (value(two.unit.tube.mawp, tube2) && tube2 > 1.1 * tube)
+        std::printf("conservative: the tube side holds %s %s with its parts as built, the run "
+                    "prints %s\n",
+                    two.unit.tube.mawp.c_str(), one.pressureUnit.c_str(),
+                    one.unit.tube.mawp.c_str());
+    std::printf("%zu violations\n", found.size());
+    return found.empty() ? 0 : 1;
+}
+
 // Waits for Ctrl-C, SIGTERM and SIGHUP (blocked in every thread, so that only this one takes
 // them) and asks the sweep to stop; a second signal while it reports changes nothing.
 void watchSignals(sigset_t set) {
@@ -514,6 +596,13 @@ int sweepMain(int argc, char** argv) {
                         twin.c_str());
         }
         return 0;
+    }
+    if (o.mode == "rerun") {
+        try {
+            return rerun(o, c, known, parse(o.words));
+        } catch (const Stopped&) {
+            return stoppedStatus(0, 1);
+        }
     }
     if (o.mode == "check") {
         Job job = parse(o.words);
