@@ -22,7 +22,8 @@
 // folder kept under DIR), --timeout SECONDS (a run's time limit; 120), --draft-known FILE
 // (an entry of the known list for each invariant, base and part with new violations, the
 // first of them as its reason, to edit), --kalvo BIN, --source DIR (the source tree: bases,
-// axes, known list).
+// axes, known list), --rerun (each job's MAWP rerun as well, as `rerun` does: a run more a
+// job, so not in the sample by default).
 //
 // As `kalvo` itself: every number an option takes has its range, and a word outside it, or a
 // job's word that names no input or gives an input no value it can hold, is a usage error
@@ -88,6 +89,7 @@ struct Options {
     std::optional<double> minutes;
     std::uint32_t seed = 1;
     int changes = 0, jobs = 0, examples = 3;
+    bool rerun = false;  // each job's MAWP rerun too
     double timeout = 120;
     std::string out, keep, draft, kalvo = KALVO_BIN;
     fs::path source = KALVO_SOURCE_DIR;
@@ -109,7 +111,7 @@ void printUsage(const std::string& why) {
         << "usage: kalvo_sweep sample [--limit N] | random --seed S [--count N | --minutes M]"
            " [--changes K] | list sample|random ... | write FILE BASE [units=U] [ID=VALUE ...]"
            " | check BASE [units=U] [twin=T] [ID=VALUE ...] | rerun BASE [units=U] [ID=VALUE ...]\n"
-           "  options: --jobs N --examples N --out FILE --keep DIR --timeout S --kalvo BIN"
+           "  options: --jobs N --examples N --out FILE --keep DIR --timeout S --kalvo BIN --rerun"
            " --source DIR\n";
 }
 
@@ -160,6 +162,8 @@ Options parseOptions(int argc, char** argv) {
         // A run's time limit: a day at most, never none (a run that hangs would hang the sweep).
         else if (a[k] == "--timeout")
             o.timeout = number(a[k], 0, 86400, false, true);
+        else if (a[k] == "--rerun")
+            o.rerun = true;
         else if (a[k] == "--out")
             o.out = next();
         else if (a[k] == "--keep")
@@ -297,6 +301,9 @@ RunOutput runOne(const Options& o, const fs::path& dir, const std::string& name,
     return out;
 }
 
+Violations rerunOf(const Options& o, const Catalog& c, const Job& job, const RunOutput& first,
+                   const fs::path& dir, std::vector<std::string>& told);
+
 Outcome runJob(const Options& o, const Catalog& c, const std::vector<KnownEntry>& known,
                const Job& job) {
     Outcome result{job, 0, {}};
@@ -313,6 +320,13 @@ Outcome runJob(const Options& o, const Catalog& c, const std::vector<KnownEntry>
     const Run run(main);
     Violations found = check(run);
     result.runs = 1;
+    // With --rerun, the job again with its parts as built at its printed MAWP.
+    if (o.rerun) {
+        std::vector<std::string> told;
+        const Violations again = rerunOf(o, c, job, main, dir, told);
+        found.insert(found.end(), again.begin(), again.end());
+        ++result.runs;
+    }
     if (!job.twin.empty()) {
         const RunOutput other = runOne(o, dir, "T", c.jobText(c.twinOf(job)));
         const Run twin(other);
@@ -391,11 +405,15 @@ int report(const Options& o, const std::vector<Outcome>& outcomes,
     std::size_t fresh = 0;
     std::map<int, std::size_t> seen;  // known-list line -> violations it named
     std::printf("Violations per invariant (new: no known entry names them):\n");
-    for (const Invariant& inv : invariantTable()) {
+    // The invariants of the table, and the MAWP rerun's (with --rerun).
+    std::vector<std::string> names;
+    for (const Invariant& inv : invariantTable()) names.push_back(inv.name);
+    if (o.rerun) names.push_back("mawp-rerun");
+    for (const std::string& name : names) {
         std::vector<std::string> news, knowns;
         for (const Outcome& r : outcomes)
             for (const auto& [v, line] : r.violations) {
-                if (v.invariant != inv.name) continue;
+                if (v.invariant != name) continue;
                 const std::string text = r.job.id + " " + describe(r.job) + "\n      " +
                                          (v.part.empty() ? "" : v.part + ": ") + v.text;
                 (line ? knowns : news)
@@ -410,7 +428,7 @@ int report(const Options& o, const std::vector<Outcome>& outcomes,
                 }
             }
         fresh += news.size();
-        std::printf("  %-28s %5zu new  %5zu known\n", inv.name, news.size(), knowns.size());
+        std::printf("  %-28s %5zu new  %5zu known\n", name.c_str(), news.size(), knowns.size());
         for (std::size_t k = 0; k < news.size() && k < static_cast<std::size_t>(o.examples); ++k)
             std::printf("    %s\n", news[k].c_str());
         for (std::size_t k = 0; k < knowns.size() && k < static_cast<std::size_t>(o.examples); ++k)
@@ -468,11 +486,8 @@ int report(const Options& o, const std::vector<Outcome>& outcomes,
 // the thickness or failed-check invariants) on a part that governed a side's MAWP. A rerun
 // whose side is rated more than 10 % above the printed MAWP shows a conservative form: told,
 // not failed.
-int rerun(const Options& o, const Catalog& c, const std::vector<KnownEntry>& known, Job job) {
-    job.id = "J";
-    job.twin.clear();
-    const test::TempDir temp;
-    const RunOutput first = runOne(o, temp.path(), "J", c.jobText(job));
+Violations rerunOf(const Options& o, const Catalog& c, const Job& job, const RunOutput& first,
+                   const fs::path& dir, std::vector<std::string>& told) {
     const Run one(first);
     // The pressure unit of the report is the job's own (its MAWP goes back in as it is).
     const std::map<Units, std::string> unit{{Units::US, "psi"}, {Units::SI, "bar"},
@@ -483,24 +498,26 @@ int rerun(const Options& o, const Catalog& c, const std::vector<KnownEntry>& kno
         v = std::strtod(t.c_str(), &end);
         return !t.empty() && *end == '\0' && std::isfinite(v) && v > 0;
     };
+    Violations found;
+    const auto add = [&](const std::string& part, const std::string& text) {
+        found.push_back({"mawp-rerun", part, text});
+    };
     double shell = 0, tube = 0;
-    std::vector<std::string> found;
+    // A run that prints no MAWP of a side is the other invariants' to judge: nothing to rerun.
     if (!one.unit.found || !value(one.unit.shell.mawp, shell) || !value(one.unit.tube.mawp, tube))
-        found.push_back("the run prints no MAWP of each side to rerun at (shell " +
-                        one.unit.shell.mawp + ", tube " + one.unit.tube.mawp + ")");
-    else if (one.pressureUnit.empty() || one.pressureUnit != unit.at(job.units))
-        found.push_back("the report's pressures are in " + one.pressureUnit + ", not the job's " +
-                        unit.at(job.units));
-    if (!found.empty()) {
-        for (const std::string& f : found) std::printf("mawp-rerun: %s\n", f.c_str());
-        return 1;
+        return found;
+    if (one.pressureUnit != unit.at(job.units)) {
+        add("", "the report's pressures are in " + one.pressureUnit + ", not the job's " +
+                    unit.at(job.units) + ": no rerun");
+        return found;
     }
     std::vector<Setting> given = builtThicknesses(one.results);
     given.push_back({"7", one.unit.shell.mawp});
     given.push_back({"8", one.unit.tube.mawp});
-    const Job again = withSettings(job, given);
-    std::printf("rerun: %s\n", describe(again).c_str());
-    const RunOutput second = runOne(o, temp.path(), "R", c.jobText(again));
+    Job again = withSettings(job, given);
+    again.twin.clear();
+    const std::string how = "rerun " + describe(again) + ": ";
+    const RunOutput second = runOne(o, dir, "R", c.jobText(again));
     const Run two(second);
     if (second.exitCode != 0) {
         std::string said;
@@ -508,34 +525,48 @@ int rerun(const Options& o, const Catalog& c, const std::vector<KnownEntry>& kno
             if (m.kind == "Error" || m.number == 3300 || m.number == 3301)
                 said += "; " + m.kind + " " + std::to_string(m.number) + ", " + m.component +
                         ": " + m.text.substr(0, 120);
-        found.push_back("the rerun ends with exit " + std::to_string(second.exitCode) +
-                        " (the printed MAWP does not hold with the parts as built)" + said);
+        add("", how + "it ends with exit " + std::to_string(second.exitCode) +
+                    " (the printed MAWP does not hold with the parts as built)" + said);
     }
     const std::set<std::string> governing{one.unit.shell.mawpBy, one.unit.tube.mawpBy};
     for (const Violation& v : check(two))
         if ((v.invariant == "rated-through-failed-check" ||
              v.invariant == "thickness-below-required") &&
             governing.count(v.part))
-            found.push_back(v.part + " (it governed): " + v.text);
-    int line = 0;
-    for (const std::string& f : found) {
-        const Violation v{"mawp-rerun", "", f};
-        for (const KnownEntry& e : known)
-            if (matches(e, job, v)) line = e.line;
-        std::printf("mawp-rerun: %s%s\n", f.c_str(),
-                    line ? (" (known, line " + std::to_string(line) + ")").c_str() : "");
-    }
+            add(v.part, how + "a check of the part that governed fails: " + v.text);
     double shell2 = 0, tube2 = 0;
     if (value(two.unit.shell.mawp, shell2) && shell2 > 1.1 * shell)
-        std::printf("conservative: the shell side holds %s %s with its parts as built, the run "
-                    "prints %s\n",
-                    two.unit.shell.mawp.c_str(), one.pressureUnit.c_str(),
-                    one.unit.shell.mawp.c_str());
+        told.push_back("conservative: the shell side holds " + two.unit.shell.mawp + " " +
+                       one.pressureUnit + " with its parts as built, the run prints " +
+                       one.unit.shell.mawp);
     if (value(two.unit.tube.mawp, tube2) && tube2 > 1.1 * tube)
-        std::printf("conservative: the tube side holds %s %s with its parts as built, the run "
-                    "prints %s\n",
-                    two.unit.tube.mawp.c_str(), one.pressureUnit.c_str(),
-                    one.unit.tube.mawp.c_str());
+        told.push_back("conservative: the tube side holds " + two.unit.tube.mawp + " " +
+                       one.pressureUnit + " with its parts as built, the run prints " +
+                       one.unit.tube.mawp);
+    return found;
+}
+
+int rerun(const Options& o, const Catalog& c, const std::vector<KnownEntry>& known, Job job) {
+    job.id = "J";
+    job.twin.clear();
+    const test::TempDir temp;
+    const RunOutput first = runOne(o, temp.path(), "J", c.jobText(job));
+    const Run one(first);
+    if (!one.unit.found || one.unit.shell.mawp.empty() || one.unit.tube.mawp.empty()) {
+        std::printf("mawp-rerun: the run prints no MAWP of each side to rerun at\n");
+        return 1;
+    }
+    std::vector<std::string> told;
+    const Violations found = rerunOf(o, c, job, first, temp.path(), told);
+    for (const Violation& v : found) {
+        int line = 0;
+        for (const KnownEntry& e : known)
+            if (!line && matches(e, job, v)) line = e.line;
+        std::printf("mawp-rerun: %s%s%s\n", v.part.empty() ? "" : (v.part + ": ").c_str(),
+                    v.text.c_str(),
+                    line ? (" (known, line " + std::to_string(line) + ")").c_str() : "");
+    }
+    for (const std::string& t : told) std::printf("%s\n", t.c_str());
     std::printf("%zu violations\n", found.size());
     return found.empty() ? 0 : 1;
 }
