@@ -672,6 +672,16 @@ int sweepMain(int argc, char** argv) {
         }
         return stopping ? stoppedStatus(0, 0) : 0;
     }
+    // The folder each job's files are kept in: a folder (made where it is not there), never a
+    // link or a file.
+    if (!o.keep.empty()) {
+        std::error_code ec;
+        const auto st = fs::symlink_status(o.keep, ec);
+        if (fs::is_symlink(st)) usage("--keep " + o.keep + " is a link");
+        if (fs::exists(st) && !fs::is_directory(st)) usage("--keep " + o.keep + " is not a folder");
+        if (!fs::exists(st) && !fs::create_directories(o.keep, ec))
+            usage("--keep: cannot make the folder " + o.keep);
+    }
     OutputFile outFile, draftFile;
     if (!o.out.empty()) outFile.open("--out", o.out, inputs);
     if (!o.draft.empty()) {

@@ -960,6 +960,7 @@ TEST(SweepProgram, RefusesOptionsOutputsAndWordsAsUsageErrors) {
          "is an input of the sweep"},
         {{"write", src + "/examples/E103.VMT", "E103", "8=900"}, "is an input of the sweep"},
         {{"write", (d / "link").string(), "E103"}, "is a link"},
+        {{"sample", "--keep", (d / "target").string()}, "is not a folder"},
         {{"check", "E103", "1128=abc"}, "input 1128 takes a number, not \"abc\""},
         {{"check", "E103", "8=nan"}, "input 8 takes a number"},
         {{"check", "E103", "999999=1"}, "no input 999999"},
