@@ -125,6 +125,32 @@ std::string describe(const Job& job) {
     return d;
 }
 
+std::vector<Setting> builtThicknesses(const std::vector<std::string>& results) {
+    std::vector<Setting> out;
+    for (const std::string& l : results)
+        if (l.rfind("ShlCylActThk,", 0) == 0) {
+            const auto f = split(l, ',');
+            if (f.size() >= 2 && std::strtod(f[1].c_str(), nullptr) > 0) out.push_back({"456", f[1]});
+        }
+    std::vector<double> plates;
+    if (test::resultList(results, "ArTubShActThk", plates))
+        for (std::size_t k = 0; k < plates.size() && k < 2; ++k)
+            if (plates[k] > 0) out.push_back({k == 0 ? "1032" : "1082", number(plates[k])});
+    return out;
+}
+
+Job withSettings(Job job, const std::vector<Setting>& settings) {
+    for (const Setting& s : settings) {
+        const auto at = std::find_if(job.settings.begin(), job.settings.end(),
+                                     [&](const Setting& t) { return t.id == s.id; });
+        if (at == job.settings.end())
+            job.settings.push_back(s);
+        else
+            at->value = s.value;
+    }
+    return job;
+}
+
 Catalog::Catalog(const fs::path& source) {
     // The unit kind of each input id of the reference; an id listed with two kinds has none
     // here (its values are left as they are).

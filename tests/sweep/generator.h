@@ -53,6 +53,14 @@ struct Job {
 // The description of a job (without its id), as `kalvo_sweep write` and `check` read it.
 std::string describe(const Job& job);
 
+// The thicknesses a run built, as the inputs that give them (in the job's units, as its
+// results file holds them): the shell (456) and the front and rear tubesheets (1032, 1082).
+// A part the results file does not hold with a thickness above 0 is left out.
+std::vector<Setting> builtThicknesses(const std::vector<std::string>& results);
+
+// A job with `settings` set: each replaces the job's own setting of its input, or is added.
+Job withSettings(Job job, const std::vector<Setting>& settings);
+
 class Catalog {
   public:
     // Reads the bases (examples/ and tests/jobs/whole-*), the unit kinds of the inputs

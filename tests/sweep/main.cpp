@@ -13,13 +13,17 @@
 //   kalvo_sweep list sample | random --seed S --count N   the jobs, one description a line
 //   kalvo_sweep write FILE BASE [units=U] [ID=VALUE ...]   writes a job's file
 //   kalvo_sweep check BASE [units=U] [twin=T] [ID=VALUE ...]   runs one job (and its twin)
+//   kalvo_sweep rerun BASE [units=U] [ID=VALUE ...]   runs one job, then again with the
+//                                            thicknesses it built given and each side's
+//                                            design pressure at its printed MAWP
 //
 // Options: --jobs N (processes at a time; the processor count), --examples N (examples
 // printed per invariant; 3), --out FILE (every violation, one a line), --keep DIR (each job's
 // folder kept under DIR), --timeout SECONDS (a run's time limit; 120), --draft-known FILE
 // (an entry of the known list for each invariant, base and part with new violations, the
 // first of them as its reason, to edit), --kalvo BIN, --source DIR (the source tree: bases,
-// axes, known list).
+// axes, known list), --rerun (each job's MAWP rerun as well, as `rerun` does: a run more a
+// job, so not in the sample by default).
 //
 // As `kalvo` itself: every number an option takes has its range, and a word outside it, or a
 // job's word that names no input or gives an input no value it can hold, is a usage error
@@ -85,6 +89,7 @@ struct Options {
     std::optional<double> minutes;
     std::uint32_t seed = 1;
     int changes = 0, jobs = 0, examples = 3;
+    bool rerun = false;  // each job's MAWP rerun too
     double timeout = 120;
     std::string out, keep, draft, kalvo = KALVO_BIN;
     fs::path source = KALVO_SOURCE_DIR;
@@ -105,8 +110,8 @@ void printUsage(const std::string& why) {
         << "kalvo_sweep: " << why << "\n"
         << "usage: kalvo_sweep sample [--limit N] | random --seed S [--count N | --minutes M]"
            " [--changes K] | list sample|random ... | write FILE BASE [units=U] [ID=VALUE ...]"
-           " | check BASE [units=U] [twin=T] [ID=VALUE ...]\n"
-           "  options: --jobs N --examples N --out FILE --keep DIR --timeout S --kalvo BIN"
+           " | check BASE [units=U] [twin=T] [ID=VALUE ...] | rerun BASE [units=U] [ID=VALUE ...]\n"
+           "  options: --jobs N --examples N --out FILE --keep DIR --timeout S --kalvo BIN --rerun"
            " --source DIR\n";
 }
 
@@ -157,6 +162,8 @@ Options parseOptions(int argc, char** argv) {
         // A run's time limit: a day at most, never none (a run that hangs would hang the sweep).
         else if (a[k] == "--timeout")
             o.timeout = number(a[k], 0, 86400, false, true);
+        else if (a[k] == "--rerun")
+            o.rerun = true;
         else if (a[k] == "--out")
             o.out = next();
         else if (a[k] == "--keep")
@@ -172,7 +179,7 @@ Options parseOptions(int argc, char** argv) {
         else
             o.words.push_back(a[k]);
     }
-    const std::set<std::string> modes{"sample", "random", "list", "write", "check"};
+    const std::set<std::string> modes{"sample", "random", "list", "write", "check", "rerun"};
     if (!modes.count(o.mode)) usage("unknown command " + o.mode);
     if (o.mode == "list" && (o.words.size() != 1 || (o.words[0] != "sample" &&
                                                       o.words[0] != "random")))
@@ -180,7 +187,8 @@ Options parseOptions(int argc, char** argv) {
     if ((o.mode == "sample" || o.mode == "random") && !o.words.empty())
         usage("no words after " + o.mode + ": " + o.words[0]);
     if (o.mode == "write" && o.words.size() < 2) usage("write FILE BASE [...]");
-    if (o.mode == "check" && o.words.empty()) usage("check BASE [...]");
+    if ((o.mode == "check" || o.mode == "rerun") && o.words.empty())
+        usage(o.mode + " BASE [...]");
     if (o.jobs <= 0) o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     // Axes a job changes at most: 4 in the random mode, one to four inputs from a base as a
     // user goes; more in the covering sample, whose pairs need jobs that change several.
@@ -293,6 +301,9 @@ RunOutput runOne(const Options& o, const fs::path& dir, const std::string& name,
     return out;
 }
 
+Violations rerunOf(const Options& o, const Catalog& c, const Job& job, const RunOutput& first,
+                   const fs::path& dir, std::vector<std::string>& told);
+
 Outcome runJob(const Options& o, const Catalog& c, const std::vector<KnownEntry>& known,
                const Job& job) {
     Outcome result{job, 0, {}};
@@ -309,6 +320,13 @@ Outcome runJob(const Options& o, const Catalog& c, const std::vector<KnownEntry>
     const Run run(main);
     Violations found = check(run);
     result.runs = 1;
+    // With --rerun, the job again with its parts as built at its printed MAWP.
+    if (o.rerun) {
+        std::vector<std::string> told;
+        const Violations again = rerunOf(o, c, job, main, dir, told);
+        found.insert(found.end(), again.begin(), again.end());
+        ++result.runs;
+    }
     if (!job.twin.empty()) {
         const RunOutput other = runOne(o, dir, "T", c.jobText(c.twinOf(job)));
         const Run twin(other);
@@ -387,11 +405,15 @@ int report(const Options& o, const std::vector<Outcome>& outcomes,
     std::size_t fresh = 0;
     std::map<int, std::size_t> seen;  // known-list line -> violations it named
     std::printf("Violations per invariant (new: no known entry names them):\n");
-    for (const Invariant& inv : invariantTable()) {
+    // The invariants of the table, and the MAWP rerun's (with --rerun).
+    std::vector<std::string> names;
+    for (const Invariant& inv : invariantTable()) names.push_back(inv.name);
+    if (o.rerun) names.push_back("mawp-rerun");
+    for (const std::string& name : names) {
         std::vector<std::string> news, knowns;
         for (const Outcome& r : outcomes)
             for (const auto& [v, line] : r.violations) {
-                if (v.invariant != inv.name) continue;
+                if (v.invariant != name) continue;
                 const std::string text = r.job.id + " " + describe(r.job) + "\n      " +
                                          (v.part.empty() ? "" : v.part + ": ") + v.text;
                 (line ? knowns : news)
@@ -406,7 +428,7 @@ int report(const Options& o, const std::vector<Outcome>& outcomes,
                 }
             }
         fresh += news.size();
-        std::printf("  %-28s %5zu new  %5zu known\n", inv.name, news.size(), knowns.size());
+        std::printf("  %-28s %5zu new  %5zu known\n", name.c_str(), news.size(), knowns.size());
         for (std::size_t k = 0; k < news.size() && k < static_cast<std::size_t>(o.examples); ++k)
             std::printf("    %s\n", news[k].c_str());
         for (std::size_t k = 0; k < knowns.size() && k < static_cast<std::size_t>(o.examples); ++k)
@@ -456,6 +478,97 @@ int report(const Options& o, const std::vector<Outcome>& outcomes,
         "A job is written out with: kalvo_sweep write FILE.VMT DESCRIPTION "
         "(the words after its id)\n");
     return fresh > 0 || stale > 0 ? 1 : 0;
+}
+
+// The MAWP rerun of a job: the job run, then run again with every thickness it built given
+// (builtThicknesses) and each side's design pressure set to the MAWP its unit block prints.
+// A printed MAWP is sound when the rerun passes: exit 0, and no failed check (a violation of
+// the thickness or failed-check invariants) on a part that governed a side's MAWP. A rerun
+// whose side is rated more than 10 % above the printed MAWP shows a conservative form: told,
+// not failed.
+Violations rerunOf(const Options& o, const Catalog& c, const Job& job, const RunOutput& first,
+                   const fs::path& dir, std::vector<std::string>& told) {
+    const Run one(first);
+    // The pressure unit of the report is the job's own (its MAWP goes back in as it is).
+    const std::map<Units, std::string> unit{{Units::US, "psi"}, {Units::SI, "bar"},
+                                            {Units::Metric, "kg/cm2"},
+                                            {Units::SiCode3, "N/mm2"}};
+    const auto value = [](const std::string& t, double& v) {
+        char* end = nullptr;
+        v = std::strtod(t.c_str(), &end);
+        return !t.empty() && *end == '\0' && std::isfinite(v) && v > 0;
+    };
+    Violations found;
+    const auto add = [&](const std::string& part, const std::string& text) {
+        found.push_back({"mawp-rerun", part, text});
+    };
+    double shell = 0, tube = 0;
+    // A run that prints no MAWP of a side is the other invariants' to judge: nothing to rerun.
+    if (!one.unit.found || !value(one.unit.shell.mawp, shell) || !value(one.unit.tube.mawp, tube))
+        return found;
+    if (one.pressureUnit != unit.at(job.units)) {
+        add("", "the report's pressures are in " + one.pressureUnit + ", not the job's " +
+                    unit.at(job.units) + ": no rerun");
+        return found;
+    }
+    std::vector<Setting> given = builtThicknesses(one.results);
+    given.push_back({"7", one.unit.shell.mawp});
+    given.push_back({"8", one.unit.tube.mawp});
+    Job again = withSettings(job, given);
+    again.twin.clear();
+    const std::string how = "rerun " + describe(again) + ": ";
+    const RunOutput second = runOne(o, dir, "R", c.jobText(again));
+    const Run two(second);
+    if (second.exitCode != 0) {
+        std::string said;
+        for (const test::SummaryMessage& m : two.messages)
+            if (m.kind == "Error" || m.number == 3300 || m.number == 3301)
+                said += "; " + m.kind + " " + std::to_string(m.number) + ", " + m.component +
+                        ": " + m.text.substr(0, 120);
+        add("", how + "it ends with exit " + std::to_string(second.exitCode) +
+                    " (the printed MAWP does not hold with the parts as built)" + said);
+    }
+    const std::set<std::string> governing{one.unit.shell.mawpBy, one.unit.tube.mawpBy};
+    for (const Violation& v : check(two))
+        if ((v.invariant == "rated-through-failed-check" ||
+             v.invariant == "thickness-below-required") &&
+            governing.count(v.part))
+            add(v.part, how + "a check of the part that governed fails: " + v.text);
+    double shell2 = 0, tube2 = 0;
+    if (value(two.unit.shell.mawp, shell2) && shell2 > 1.1 * shell)
+        told.push_back("conservative: the shell side holds " + two.unit.shell.mawp + " " +
+                       one.pressureUnit + " with its parts as built, the run prints " +
+                       one.unit.shell.mawp);
+    if (value(two.unit.tube.mawp, tube2) && tube2 > 1.1 * tube)
+        told.push_back("conservative: the tube side holds " + two.unit.tube.mawp + " " +
+                       one.pressureUnit + " with its parts as built, the run prints " +
+                       one.unit.tube.mawp);
+    return found;
+}
+
+int rerun(const Options& o, const Catalog& c, const std::vector<KnownEntry>& known, Job job) {
+    job.id = "J";
+    job.twin.clear();
+    const test::TempDir temp;
+    const RunOutput first = runOne(o, temp.path(), "J", c.jobText(job));
+    const Run one(first);
+    if (!one.unit.found || one.unit.shell.mawp.empty() || one.unit.tube.mawp.empty()) {
+        std::printf("mawp-rerun: the run prints no MAWP of each side to rerun at\n");
+        return 1;
+    }
+    std::vector<std::string> told;
+    const Violations found = rerunOf(o, c, job, first, temp.path(), told);
+    for (const Violation& v : found) {
+        int line = 0;
+        for (const KnownEntry& e : known)
+            if (!line && matches(e, job, v)) line = e.line;
+        std::printf("mawp-rerun: %s%s%s\n", v.part.empty() ? "" : (v.part + ": ").c_str(),
+                    v.text.c_str(),
+                    line ? (" (known, line " + std::to_string(line) + ")").c_str() : "");
+    }
+    for (const std::string& t : told) std::printf("%s\n", t.c_str());
+    std::printf("%zu violations\n", found.size());
+    return found.empty() ? 0 : 1;
 }
 
 // Waits for Ctrl-C, SIGTERM and SIGHUP (blocked in every thread, so that only this one takes
@@ -515,6 +628,13 @@ int sweepMain(int argc, char** argv) {
         }
         return 0;
     }
+    if (o.mode == "rerun") {
+        try {
+            return rerun(o, c, known, parse(o.words));
+        } catch (const Stopped&) {
+            return stoppedStatus(0, 1);
+        }
+    }
     if (o.mode == "check") {
         Job job = parse(o.words);
         job.id = "J";
@@ -551,6 +671,16 @@ int sweepMain(int argc, char** argv) {
                         j.note.empty() ? "" : "  # ", j.note.c_str());
         }
         return stopping ? stoppedStatus(0, 0) : 0;
+    }
+    // The folder each job's files are kept in: a folder (made where it is not there), never a
+    // link or a file.
+    if (!o.keep.empty()) {
+        std::error_code ec;
+        const auto st = fs::symlink_status(o.keep, ec);
+        if (fs::is_symlink(st)) usage("--keep " + o.keep + " is a link");
+        if (fs::exists(st) && !fs::is_directory(st)) usage("--keep " + o.keep + " is not a folder");
+        if (!fs::exists(st) && !fs::create_directories(o.keep, ec))
+            usage("--keep: cannot make the folder " + o.keep);
     }
     OutputFile outFile, draftFile;
     if (!o.out.empty()) outFile.open("--out", o.out, inputs);

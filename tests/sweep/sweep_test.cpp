@@ -960,6 +960,7 @@ TEST(SweepProgram, RefusesOptionsOutputsAndWordsAsUsageErrors) {
          "is an input of the sweep"},
         {{"write", src + "/examples/E103.VMT", "E103", "8=900"}, "is an input of the sweep"},
         {{"write", (d / "link").string(), "E103"}, "is a link"},
+        {{"sample", "--keep", (d / "target").string()}, "is not a folder"},
         {{"check", "E103", "1128=abc"}, "input 1128 takes a number, not \"abc\""},
         {{"check", "E103", "8=nan"}, "input 8 takes a number"},
         {{"check", "E103", "999999=1"}, "no input 999999"},
@@ -1104,6 +1105,23 @@ TEST(SweepGenerator, ConvertsEachValueByItsInputsUnit) {
     EXPECT_EQ(c.base("whole-b"), nullptr);
     ASSERT_EQ(c.firstCases().size(), 1u);
     EXPECT_EQ(c.firstCases()[0].note, "a first case");
+}
+
+// The MAWP rerun gives the thicknesses a run built as the inputs that give them: the shell's
+// value, the two tubesheets of the results list (a third, and a plate of 0, not), replacing
+// the job's own setting of an input.
+TEST(SweepGenerator, RerunGivesTheThicknessesBuilt) {
+    const std::vector<std::string> results{"ShlCylActThk,0.375000,0", "ArTubShActThk,0,3",
+                                           "1.687500, ", " , ", "2.000000, "};
+    const std::vector<Setting> got = builtThicknesses(results);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].id + "=" + got[0].value, "456=0.375000");
+    EXPECT_EQ(got[1].id + "=" + got[1].value, "1032=1.6875");
+    Job j;
+    j.base = "E103";
+    j.settings = {{"8", "900"}, {"590", "1303"}};
+    EXPECT_EQ(describe(withSettings(j, {{"8", "300"}, {"7", "150"}})),
+              "E103 units=US 8=300 590=1303 7=150");
 }
 
 TEST(SweepGenerator, CoveringSampleHasEveryPairAndRandomJobsRepeat) {
