@@ -34,6 +34,7 @@ namespace {
 
 constexpr std::int64_t kMsgAboveTable = 757;     // temperature above the allowable-stress table
 constexpr std::int64_t kMsgOtherAboveTable = 3284;  // the same, of another part's material
+constexpr std::int64_t kMsgAboveStrengths = 3460;  // above the yield table a rule forms it from
 constexpr std::int64_t kMsgBucklingYield = 923;  // yield strength from the buckling step
 constexpr std::int64_t kMsgInputMaterialUnknown = 3280;   // a material input in no databank
 constexpr std::int64_t kMsgInputMaterialNoStress = 3283;  // one with no design stress
@@ -98,9 +99,25 @@ void cacheStore(PropAnswerCache& c, float material, float kind, float temperatur
 // takes an allowable of 0 without a message).
 bool aboveTable(Engine& e, float material, float temperature) {
     MatPropBlock& mp = e.materials.matProp;
-    const float tmax = mp(matprop::HighestTemperature);
+    float tmax = mp(matprop::HighestTemperature);
+    // An allowable formed by the design code's rule from the strengths (no allowable table):
+    // the end of its yield table is the end of its design stress.
+    bool byRule = false;
+    if (!(tmax > 0.f)) {
+        tmax = highestYieldTemperature(e, toInt(material), e.run.rc(rc::UnitSystemCopy));
+        byRule = tmax > 0.f;
+    }
     const float over = std::fabs(temperature) - std::fabs(tmax);
-    if (temperature > tmax && tmax > 0.f && over > 0.00015f) {
+    if (byRule && temperature > tmax && over > 0.00015f) {
+        mp(1) = 0.f;
+        PUTMSG(e, kMsgAboveStrengths, msg::Error, 0, 0, 0, material, tmax);
+        char why[96];
+        std::snprintf(why, sizeof why, "lies above the material's yield table (it ends at %g)",
+                      static_cast<double>(tmax));
+        noteLackingValue(e, propcode::Allowable, material, temperature, why);
+        return true;
+    }
+    if (temperature > tmax && tmax > 0.f && over > 0.00015f && !byRule) {
         mp(1) = 0.f;
         // Each part that asks is told on itself (posted once per part); a part that asks the
         // stress of another part's material (a tubesheet the tubes') is told which material.
