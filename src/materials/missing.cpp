@@ -99,25 +99,9 @@ void cacheStore(PropAnswerCache& c, float material, float kind, float temperatur
 // takes an allowable of 0 without a message).
 bool aboveTable(Engine& e, float material, float temperature) {
     MatPropBlock& mp = e.materials.matProp;
-    float tmax = mp(matprop::HighestTemperature);
-    // An allowable formed by the design code's rule from the strengths (no allowable table):
-    // the end of its yield table is the end of its design stress.
-    bool byRule = false;
-    if (!(tmax > 0.f)) {
-        tmax = highestYieldTemperature(e, toInt(material), e.run.rc(rc::UnitSystemCopy));
-        byRule = tmax > 0.f;
-    }
+    const float tmax = mp(matprop::HighestTemperature);
     const float over = std::fabs(temperature) - std::fabs(tmax);
-    if (byRule && temperature > tmax && over > 0.00015f) {
-        mp(1) = 0.f;
-        PUTMSG(e, kMsgAboveStrengths, msg::Error, 0, 0, 0, material, tmax);
-        char why[96];
-        std::snprintf(why, sizeof why, "lies above the material's yield table (it ends at %g)",
-                      static_cast<double>(tmax));
-        noteLackingValue(e, propcode::Allowable, material, temperature, why);
-        return true;
-    }
-    if (temperature > tmax && tmax > 0.f && over > 0.00015f && !byRule) {
+    if (temperature > tmax && tmax > 0.f && over > 0.00015f) {
         mp(1) = 0.f;
         // Each part that asks is told on itself (posted once per part); a part that asks the
         // stress of another part's material (a tubesheet the tubes') is told which material.
@@ -353,6 +337,20 @@ std::optional<LackingValue> lackingValue(const Engine& e, long component) {
     const LackingValue& v = e.materials.lacking.bySlot[static_cast<std::size_t>(component)];
     if (v.property == 0) return std::nullopt;
     return v;
+}
+
+bool aboveYieldTable(Engine& e, float material, float temperature) {
+    const float tmax =
+        highestYieldTemperature(e, toInt(material), e.run.rc(rc::UnitSystemCopy));
+    if (!(tmax > 0.f) || !(temperature > tmax) ||
+        std::fabs(temperature) - std::fabs(tmax) <= 0.00015f)
+        return false;
+    PUTMSG(e, kMsgAboveStrengths, msg::Error, 0, 0, 0, material, tmax);
+    char why[96];
+    std::snprintf(why, sizeof why, "lies above the material's yield table (it ends at %g)",
+                  static_cast<double>(tmax));
+    noteLackingValue(e, propcode::Allowable, material, temperature, why);
+    return true;
 }
 
 void supplyMissingValue(Engine& e, std::int64_t code, float material, float& temperature,
