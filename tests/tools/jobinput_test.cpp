@@ -334,12 +334,12 @@ TEST(JobInputReference, TheMaterialsListSaysWhatEachServes) {
          "-300 to 700 F; expansion 100 to 700 F",
          "SB-111 C71500: TE-3 70Cu-30Ni, 70 to 700 F (the grid from 100 F)"},
         {2215, "RUVOZ, EN",
-         "yield 25 to 400 C; room-temperature tensile; modulus -200 to 550 C; expansion 20 to "
+         "yield 25 to 400 C; tensile 20 to 20 C; modulus -200 to 550 C; expansion 20 to "
          "525 C",
          "P355GH t <= 60 mm: EN 10028-2 rows to 400 C; under ASME no row of its tables, under "
          "design code 3 no allowable table of its own"},
         {24611, "RUVOZ, RUVOZ 2, EN",
-         "yield 25 to 500 C; room-temperature tensile; modulus -200 to 550 C; expansion 20 to "
+         "yield 25 to 500 C; tensile 20 to 20 C; modulus -200 to 550 C; expansion 20 to "
          "525 C",
          "42CrMo4 d <= 60 mm: EN 10269 rows to 500 C; II-D carbon-steel modulus and expansion"},
         {3003, "none", "no values", "S235JRG2: the reference holds no design value of it"},
