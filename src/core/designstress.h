@@ -18,7 +18,27 @@ enum class Route {
     CodeThreeTable,   // the code's own bank: its allowable table holds the yield, over the factor
     Rule,             // the allowable-stress rule forms it from the strengths (ALWSTR)
     BankElseRule,     // the databank's table where it gives a value, else the rule
+    AsmeRow,          // under ASME rules: the ASME bank's row of the same specification
+    Refused,          // no allowable under this code: the code's own tables hold no row of it
 };
+
+// The ASME bank's number of the same specification and product form as `m`, for the
+// installation's SI copies of ASME materials in the other banks (0: none). Under ASME rules
+// their allowable is that row's Table 1A value, not another code's rule from the strengths.
+constexpr std::int64_t asmeRowOf(std::int64_t m) {
+    switch (m) {
+        case 2203:   // SA-516 70 plate, design code 2's bank
+        case 3021:   // the same, design code 3's bank
+        case 24000:  // the same, the EN library
+            return 1109;
+        case 3402:  // SA-179 seamless tube, design code 3's bank
+            return 1403;
+        case 3411:  // SA-213 TP304 seamless tube, design code 3's bank
+            return 1408;
+        default:
+            return 0;
+    }
+}
 
 constexpr bool within(std::int64_t m, std::int64_t a, std::int64_t b) {
     return m >= a && m <= b;
@@ -29,12 +49,16 @@ constexpr bool within(std::int64_t m, std::int64_t a, std::int64_t b) {
 constexpr Route route(long designCode, std::int64_t m) {
     if (designCode == kAsme && (within(m, 1001, 1999) || within(m, 4001, 8999)))
         return Route::BankTable;
+    // Under ASME rules a number of the banks of the other codes takes the ASME row of its
+    // specification, or none: the other codes' rules from the strengths are not ASME
+    // allowables (SA-516 70 as 2203 took 150 N/mm2 at 200 C where Table 1A gives 137.9).
+    if (designCode == kAsme && (within(m, 2000, 3999) || within(m, 24000, 26999)))
+        return asmeRowOf(m) != 0 ? Route::AsmeRow : Route::Refused;
     if (designCode == kRuvozSecond && within(m, 3000, 3999)) return Route::CodeThreeTable;
     if (within(m, 13000, 13999)) return Route::BankTable;
     if (designCode == kEn13445 && (within(m, 1001, 1999) || within(m, 3000, 3078) ||
                                    within(m, 3201, 3708) || (m > 4000 && m < 8999)))
         return Route::Rule;
-    if (designCode == kAsme && within(m, 3000, 3999)) return Route::Rule;
     if (designCode == kRuvoz) return Route::Rule;
     if (designCode == kRuvozSecond) {
         if (within(m, 1101, 1664) || within(m, 4001, 7999)) return Route::YieldOverFactor;
@@ -89,6 +113,10 @@ constexpr bool forms(long designCode, std::int64_t m, const Holds& h) {
             return ruleForms(h);
         case Route::BankElseRule:
             return h.allowable || ruleForms(h);
+        case Route::AsmeRow:
+            return true;  // the ASME row holds its Table 1A allowables
+        case Route::Refused:
+            return false;
     }
     return false;
 }

@@ -393,6 +393,14 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
 
     if (result[0] > 0.f) return;
 
+    // Above the end of the strengths the rule forms it from: refused, the Error names the
+    // material and the table's end; no value is asked for.
+    if (aboveYieldTable(e, static_cast<float>(material), temperature)) {
+        result[0] = 0.f;
+        cached = 0.f;
+        return;
+    }
+
     // No allowable: the user is asked. Limit 631 tells of an allowable the user gave; a
     // refused ask leaves the component undesigned, which the lacking value's Error alone
     // tells (one cause, one message).

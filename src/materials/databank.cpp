@@ -381,14 +381,33 @@ float highestAllowableTemperature(const DatabankRecord& r, float unitSet) {
     return t;
 }
 
-std::optional<designstress::Holds> materialHolds(Engine& e, std::int64_t m) {
+namespace {
+// The record that answers material `m`: its bank's, the EN library's, or the ASME pair that
+// the ASME library answers from.
+std::optional<DatabankRecord> holdingRecord(Engine& e, std::int64_t m) {
     const DatabankPair* pair = MaterialDatabankPair(m);
     if (inRange(m, 24000, 26999))
         pair = &bank::EnLibrary;
     else if (m < 9000 && !inRange(m, 2000, 3999) && e.platform.host.edition() != 0)
         pair = &bank::Asme;  // the ASME library answers from the ASME pair
     if (!pair) return std::nullopt;
-    const auto r = databankRecord(e, *pair, m);
+    return databankRecord(e, *pair, m);
+}
+}  // namespace
+
+float highestYieldTemperature(Engine& e, std::int64_t m, float unitSet) {
+    const auto r = holdingRecord(e, m);
+    if (!r || recordWord(*r, tablepos::Yield + 2) == 0.f) return 0.f;
+    const float t = recordWord(*r, tablepos::Yield + 3);
+    const bool us = storedUs(*r);
+    const Units to = requested(unitSet);
+    if (us && to != Units::Us) return (t - 32.f) / 1.8f;
+    if (!us && to == Units::Us) return t * 1.8f + 32.f;
+    return t;
+}
+
+std::optional<designstress::Holds> materialHolds(Engine& e, std::int64_t m) {
+    const auto r = holdingRecord(e, m);
     if (!r) return std::nullopt;
     const auto table = [&](long p) { return recordWord(*r, p + 2) != 0.f; };
     designstress::Holds h;

@@ -116,4 +116,8 @@ std::optional<designstress::Holds> materialHolds(Engine& e, std::int64_t m);
 // set given (°F for 1, °C otherwise); 0 when the record has no such table.
 float highestAllowableTemperature(const DatabankRecord& record, float unitSet);
 
+// The highest temperature of the yield table of material `m`, in the scale of `unitSet` (0:
+// no table): the end of the strengths that a design code's rule forms the allowable from.
+float highestYieldTemperature(Engine& e, std::int64_t m, float unitSet);
+
 }  // namespace kalvo

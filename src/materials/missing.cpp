@@ -34,6 +34,7 @@ namespace {
 
 constexpr std::int64_t kMsgAboveTable = 757;     // temperature above the allowable-stress table
 constexpr std::int64_t kMsgOtherAboveTable = 3284;  // the same, of another part's material
+constexpr std::int64_t kMsgAboveStrengths = 3460;  // above the yield table a rule forms it from
 constexpr std::int64_t kMsgBucklingYield = 923;  // yield strength from the buckling step
 constexpr std::int64_t kMsgInputMaterialUnknown = 3280;   // a material input in no databank
 constexpr std::int64_t kMsgInputMaterialNoStress = 3283;  // one with no design stress
@@ -336,6 +337,20 @@ std::optional<LackingValue> lackingValue(const Engine& e, long component) {
     const LackingValue& v = e.materials.lacking.bySlot[static_cast<std::size_t>(component)];
     if (v.property == 0) return std::nullopt;
     return v;
+}
+
+bool aboveYieldTable(Engine& e, float material, float temperature) {
+    const float tmax =
+        highestYieldTemperature(e, toInt(material), e.run.rc(rc::UnitSystemCopy));
+    if (!(tmax > 0.f) || !(temperature > tmax) ||
+        std::fabs(temperature) - std::fabs(tmax) <= 0.00015f)
+        return false;
+    PUTMSG(e, kMsgAboveStrengths, msg::Error, 0, 0, 0, material, tmax);
+    char why[96];
+    std::snprintf(why, sizeof why, "lies above the material's yield table (it ends at %g)",
+                  static_cast<double>(tmax));
+    noteLackingValue(e, propcode::Allowable, material, temperature, why);
+    return true;
 }
 
 void supplyMissingValue(Engine& e, std::int64_t code, float material, float& temperature,

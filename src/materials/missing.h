@@ -36,6 +36,11 @@ std::string_view propertyName(std::int64_t code);
 // given, is the reason another message has posted already (the temperature lies above the
 // allowable-stress table: message 757): it replaces the log's "is not in the installation's
 // data and was not given", and the property's Error is not posted.
+// An allowable that the design code's rule forms from the strengths, asked above the end of
+// the material's yield table: Error 3460 names the material and the table's end on the part
+// that asks, and the value is noted lacking. False (nothing posted) at or below the end.
+bool aboveYieldTable(Engine& e, float material, float temperature);
+
 void noteLackingValue(Engine& e, std::int64_t code, float material, float temperature,
                       std::string_view why = {});
 

@@ -325,6 +325,25 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
                     case Route::BankElseRule:
                         if (mp(1) <= 0.f) mp(1) = alwstr()[0];
                         break;
+                    case Route::AsmeRow: {
+                        // The ASME bank's row of the same specification, in the job's units.
+                        std::array<float, 30> row{};
+                        std::array<char, 80> rowText{};
+                        lastStatus = MATGET(e, {.position = static_cast<float>(tablepos::Allowable),
+                                                .mode = 0.f,
+                                                .unitSet = u,
+                                                .textVariant = run.rc(rc::TextVariant),
+                                                .currency = run.rc(rc::CurrencyIndex),
+                                                .material = designstress::asmeRowOf(m),
+                                                .temperature = temperature,
+                                                .result = row,
+                                                .text = rowText});
+                        mp(1) = row[0];
+                        break;
+                    }
+                    case Route::Refused:
+                        mp(1) = 0.f;  // the input check has told it (Error 3283)
+                        break;
                 }
             }
         }

@@ -879,17 +879,17 @@ TEST_F(Skirt, AnchorBoltAllowableFromTheBoltMaterial) {
     EXPECT_EQ(w(sk::BoltAllowable), 25000.f) << "given";
 }
 
-// Design code 2 with a bolt material that has no strengths in the data (25CrMo4, 2600): no
+// Design code 2 with a bolt material that has no strengths in the data (S235JRG2, 3003): no
 // bolt allowable, and the design ends after the buckling check.
 TEST_F(Skirt, NoBoltAllowableEndsTheDesignAfterTheBuckling) {
     rc(rc::DesignCodeCopy) = 2.f;
     in(kBoltAllowable) = 0.f;
-    in(kBoltMaterial) = 2600.f;
+    in(kBoltMaterial) = 3003.f;
     design();
     EXPECT_EQ(w(sk::BoltAllowable), 0.f);
     EXPECT_EQ(w(sk::Bolts), 0.f);
     EXPECT_GT(w(sk::Interaction), 0.f);
-    EXPECT_TRUE(tree_.host.logged("anchor bolt material 2600 has no strengths"));
+    EXPECT_TRUE(tree_.host.logged("anchor bolt material 3003 has no strengths"));
 
     in(kBoltMaterial) = 1287.f;
     design();

@@ -309,7 +309,7 @@ TEST(JobInputReference, TheBuildMadeTheReference) {
 // its data give a design stress and what they hold, made from the banks as built.
 TEST(JobInputReference, TheMaterialsListSaysWhatEachServes) {
     std::vector<std::string> texts;
-    for (const char* bank : {"N_ASME", "N_CODAP", "N_ENLIB"})
+    for (const char* bank : {"N_ASME", "N_CODAP", "N_ADM", "N_ENLIB"})
         texts.push_back(test::readFile(fs::path(KALVO_SOURCE_DIR) / "data" / "materials" /
                                        (std::string(bank) + ".bank.txt")));
     const auto materials = databuild::bankMaterials(texts);
@@ -331,10 +331,18 @@ TEST(JobInputReference, TheMaterialsListSaysWhatEachServes) {
          "SB-338 Gr 2: Table 1B and Y-1 to 600 F, TM-5 and TE-5 to 800 F"},
         {1505, "ASME, RUVOZ, RUVOZ 2, EN",
          "allowable stress -20 to 700 F; yield -20 to 700 F; room-temperature tensile; modulus "
-         "-300 to 700 F",
-         "SB-111 C71500: no expansion (the reference marks its TE-3 column unverified)"},
-        {2215, "none", "no values", "P355GH: the reference holds no design value of it"},
-        {24611, "none", "no values", "42CrMo4: the reference holds no EN 10269 value"},
+         "-300 to 700 F; expansion 100 to 700 F",
+         "SB-111 C71500: TE-3 70Cu-30Ni, 70 to 700 F (the grid from 100 F)"},
+        {2215, "RUVOZ, EN",
+         "yield 25 to 400 C; tensile 20 to 20 C; modulus -200 to 550 C; expansion 20 to "
+         "525 C",
+         "P355GH t <= 60 mm: EN 10028-2 rows to 400 C; under ASME no row of its tables, under "
+         "design code 3 no allowable table of its own"},
+        {24611, "RUVOZ, RUVOZ 2, EN",
+         "yield 25 to 500 C; tensile 20 to 20 C; modulus -200 to 550 C; expansion 20 to "
+         "525 C",
+         "42CrMo4 d <= 60 mm: EN 10269 rows to 500 C; II-D carbon-steel modulus and expansion"},
+        {3003, "none", "no values", "S235JRG2: the reference holds no design value of it"},
         {1320, "every code (a gasket)", "gasket factors m, y", "a gasket serves by m and y"},
     };
     for (const Case& c : kCases) {

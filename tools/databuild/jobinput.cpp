@@ -416,7 +416,15 @@ std::string jobInputMarkdown(const JobInputBuild& b, const std::vector<InputMate
           "holds, gets one Error naming the input and the material before any part is designed "
           "(Error 3283, 3280), and the parts of that material are not designed; a part whose "
           "design asks a value its material does not hold (a modulus, an expansion coefficient, "
-          "a value beyond a table's range) gets the Error of that value (3061 to 3065).\n\n"
+          "a value beyond a table's range) gets the Error of that value (3061 to 3065; 3460 "
+          "above the yield table a design code's rule forms the stress from). The European "
+          "plates, seamless tubes and bolting (EN 10028-2 by thickness band, EN 10216-2, EN "
+          "10269 by diameter band) hold their 0.2 % proof strength at temperature and Rm; "
+          "their modulus and expansion are the ASME II-D carbon-steel values (TM-1 carbon "
+          "steels C <= 0.30 %, TE-1 Group 1), the references giving none of their own. Under "
+          "ASME rules a number of another design code's databank serves only through the ASME "
+          "row of its specification (SA-516 70 as 2203, 3021 or 24000; SA-179 as 3402; "
+          "SA-213 TP304 as 3411).\n\n"
           "| number | material | databank | design codes | holds |\n|---:|---|---|---|---|\n";
     for (const InputMaterial& m : materials)
         md += "| " + std::to_string(m.number) + " | " + cell(m.name) + " | " + m.bank + " | " +
