@@ -227,6 +227,14 @@ bool centralLength(Derive& d, float& c) {
                            "the tube length, " + std::to_string(length) + ", holds at most " +
                                std::to_string(std::lround(std::floor(length / plate))) + " supports " +
                                std::to_string(plate) + " thick; the baffle spaces take none");
+    // The supports of a split shell's central spacings (inputs 1261 and 1260) stand side by
+    // side as those of input 1236 do: more than the tube length holds cannot fit.
+    for (const long id : {in::SplitCount, in::DoubleSplitCount})
+        if (length > 0.f && d.in(id) * plate > length)
+            DropUnfittingCount(d.e, slot::Baffles, id,
+                               "the tube length, " + std::to_string(length) + ", holds at most " +
+                                   std::to_string(std::lround(std::floor(length / plate))) + " supports " +
+                                   std::to_string(plate) + " thick; the spacing takes none");
     // Baffle type 5: the added length and the span by the count of input 1236 (not below 0).
     const float k1236 = std::max(d.in(in::Baffle5Count), 0.f);
     auto added = [&](float spaces) {
