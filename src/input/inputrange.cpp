@@ -535,7 +535,8 @@ void screenInputRanges(Engine& e) {
         for (long id = std::max(d.first, 1L); id <= std::min(d.last, in::LastGivenId); ++id) {
             float& cell = e.input.cell(id);
             const float v = cell;
-            if (v == 0.f || heldAsGivenZero(e, id)) continue;
+            // A cell that holds no number is left to the later steps, as above.
+            if (v == 0.f || std::isnan(v) || heldAsGivenZero(e, id)) continue;
             const auto note = inputCodeNote(id, v);
             if (!note) continue;
             e.platform.host.log(1, *note);
