@@ -582,8 +582,20 @@ int runJob(const Options& o) {
     std::error_code ec;
     const std::string jobText = nativePath(o.job);
     const fs::path job = fs::absolute(jobText, ec);
-    if (ec || !fs::is_regular_file(job, ec))
+    // Something that stands at the name but is no regular file (a folder, a FIFO, a device) is
+    // said to be what it is, not read: a FIFO would hang the run until a writer came.
+    const fs::file_status status = ec ? fs::file_status{} : fs::status(job, ec);
+    if (ec || status.type() == fs::file_type::not_found)
         return refuse(kFileFailed, "job file not found: " + o.job);
+    if (status.type() != fs::file_type::regular) {
+        const fs::file_type t = status.type();
+        const char* what = t == fs::file_type::directory ? "a folder"
+                           : t == fs::file_type::fifo    ? "a FIFO (named pipe)"
+                           : t == fs::file_type::socket  ? "a socket"
+                           : t == fs::file_type::block || t == fs::file_type::character ? "a device"
+                                                                                         : "no regular file";
+        return refuse(kFileFailed, "job file is " + std::string(what) + ", not a file the run can read: " + o.job);
+    }
     const std::string jobName = job.filename().string();
 
     const fs::path install =

@@ -39,6 +39,9 @@ constexpr Factors kFactorsEuropean{0.7f, 0.5f, 1.0f};  // design code selectors 
 constexpr Factors kFactorsOther{0.8f, 0.6f, 1.0f};
 
 constexpr float kThinnestBaffleIn = 0.125f;  // the thinnest plate of the baffle tables
+// Warning on the baffles: a baffle spacing or tube span given (value 1 the input id, value 2
+// the value) that sets a spacing not above the thickness of a baffle is not taken.
+constexpr std::int64_t kSpacingBelowPlate = 3470;
 constexpr float kBendArcFactor = 3.142f;  // the U-bend arc is 3.142 R
 constexpr float kFitHigh = 1.0001f;        // the zones fit within 0.01 % of the tube length
 constexpr float kFitLow = 0.9999f;
@@ -293,11 +296,17 @@ namespace {
 // thickness tables (1/8 in), are thicker together than the tube length cannot fit: the
 // count is not taken (the spacing it set goes with it) and the baffles are counted as for
 // a count not given. True when so.
+// The least thickness a baffle of the job can have: the one given, else the thinnest of the
+// baffle tables.
+float leastBaffleThickness(Engine& e) {
+    const float given = e.input.cell(in::BaffleThickness);
+    return given > 0.f ? given : kThinnestBaffleIn * e.run.rc(rc::LengthUnitsPerInch);
+}
+
 bool bafflesDoNotFit(Engine& e, float length) {
     MasterArray& m = e.master;
     const float n = m.M(bdl::BaffleCount);
-    const float given = e.input.cell(in::BaffleThickness);
-    const float t = given > 0.f ? given : kThinnestBaffleIn * e.run.rc(rc::LengthUnitsPerInch);
+    const float t = leastBaffleThickness(e);
     if (!(t > 0.f) || !(n * t > length)) return false;
     const bool plates = e.input.cell(in::SupportPlateCount) > 0.f;
     const long id = plates ? in::SupportPlateCount : in::BaffleCount;
@@ -326,15 +335,38 @@ void DefaultBaffles(Engine& e) {
     // window pass every other one) and the spacing of plates without cut lines.
     const bool everyOther = !(type >= code::value(code::Baffle::NoCutLines) && type < code::value(code::Baffle::None));
     const float perSpan = everyOther ? 0.5f : 1.f;
+    // A spacing is held above the thickness of a baffle: the plates would otherwise touch or
+    // overlap. Above it the count formed, less than length / spacing, fits on the tubes as a
+    // given count must (its plates together are thinner than the tube length). A spacing or
+    // span given that sets no such spacing is not taken; one formed from the tubes' maximum
+    // span that sets none leaves the baffles without a span (Error).
+    const float t = leastBaffleThickness(e);
+    const auto refuse = [&](long id) {
+        const float v = e.input.cell(id);
+        e.platform.host.log(1, "KALVO - Input " + std::to_string(id) + " = " + std::to_string(v) +
+                                   " is not taken: it sets a baffle spacing not above the baffle thickness " +
+                                   std::to_string(t) + "; the baffles are counted as for a value not given");
+        PostEach(e, kSpacingBelowPlate, msg::Warning, slot::Baffles, static_cast<float>(id), v);
+        e.input.cell(id) = 0.f;
+        e.input.given(id) = 0.f;
+    };
     float spacing = m.M(bdl::BaffleSpacing);
+    if (spacing > 0.f && !(spacing > t)) {
+        if (e.input.cell(in::BaffleSpacing) == spacing) refuse(in::BaffleSpacing);
+        m.M(bdl::BaffleSpacing) = spacing = 0.f;
+    }
     std::int64_t note = code::msgno::BaffleCountFromSpacing;
     if (!(spacing > 0.f)) {
-        const float given = e.input.cell(in::TubeSpanGiven);
+        float given = e.input.cell(in::TubeSpanGiven);
+        if (given > 0.f && !(perSpan * given > t)) {
+            refuse(in::TubeSpanGiven);
+            given = 0.f;
+        }
         const float span = given > 0.f ? given : MaxUnsupportedSpan(e);
         note = given > 0.f ? code::msgno::BafflesFromGivenSpan : code::msgno::BafflesFromMaxSpan;
         spacing = perSpan * span;
     }
-    if (spacing > 0.f) {
+    if (spacing > t) {
         // As many baffles as keep the spacing within the one given or formed: the spaces
         // the tube length holds, less one; a spacing not given then divides the tube length
         // evenly, as for a count given alone.

@@ -133,6 +133,7 @@ class BundleStep {
     void layout(const ShellNozzleLists& lists);
     void uBendSchedule();
     void tubeCount();
+    void componentTubesFit();
     void cutsBack();
     void weir();
     void outerLimitCheck();
@@ -450,11 +451,27 @@ void BundleStep::uBendSchedule() {
            b_.rowPitchX, passes, dMin_, m_.M(bdl::TubeLength));
 }
 
+// The tube count of the layout component (input 3981): the tubes stand within the shell's
+// bore, each on at least its own square of the tube diameter, so more than (bore / tube OD)^2
+// cannot fit; such a count is not taken and the layout counts its own tubes.
+void BundleStep::componentTubesFit() {
+    const float given = in(in::ComponentTubeCount);
+    const float bore = m_.M(cells::cylinder::ShellOD) - 2.f * m_.M(cells::cylinder::ShellThickness);
+    const float tube = m_.M(bdl::TubeOD);
+    if (!(given > 0.f && bore > 0.f && tube > 0.f)) return;
+    const double most = std::floor(static_cast<double>(bore / tube) * static_cast<double>(bore / tube));
+    if (static_cast<double>(given) <= most) return;
+    DropUnfittingCount(e_, slot::Tubes, in::ComponentTubeCount,
+                       "a bore of " + std::to_string(bore) + " holds at most " + std::to_string(std::llround(most)) +
+                           " tubes of " + std::to_string(tube) + "; the layout counts its own tubes");
+}
+
 // Step 17: the tube count and the bundle quantities of the layout.
 void BundleStep::tubeCount() {
     float& count = m_.M(bdl::TubeCount);
     // A layout laid again with the lane the partition plate asks counts its tubes again.
     if (e_.bundle.plateLane > 0.f && count == e_.bundle.derivedTubeCount) count = 0.f;
+    componentTubesFit();
     if (!(count > 0.f)) {
         count = in(in::UseLayoutComponent) == 1.f ? in(in::ComponentTubeCount)
                                                   : layoutTubeCount(b_, e_.bundle.tubeGrid);

@@ -26,6 +26,7 @@
 #include "engine.h"
 #include "expjoints/ejx_report.h"
 #include "expjoints/report/expjoint_report.h"
+#include "materials/missing.h"
 #include "report/reportfile.h"
 #include "component_report/page_line.h"
 #include "component_report/reports.h"
@@ -172,7 +173,12 @@ class Section {
     void fixedReport(long tubesheet, long ruvozKey, long uhxKey) {
         if (!present(ruvozFamily() ? ruvozKey : uhxKey)) return;
         if (ruvozCode()) {
-            r_.RTSCOD(e_, code_, tubesheet, b_);
+            // A tubesheet left undesigned (its Error says why) has no plate and no load cases
+            // of its own: its pages would print the numbers of a design that was not made.
+            if (notDesignedComponent(e_, tubesheet))
+                b_ = 1;
+            else
+                r_.RTSCOD(e_, code_, tubesheet, b_);
         } else {
             const auto& report = in(in::DivisionFlag) == kDivision2 ? r_.RTSFX2 : r_.RTSFX1;
             report(e_, code_, tubesheet, b_);

@@ -227,6 +227,14 @@ bool centralLength(Derive& d, float& c) {
                            "the tube length, " + std::to_string(length) + ", holds at most " +
                                std::to_string(std::lround(std::floor(length / plate))) + " supports " +
                                std::to_string(plate) + " thick; the baffle spaces take none");
+    // The supports of a split shell's central spacings (inputs 1261 and 1260) stand side by
+    // side as those of input 1236 do: more than the tube length holds cannot fit.
+    for (const long id : {in::SplitCount, in::DoubleSplitCount})
+        if (length > 0.f && d.in(id) * plate > length)
+            DropUnfittingCount(d.e, slot::Baffles, id,
+                               "the tube length, " + std::to_string(length) + ", holds at most " +
+                                   std::to_string(std::lround(std::floor(length / plate))) + " supports " +
+                                   std::to_string(plate) + " thick; the spacing takes none");
     // Baffle type 5: the added length and the span by the count of input 1236 (not below 0).
     const float k1236 = std::max(d.in(in::Baffle5Count), 0.f);
     auto added = [&](float spaces) {
@@ -442,10 +450,35 @@ void DeriveBaffleZone(Engine& e) {
     baffleZone(d);
 }
 
+// The cladding of a tubesheet (inputs 1041 and 1091) is pierced by the tubes with its plate:
+// one as thick as the tube length or more leaves the tubes no length to pass it, and would
+// weigh the unit by a plate of no tubesheet. It is not taken (Warning 3471 on the tubesheet,
+// the input and the value) and the tubesheet stands unclad.
+void tubesheetCladdingFits(Derive& d) {
+    constexpr std::int64_t kCladdingAboveTubes = 3471;
+    constexpr long kCladOffset = 4, kCladInBlock = 15;
+    const float length = d.m.M(cells::bundle::TubeLength);
+    if (!(length > 0.f)) return;
+    for (const auto& [s, base] : {std::pair{slot::FrontTubesheet, in::FrontTshBase},
+                                  std::pair{slot::RearTubesheet, in::RearTshBase}}) {
+        const long id = base + kCladInBlock;
+        const float v = d.in(id);
+        if (!(v >= length)) continue;
+        d.e.platform.host.log(1, "KALVO - Input " + std::to_string(id) + " = " + std::to_string(v) +
+                                     " is not taken: a tubesheet cladding as thick as the tube length, " +
+                                     std::to_string(length) + ", or more leaves the tubes nothing to pass it");
+        PostEach(d.e, kCladdingAboveTubes, msg::Warning, s, static_cast<float>(id), v);
+        d.in(id) = 0.f;
+        d.e.input.given(id) = 0.f;
+        d.m.M(col::Thickness, s + kCladOffset) = 0.f;
+    }
+}
+
 void AssignDerivations(Engine& e) {
     Derive d{e};
     shellDiametersAndWeir(d);
     cladding(d);
+    tubesheetCladdingFits(d);
     // E. Values of the covers.
     for (const long s : {slot::FrontCover, slot::RearCover, slot::ShellCover})
         d.m.M(cells::cover::Value29, s) = d.in(in::CoverValue2904(s));

@@ -493,14 +493,22 @@ void screenInputRanges(Engine& e) {
         const Bounds b = boundsOf(r, units);
         // A cell that holds no number is left to the later steps, which take it as not
         // given; nor is the input phase's mark of a key given as zero a value, nor 0 (not
-        // given: the default), nor the host's mark of a blank load field.
+        // given: the default); the host's mark of a blank load field is cleared.
         const bool outside = (v < b.low || v > b.high) && !(b.orZero && v == 0.f) &&
                              !(b.orBelowZero && v < 0.f);
         const bool fraction = b.whole && std::isfinite(v) && v != std::floor(v);
         if (!(outside || fraction) || heldAsGivenZero(e, r.id) || v == 0.f) return;
-        const auto isLoad = [](RangeKind k) { return k == RangeKind::SignedForce || k == RangeKind::Moment; };
+        const auto isLoad = [](RangeKind k) {
+            return k == RangeKind::SignedForce || k == RangeKind::Moment || k == RangeKind::Force;
+        };
         const bool load = isLoad(r.kind) || (r.also && isLoad(*r.also));
-        if (load && v <= kBlankLoad) return;
+        // A blank load field is no load: it is cleared here, once, so that no later step
+        // reads the mark as a load (a force of -3e38 on a flange page) or divides by it.
+        if (load && v <= kBlankLoad) {
+            cell = 0.f;
+            e.input.given(r.id) = 0.f;
+            return;
+        }
         if (stopsTheRun(r.id)) {
             e.platform.host.log(1, inputRangeNote(r.id, v, b.low, b.high, b.orZero, b.whole,
                                                   "a design pressure that cannot be taken stops the run"));
@@ -517,6 +525,26 @@ void screenInputRanges(Engine& e) {
     };
     rangeRules(screen);
     for (const RangeRule& r : kindRules()) screen(r);
+    // A coded input takes only the codes of its table, as a ranged one takes only its range:
+    // another value (a fraction, a code of no table, 1e30) is not taken and the default
+    // stands, so that no part is designed for a kind the engine does not know (supports of
+    // neither orientation, a rear head of no type) and no code reaches an integer it cannot
+    // be.
+    for (const DocumentedInput& d : documentedInputs()) {
+        if (!d.check || d.table < 0) continue;
+        for (long id = std::max(d.first, 1L); id <= std::min(d.last, in::LastGivenId); ++id) {
+            float& cell = e.input.cell(id);
+            const float v = cell;
+            // A cell that holds no number is left to the later steps, as above.
+            if (v == 0.f || std::isnan(v) || heldAsGivenZero(e, id)) continue;
+            const auto note = inputCodeNote(id, v);
+            if (!note) continue;
+            e.platform.host.log(1, *note);
+            postNotTaken(e, code::msgno::InputOutOfRange, 0, id, v);
+            cell = 0.f;
+            e.input.given(id) = 0.f;
+        }
+    }
     if (!refused.empty()) RefuseInput(e, refused);
 }
 

@@ -23,11 +23,15 @@ const DocumentedInput* documentedInput(long id) {
 }
 
 std::optional<std::string> inputRecordNote(long id, float value) {
-    const DocumentedInput* d = documentedInput(id);
-    if (!d)
+    if (!documentedInput(id))
         return "Input " + std::to_string(id) + " (value " + inputValueText(value) +
                ") is not read by this engine: it is left alone";
-    if (!d->check || d->table < 0 || value == 0.f) return std::nullopt;
+    return inputCodeNote(id, value);
+}
+
+std::optional<std::string> inputCodeNote(long id, float value) {
+    const DocumentedInput* d = documentedInput(id);
+    if (!d || !d->check || d->table < 0 || value == 0.f) return std::nullopt;
     const InputCodeTable& t = inputCodeTables()[static_cast<std::size_t>(d->table)];
     const auto codes = inputCodeValues().subspan(t.first, t.count);
     std::string allowed;
@@ -36,7 +40,7 @@ std::optional<std::string> inputRecordNote(long id, float value) {
         allowed += (allowed.empty() ? "" : ", ") + std::to_string(c.value) + " " + c.word;
     }
     return "Input " + std::to_string(id) + " is " + inputValueText(value) + ", not a code of its table \"" +
-           t.title + "\" (" + allowed + "); the run goes on with the value as given";
+           t.title + "\" (" + allowed + "); " + std::string(kDefaultStands);
 }
 
 std::string inputRangeNote(long id, float value, float low, float high, bool orZero, bool whole,

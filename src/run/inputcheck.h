@@ -49,6 +49,11 @@ std::string inputValueText(float v);
 // taken). Nothing for a record the engine takes as it is.
 std::optional<std::string> inputRecordNote(long id, float value);
 
+// The status-log line for a value of a checked coded input that is not one of its codes: the
+// input phase does not take it (the default stands). Nothing for a code of its table, 0, or
+// an input without a table.
+std::optional<std::string> inputCodeNote(long id, float value);
+
 // The status-log line for a value of input `id` outside its allowed range, from `low` to
 // `high` (an end at minus or plus infinity is open): it names the input, the value and the
 // range, and says that the value is not taken. `orZero`: 0 (not given) is taken beside the

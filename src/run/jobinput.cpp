@@ -441,17 +441,13 @@ std::int64_t JobReader::run() {
         noteUnread(recordName(), id);
         if (!scalarId && isMarker(rec_.tag, kInputArray)) break;
         if (scalarId) storeScalar();
-        // An id that no part of the engine reads, or a code outside its table: one line
-        // each, and a warning that names the input and the value in the run's messages (a
-        // user reads those, and the consequences show there); the record is taken (or
-        // passed over) as before.
-        if (id != 0)
+        // An id that no part of the engine reads: one line, and a warning that names the
+        // input and the value in the run's messages (a user reads those); the record is
+        // passed over. A code outside its table is not taken by the input phase's screen.
+        if (id != 0 && !documentedInput(static_cast<long>(id)))
             if (const auto note = inputRecordNote(static_cast<long>(id), rec_.value)) {
                 e_.platform.host.log(1, *note);
-                PostEach(e_,
-                         documentedInput(static_cast<long>(id)) ? code::msgno::InputNotACode
-                                                                : code::msgno::InputNotRead,
-                         msg::Warning, 0, static_cast<float>(id), rec_.value);
+                PostEach(e_, code::msgno::InputNotRead, msg::Warning, 0, static_cast<float>(id), rec_.value);
             }
     }
 

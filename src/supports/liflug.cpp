@@ -147,25 +147,24 @@ class OneLug {
         return v > 0.f ? v / per : 0.f;
     }
 
-    // The lugs stand on the shell's outside surface, each on at least its own footprint, its
-    // thickness times its length (the thinnest and shortest standard lug where they are not
-    // given): a count whose footprints together exceed that surface cannot fit, and the
+    // The lugs stand in one ring around the shell, each on its reinforcing pad (the lug's
+    // rule puts a pad of 1.5 L along the lug by 0.75 L across it under every lug), the pads
+    // side by side across their 0.75 L (the shortest standard lug where L is not given) or
+    // the pad height given: a
+    // count whose pads together exceed the shell's outside circumference cannot fit, and the
     // default of two lugs, each designed for the whole lift, is taken.
     void shellLugsFit(float diameter) {
         const float count = given(in::ShellLugCount, 1.f);
-        const MasterArray& m = e_.master;
-        const float length =
-            std::max(m.M(cells::cylinder::ShellLength), m.M(cells::general::UnitShellLength)) / perInch_;
-        if (!(count > 0.f && length > 0.f && diameter > 0.f)) return;
-        const float t = given(in::LugThickness, perInch_) > 0.f ? given(in::LugThickness, perInch_)
-                                                                 : kFamilies[0].sizes[0].thickness;
+        if (!(count > 0.f && diameter > 0.f)) return;
         const float l = given(in::LugLength, perInch_) > 0.f ? given(in::LugLength, perInch_) : kFamilies[0].length;
-        const double surface = static_cast<double>(kPi) * diameter / perInch_ * length;
-        const double most = std::floor(surface / (static_cast<double>(t) * l));
+        const double circumference = static_cast<double>(kPi) * diameter / perInch_;
+        const float pad = given(in::LugPadHeight, perInch_);
+        const double across = static_cast<double>(pad > 0.f ? pad : kPadHeightPerL * l);
+        const double most = std::floor(circumference / across);
         if (count <= most) return;
         std::ostringstream why;
-        why << "the shell's outside surface, " << std::lround(surface) << " in2, holds at most " << most
-            << " lifting lugs of " << t << " x " << l << " in; the default of " << kShellLugs << " lugs is taken";
+        why << "the shell's outside circumference, " << std::lround(circumference) << " in, holds at most " << most
+            << " lifting lugs on pads " << across << " in across; the default of " << kShellLugs << " lugs is taken";
         DropUnfittingCount(e_, k_, in::ShellLugCount, why.str());
     }
 

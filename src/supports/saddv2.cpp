@@ -28,6 +28,7 @@
 #include "core/records/div2material.h"
 #include "core/records/saddle_div2.h"
 #include "core/slots.h"
+#include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -116,7 +117,7 @@ class SaddleDiv2 {
     // The inputs of the analysis.
     void load() {
         const float unitCell = m_.M(gen::UnitSystem);
-        unit_ = std::isfinite(unitCell) ? static_cast<long>(unitCell) : 0;
+        unit_ = toInt(unitCell);
         in_(sdv2::Kind) = m_.M(gen::ExchangerKind);
         in_(sdv2::AngleDegrees) = m_.M(sup::SaddleAngle);
         in_(sdv2::SaddleWidth) = m_.M(sup::BasePlateDepth);
@@ -144,9 +145,9 @@ class SaddleDiv2 {
         q_ = {m_.M(sup::SaddleLoad1), m_.M(sup::SaddleLoad2)};
         a_ = {m_.M(sup::SaddleEnd1), m_.M(sup::SaddleEnd2)};
         const float kopt = input(in::RaisedAllowableOption);
-        kopt_ = std::isfinite(kopt) ? static_cast<std::int64_t>(kopt) : 0;
+        kopt_ = toInt(kopt);
         const float ring = input(in::SaddleShearOption);
-        ring_ = std::isfinite(ring) ? static_cast<long>(ring) : 0;
+        ring_ = toInt(ring);
         if (input(in::SaddleWearPlateWidth) > 0.f)
             in_(sdv2::WearWidthGiven) = input(in::SaddleWearPlateWidth);
     }
@@ -182,8 +183,7 @@ class SaddleDiv2 {
     // without tube bundle.
     void headData() {
         const float rearEnd = input(in::RearHeadType);
-        if (std::isfinite(rearEnd) &&
-            static_cast<long>(rearEnd) == code::value(code::RearHead::U)) {
+        if (toInt(rearEnd) == code::value(code::RearHead::U)) {
             const Div2MatRecB& cover = e_.div2.recB(3);
             in_(sdv2::HeadDepth + 1) = m_.M(cyl::AxialLength, slot::ShellCover);
             ri_[1] = cover(div2w::CoverInsideDiameter) / 2.f + cover(div2w::CoverCorrosion);
@@ -380,7 +380,7 @@ class SaddleDiv2 {
         if (th > 0.f && rho <= 0.5f) {
             r_(sdv2::TauHead + n) = r_(sdv2::K3) * q / (rm * th);
             float s5 = r_(sdv2::K4) * q / (rm * th) + p_ * ri / (2.f * th);
-            if (static_cast<long>(r_(sdv2::HeadType + n)) == kHeadTorispherical)
+            if (toInt(r_(sdv2::HeadType + n)) == kHeadTorispherical)
                 s5 = r_(sdv2::K4) * q / (rm * th) + (p_ * ri / (2.f * th)) * (ri / h2);
             r_(sdv2::Sigma5 + n) = s5;
             r_(sdv2::Sigma5Copy + n) = s5;

@@ -561,7 +561,18 @@ private:
     }
 
     // Shear, uplift and overturning of the anchor bolts.
+    // The bolts of a saddle stand in a row across its base plate, each at least its own
+    // diameter wide: more bolts given (input 1337) than the plate's width holds cannot fit, and
+    // the default count is taken.
     void anchorBolts() {
+        const float d = w(sw::BoltDiameter);
+        if (given(in::AnchorBoltsPerSaddle) && d > 0.f && base_ > 0.f &&
+            input(in::AnchorBoltsPerSaddle) > std::floor(base_ / d))
+            DropUnfittingCount(e_, slot::FirstSupport, in::AnchorBoltsPerSaddle,
+                               "the saddle's base plate, " + std::to_string(base_) + " wide, holds at most " +
+                                   std::to_string(std::lround(std::floor(base_ / d))) + " anchor bolts of diameter " +
+                                   std::to_string(d) + "; " + std::to_string(kDefaultBolts) +
+                                   " bolts are taken");
         const float nb = given(in::AnchorBoltsPerSaddle) ? input(in::AnchorBoltsPerSaddle)
                                                          : static_cast<float>(kDefaultBolts);
         w(sw::BoltsPerSaddle) = nb;

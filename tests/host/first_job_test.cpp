@@ -53,17 +53,16 @@ const std::vector<Mistake>& mistakes() {
          "stdout-has Warning 3161, the unit: input 4544 is not read by this engine: its value 24 "
          "is left alone\n"
          "errors-only\n"},
-        // A rear head type out of its table (1 L to 8 W): named in the summary too, and each
-        // part it leaves without a rating stops with an Error that names the input.
+        // A rear head type out of its table (1 L to 8 W): named in the summary too, and not
+        // taken: the run goes on as for a rear head not given, and no part is designed for a
+        // rear head of no type.
         {"code-out-of-table",
          "input 202 9\n"
          "exit 4\n"
          "not-a-design\n"
-         "stdout-has Warning 3162, the unit: the value 9 of input 202 is not one of its codes\n"
+         "stdout-has Warning 3013, the unit: the value 9 given by input 202 is outside the range\n"
          "log-count 1 Input 202 is 9, not a code of its table\n"
-         "stdout-has Error 3193, Front tubesheet: input 202 gives the rear head 9\n"
-         "stdout-has Error 3193, Rear tubesheet: input 202 gives the rear head 9\n"
-         "stdout-has Error 3193, Rear cover: input 202 gives the rear head 9\n"},
+         "results-lacks Message,Error;3193;\n"},
     };
     return m;
 }

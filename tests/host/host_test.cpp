@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,29 @@ TEST(Host, AMissingJobFileExitsThree) {
     EXPECT_EQ(r.err, "kalvo: job file not found: " + missing + "\n");
     EXPECT_EQ(runProgram(KALVO_BIN, {"run", "--", missing}).err, r.err) << "'--' ends the options";
     EXPECT_FALSE(fs::exists(dir.str() + "NOPE.RES"));
+}
+
+// A job name that stands for no regular file (a folder, a FIFO with no writer) is said to be
+// what it is at once, with the exit code of a file that cannot be opened: never read, never
+// waited on.
+TEST(Host, AJobThatIsNoFileIsNamedForWhatItIs) {
+    TempDir dir;
+    const std::string folder = dir.str() + "FOLDER.VMT", fifo = dir.str() + "PIPE.VMT";
+    fs::create_directory(folder);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    const struct {
+        std::string job;
+        const char* says;
+    } cases[] = {
+        {folder, "kalvo: job file is a folder, not a file the run can read: "},
+        {fifo, "kalvo: job file is a FIFO (named pipe), not a file the run can read: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.job);
+        auto r = runProgram(KALVO_BIN, {"run", c.job});
+        EXPECT_EQ(r.exitCode, 3);
+        EXPECT_EQ(r.err, c.says + c.job + "\n");
+    }
 }
 
 TEST(Host, RunsTheExampleJob) {

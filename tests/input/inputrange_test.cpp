@@ -127,7 +127,6 @@ const std::vector<Case>& cases() {
          "Input 2941 is 3e+38, outside its allowed range (-1e+09 to 1e+09); the value is not "
          "taken and the default stands",
          "a yield strength or shear force of 3e38"},
-        {kUs, 2941, -1e36f, -1, nullptr, "a blank load field: taken as no load"},
         {kUs, 3035, -1000.f, -1, nullptr, "an input that is a code as well: no range"},
         {kSi, 2181, -254001.f, 0,
          "Input 2181 is -254001, outside its allowed range (-254000 to 254000); the value is "
@@ -588,6 +587,77 @@ TEST(InputRange, AKeyGivenAsMinusOneIsNotTakenForAZero) {
         screenInputRanges(e);
         EXPECT_EQ(e.input.cell(in::TubeSideCorrosion), own ? 0.f : -1.f);
         EXPECT_EQ(test::posted(e, code::msgno::InputOutOfRange, slot::FrontCylinder), own);
+    }
+}
+
+// A load at or below -1e35 is a blank field of the job: no load. The cell is cleared (a later
+// step never reads the mark as a force of -3e38), without a warning: a blank is no error.
+TEST(InputRange, ABlankLoadFieldIsNoLoad) {
+    const struct {
+        long id;
+        float value;
+        const char* why;
+    } blanks[] = {
+        {2941, -1e36f, "a blank yield strength or shear force field"},
+        {3804, -1e35f, "nozzle D's axial force at the mark itself"},
+        {3804, -3e38f, "nozzle D's axial force far below it"},
+    };
+    for (const auto& c : blanks) {
+        SCOPED_TRACE(c.why);
+        test::RunTree tree;
+        Engine& e = withValue(tree, kUs, c.id, c.value);
+        e.input.given(c.id) = 1.f;
+        const std::string lines = test::messagesOf(tree, [&] { screenInputRanges(e); });
+        EXPECT_EQ(lines, "");
+        EXPECT_EQ(e.input.cell(c.id), 0.f) << "no load";
+        EXPECT_EQ(e.input.given(c.id), 0.f);
+    }
+}
+
+// A checked coded input takes only the codes of its table (the job-input reference): another
+// value, a fraction or far beyond any code, is not taken as a value outside a range is not;
+// Warning 3013 on the unit names the input and the value, the status log names the codes,
+// and the default stands.
+TEST(InputRange, ACodeOutsideItsTableIsNotTaken) {
+    const std::string orientation =
+        ", not a code of its table \"Orientation\" (1 horizontal, 2 vertical); the value is not taken "
+        "and the default stands";
+    const struct {
+        long id;
+        float value;
+        std::string log;  // empty: a code, taken
+    } cases[] = {
+        {in::VesselOrientation, 3.f, "Input 209 is 3" + orientation},
+        {in::VesselOrientation, 0.5f, "Input 209 is 0.5" + orientation},
+        {in::VesselOrientation, 3.7f, "Input 209 is 3.7" + orientation},
+        {in::VesselOrientation, 1000.f, "Input 209 is 1000" + orientation},
+        {in::VesselOrientation, 1e7f, "Input 209 is 1e+07" + orientation},
+        {in::VesselOrientation, 2.f, ""},
+        {in::RearHeadType, 1e30f,
+         "Input 202 is 1e+30, not a code of its table \"Rear head (TEMA letter)\" (1 L, 2 M, 3 N, 4 P, "
+         "5 S, 6 T, 7 U, 8 W); the value is not taken and the default stands"},
+        {in::RearHeadType, -1e30f, "Input 202 is -1e+30, not a code of its table \"Rear head (TEMA letter)\""},
+        {in::RearHeadType, 7.f, ""},
+        {in::CladdingOption, 1e7f,
+         "Input 185 is 1e+07, not a code of its table \"Credit of the cladding (input 185)\" (1 credit, 2 "
+         "no credit); the value is not taken and the default stands"},
+        {in::CladdingOption, 2.f, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("input " + std::to_string(c.id) + " = " + inputValueText(c.value));
+        test::RunTree tree;
+        Engine& e = withValue(tree, kUs, c.id, c.value);
+        e.input.given(c.id) = 1.f;
+        const std::string lines = test::messagesOf(tree, [&] { screenInputRanges(e); });
+        if (c.log.empty()) {
+            EXPECT_EQ(lines, "");
+            EXPECT_EQ(e.input.cell(c.id), c.value) << "a code: taken";
+            continue;
+        }
+        EXPECT_EQ(lines.rfind("Message,Warning;3013; 0;" + std::to_string(c.id) + ".000000; 0;", 0), 0u) << lines;
+        EXPECT_EQ(e.input.cell(c.id), 0.f) << "the default stands";
+        EXPECT_EQ(e.input.given(c.id), 0.f);
+        EXPECT_TRUE(tree.host.logged(c.log)) << c.log;
     }
 }
 

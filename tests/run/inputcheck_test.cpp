@@ -28,25 +28,25 @@ TEST(InputCheck, NamesUnreadIdsAndCodesOutsideTheirTable) {
     } cases[] = {
         {202, 9.f,
          "Input 202 is 9, not a code of its table \"Rear head (TEMA letter)\" (1 L, 2 M, 3 N, "
-         "4 P, 5 S, 6 T, 7 U, 8 W); the run goes on with the value as given",
+         "4 P, 5 S, 6 T, 7 U, 8 W); the value is not taken and the default stands",
          "a rear head past W"},
         {202, 2.f, nullptr, "rear head M"},
         {202, 0.f, nullptr, "0 is not given: the default"},
         {202, 2.5f,
          "Input 202 is 2.5, not a code of its table \"Rear head (TEMA letter)\" (1 L, 2 M, 3 N, "
-         "4 P, 5 S, 6 T, 7 U, 8 W); the run goes on with the value as given",
+         "4 P, 5 S, 6 T, 7 U, 8 W); the value is not taken and the default stands",
          "no whole number"},
         {1151, 45.f, nullptr, "a layout angle of its table"},
         {1151, 50.f,
          "Input 1151 is 50, not a code of its table \"Tube layout angle\" (30 triangular, 45 "
-         "rotated square, 60 rotated triangular, 90 square); the run goes on with the value as "
-         "given",
+         "rotated square, 60 rotated triangular, 90 square); the value is not taken and the "
+         "default stands",
          "a layout angle outside it"},
         {2, 7.f, nullptr, "the design code: its own Error 131 reports it, no line here"},
         {454, 24.f, nullptr, "a length"},
         {1843, 3.f,
-         "Input 1843 is 3, not a code of its table \"Nozzle flow\" (1 inlet, 2 outlet); the run "
-         "goes on with the value as given",
+         "Input 1843 is 3, not a code of its table \"Nozzle flow\" (1 inlet, 2 outlet); the value "
+         "is not taken and the default stands",
          "the flow of nozzle C, inside a range of ids"},
         {30000, 5.f, "Input 30000 (value 5) is not read by this engine: it is left alone",
          "an id of no part of the engine"},
@@ -70,7 +70,8 @@ TEST(InputCheck, NamesUnreadIdsAndCodesOutsideTheirTable) {
     EXPECT_EQ(documentedInput(0), nullptr);
 }
 
-// The reader writes the lines as it meets the records, and still takes the values.
+// The reader writes the lines of the ids it does not read as it meets them, and reads every
+// value as given: a code outside its table is the input phase's screen to refuse.
 TEST(InputCheck, TheReaderNamesTheRecordsItLeavesOrDoubts) {
     FakeHost host;
     auto engine = test::makeEngine(&host);
@@ -89,12 +90,11 @@ TEST(InputCheck, TheReaderNamesTheRecordsItLeavesOrDoubts) {
         "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n";
     TextLineSource src(job);
     EXPECT_EQ(RDINTF(e, "KALVO", src), 0);
-    EXPECT_EQ(e.input.cell(202), 9.f) << "the value is taken as given";
+    EXPECT_EQ(e.input.cell(202), 9.f) << "read as given, for the screen";
     EXPECT_EQ(e.input.cell(454), 24.f);
-    ASSERT_EQ(host.logs.size(), 3u);
-    EXPECT_EQ(host.logs[0].rfind("Input 202 is 9, not a code of its table", 0), 0u) << host.logs[0];
-    EXPECT_EQ(host.logs[1], "Input 30000 (value 5) is not read by this engine: it is left alone");
-    EXPECT_EQ(host.logs[2],
+    ASSERT_EQ(host.logs.size(), 2u);
+    EXPECT_EQ(host.logs[0], "Input 30000 (value 5) is not read by this engine: it is left alone");
+    EXPECT_EQ(host.logs[1],
               "Input array 29000 is not read by this engine: its elements are left alone");
 }
 
