@@ -777,12 +777,14 @@ int runJob(const Options& o) {
     if (!ownTemp || o.keepTemp) std::printf("Temporary files: %s\n", temp.c_str());
     if (!o.quiet) {
         std::printf("Results: %s\n", results.c_str());
-        if (fs::exists(report, ec))
-            std::printf("Report:  %s\n", report.c_str());
-        else
-            std::printf("Report:  none written\n");
         std::printf("Log:     %s\n", logPath.c_str());
     }
+    // The report's path is the last line, also with --quiet: a job whose name is not its own
+    // run identifier has its report named otherwise, and this line says where it went.
+    if (fs::exists(report, ec))
+        std::printf("Report:  %s\n", report.c_str());
+    else
+        std::printf("Report:  none written\n");
     int code = exitFor(reason);
     // A run that went through but posted Errors left some part undesigned or unrated.
     if (code == kDone && errors > 0) code = kDoneWithErrors;
