@@ -746,10 +746,11 @@ int runJob(const Options& o) {
     // The messages the run posted, counted, with the texts of the Errors and Warnings (only
     // the Errors with --quiet); the results file keeps them as the engine wrote them.
     const std::vector<kalvo::host::RunMessage> posted = kalvo::host::readRunMessages(results);
-    if (!posted.empty() || wentThrough)
-        std::fputs(kalvo::host::summaryText(posted, kalvo::host::loadMessageTexts(install), o.quiet)
-                       .c_str(),
-                   stdout);
+    if (!posted.empty() || wentThrough) {
+        kalvo::host::MessageTexts texts = kalvo::host::loadMessageTexts(install);
+        texts.unitSystem = kalvo::host::jobUnitSystem(job);
+        std::fputs(kalvo::host::summaryText(posted, texts, o.quiet).c_str(), stdout);
+    }
     const auto errors = std::count_if(posted.begin(), posted.end(),
                                       [](const kalvo::host::RunMessage& m) { return m.kind == "Error"; });
     // With an Error the run ends as done with Errors (exit 4), also when a side's MAWP is
