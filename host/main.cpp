@@ -758,10 +758,11 @@ int runJob(const Options& o) {
     // The messages the run posted, counted, with the texts of the Errors and Warnings (only
     // the Errors with --quiet); the results file keeps them as the engine wrote them.
     const std::vector<kalvo::host::RunMessage> posted = kalvo::host::readRunMessages(results);
-    if (!posted.empty() || wentThrough)
-        std::fputs(kalvo::host::summaryText(posted, kalvo::host::loadMessageTexts(install), o.quiet)
-                       .c_str(),
-                   stdout);
+    if (!posted.empty() || wentThrough) {
+        kalvo::host::MessageTexts texts = kalvo::host::loadMessageTexts(install);
+        texts.unitSystem = kalvo::host::jobUnitSystem(job);
+        std::fputs(kalvo::host::summaryText(posted, texts, o.quiet).c_str(), stdout);
+    }
     const auto errors = std::count_if(posted.begin(), posted.end(),
                                       [](const kalvo::host::RunMessage& m) { return m.kind == "Error"; });
     // With an Error the run ends as done with Errors (exit 4), also when a side's MAWP is
@@ -789,12 +790,14 @@ int runJob(const Options& o) {
     if (!ownTemp || o.keepTemp) std::printf("Temporary files: %s\n", temp.c_str());
     if (!o.quiet) {
         std::printf("Results: %s\n", results.c_str());
-        if (fs::exists(report, ec))
-            std::printf("Report:  %s\n", report.c_str());
-        else
-            std::printf("Report:  none written\n");
         std::printf("Log:     %s\n", logPath.c_str());
     }
+    // The report's path is the last line, also with --quiet: a job whose name is not its own
+    // run identifier has its report named otherwise, and this line says where it went.
+    if (fs::exists(report, ec))
+        std::printf("Report:  %s\n", report.c_str());
+    else
+        std::printf("Report:  none written\n");
     int code = exitFor(reason);
     // A run that went through but posted Errors left some part undesigned or unrated.
     if (code == kDone && errors > 0) code = kDoneWithErrors;

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace kalvo::host {
 
@@ -233,6 +234,68 @@ std::string materialName(const fs::path& install, long number) {
     return "";
 }
 
+// The fields of a record line of a job file, separated by commas outside double quotes, each
+// without its quotes and surrounding blanks.
+std::vector<std::string> recordFields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    for (std::string& f : fields) f = trimmed(f);
+    return fields;
+}
+
+int jobUnitSystem(const fs::path& job) {
+    // The value of the application record, which a given record of input 1 replaces (the
+    // last one read holds, as the engine reads them).
+    std::ifstream in(job, std::ios::binary);
+    int system = 0;
+    bool scalars = false;
+    const auto systemOf = [](const std::string& v) {
+        char* end = nullptr;
+        const double d = std::strtod(v.c_str(), &end);
+        return end != v.c_str() && (d == 1.0 || d == 2.0 || d == 3.0) ? static_cast<int>(d) : 0;
+    };
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> f = recordFields(line);
+        if (f.size() < 6) continue;
+        if (f[0] == "[BeginApplication]") {
+            system = systemOf(f[5]);
+            scalars = true;
+        } else if (f[0].size() > 1 && f[0].front() == '[') {
+            scalars = f[0] == "[Input-Scalar]";
+        } else if (scalars && f[4] == "1" && (f[3] == "1" || f[3] == "2")) {
+            if (const int s = systemOf(f[5]); s != 0) system = s;
+        }
+    }
+    return system;
+}
+
+std::string unitOfKind(std::string_view kind, int system) {
+    // The units of the job-input reference's unit kinds: US customary, SI, metric.
+    struct Kind {
+        std::string_view name;
+        std::array<std::string_view, 3> units;
+    };
+    static constexpr Kind kKinds[] = {
+        {"length", {"in", "mm", "mm"}},
+        {"stress", {"psi", "N/mm2", "kgf/mm2"}},
+        {"temperature", {"F", "C", "C"}},
+        {"force", {"lbf", "N", "kgf"}},
+    };
+    if (system < 1 || system > 3) return "";
+    for (const Kind& k : kKinds)
+        if (k.name == kind) return std::string(k.units[static_cast<std::size_t>(system - 1)]);
+    return "";
+}
+
 std::string messageLine(const RunMessage& m, const MessageTexts& t) {
     std::string component = "the unit";
     if (const auto c = t.components.find(m.component); c != t.components.end())
@@ -252,6 +315,16 @@ std::string messageLine(const RunMessage& m, const MessageTexts& t) {
                                  kMaterial.data()) == 0;
                 text += material ? shownMaterial(v, t) : shown(v);
                 i += 2;
+                // " [kind]" right after the value: the unit of that kind.
+                const std::string_view after = rest.substr(3);
+                const std::size_t close = after.find(']');
+                if (after.substr(0, 2) == " [" && close != std::string_view::npos) {
+                    const std::string unit = unitOfKind(after.substr(2, close - 2), t.unitSystem);
+                    if (!unit.empty() || t.unitSystem == 0) {
+                        if (!unit.empty()) text += " " + unit;
+                        i += close + 1;
+                    }
+                }
             } else {
                 text += it->second[i];
             }

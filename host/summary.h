@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kalvo::host {
@@ -28,7 +29,17 @@ struct MessageTexts {
     std::map<long, std::string> components;  // component slot -> name
     bool catalogue = false;                  // a catalogue was found
     std::filesystem::path install;           // where the material databanks are read
+    int unitSystem = 0;  // of the job: 1 US customary, 2 SI, 3 metric; 0 not known
 };
+
+// The unit system of a job file: the value of its application record ("[BeginApplication]",
+// input 1): 1 US customary, 2 SI, 3 metric; 0 when the file holds none of them.
+int jobUnitSystem(const std::filesystem::path& job);
+
+// The unit of a unit kind named in a message text ("[length]", "[stress]", "[temperature]",
+// "[force]") in unit system `system` (1 to 3): "in", "mm", "psi", "N/mm2" ...; "" for a
+// kind not known or a system not known.
+std::string unitOfKind(std::string_view kind, int system);
 
 // The name of material `number` as its databank record holds it (the installation's
 // DAT/PDA/<bank>I.PDA index and <bank>P.PDA property records), trailing blanks cut; "" when no
@@ -44,7 +55,10 @@ MessageTexts loadMessageTexts(const std::filesystem::path& install);
 // cold-drawn tube (1403) entered for this component ...". A value that the text puts right
 // after the word "material" is a material number: it is shown as the databank's name of the
 // material with its number in brackets, or as the number alone where no databank holds it.
-// Other values are shown with at most six significant digits, as the report shows them.
+// Other values are shown with at most six significant digits, as the report shows them. A
+// value that the text follows with a unit kind in brackets ("{1} [length]") carries the unit
+// of that kind in the job's unit system ("0.6875 in", "17.5 mm"); without a known system the
+// bracket is left out.
 std::string messageLine(const RunMessage& m, const MessageTexts& t);
 
 // The summary: a line of counts, then every message, the Errors first, then the Warnings,

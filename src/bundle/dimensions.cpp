@@ -41,6 +41,11 @@ namespace kalvo {
 
 namespace {
 
+// Warning on the shell of a fixed-tubesheet unit: the shell cylinder length given (input 457,
+// value 1) is shorter than the tubes (input 1139) give between the tubesheets (value 2); the
+// length of the tubes is taken.
+constexpr std::int64_t kShellShorterThanTubes = 3480;
+
 namespace cyl = cells::cylinder;
 namespace cov = cells::cover;
 namespace flg = cells::flange;
@@ -285,7 +290,19 @@ class OverallDimensions {
             float l13 = faces;
             m_.M(cyl::ShellFaceLength) = l13 - altRecess(front) - altRecess(rear);
             shell = shellBetweenTubesheets();
-            const float g = c_.given(slot::Shell);
+            float& given = c_.given(slot::Shell);
+            // The tubes run from tubesheet to tubesheet: a given shell cylinder length
+            // (input 457) shorter than the length they give between the tubesheets cannot be
+            // built. It is named with the tube length (input 1139) and set aside everywhere
+            // (the input too, which later steps read), so that the shell, its weight and
+            // volume, and the tubesheets all stand on the length of the tubes.
+            if (given > 0.f && given < shell) {
+                PostEach(e_, kShellShorterThanTubes, msg::Warning, slot::Shell, given,
+                         shell);
+                given = 0.f;
+                e_.input.cell(in::ShellCylinderLength) = 0.f;
+            }
+            const float g = given;
             if (g > 0.f) {
                 const float d = l13 - shell;
                 shell = g;

@@ -378,7 +378,11 @@ class JointCalc {
             if (rc(rc::TshGrooveLabel) > 0.f) r = rc(rc::TshGrooveLabel) * rc(rc::StdLengthFactor);
             g = up(g);
             r = up(r);
-            if (m_.M(cells::side::TubePasses, slot::TubeSide) != 1.f && coverIndex <= 1)
+            // The channel cover has pass partitions on two or more passes, the rear cover only
+            // where its head has them, on three or more (a two-pass unit turns its flow in
+            // the rear head without a partition).
+            const float passes = m_.M(cells::side::TubePasses, slot::TubeSide);
+            if ((coverIndex == 0 && passes != 1.f) || (coverIndex == 1 && passes >= 3.f))
                 groove = r;
         }
         if (givenGroove > 0.f) groove = givenGroove;

@@ -41,6 +41,9 @@ constexpr std::string_view kWriteFailed = "KALVO - Problem writing a file in KMA
 constexpr std::string_view kNotAJobFile = "KALVO - Not a job input file (no application record)";
 constexpr std::string_view kNoKindLine =
     "KALVO - Not a job input file (line 2 does not begin Brelvanic/V-MOR)";
+constexpr std::string_view kEmptyFile = "KALVO - Not a job input file (the file is empty)";
+constexpr std::string_view kWideText =
+    "KALVO - Job input file saved as UTF-16: save it as plain text (ASCII or UTF-8)";
 
 // The fatal end of the input phase on a job input file that could not be read whole: the
 // message names the record.
@@ -78,6 +81,10 @@ std::string readFailureMessage(const ReaderState& r) {
         case ReadFailure::NotAJobFile:
             return std::string(kNotAJobFile);
         case ReadFailure::NoKindLine:
+            // A file without a single line is empty; one saved as UTF-16 holds a zero byte
+            // beside every letter of its text: say which, not that its line 2 is wrong.
+            if (r.failedLine == 0) return std::string(kEmptyFile);
+            if (r.failedText.find('\0') != std::string::npos) return std::string(kWideText);
             return std::string(kNoKindLine);
         case ReadFailure::ArrayTooLong:
             // Short enough for the host's text line of 80 characters.

@@ -365,8 +365,10 @@ TEST_F(KettleLengths, FaceLengths) {
 // ---- V_OVRDIM ----
 
 // Fixed tubesheets, L 240, R = C11(11) = 0.1875: C6(13) = 240 - 0.25 = 239.75 and
-// C6(1) = 240 - 0.25 - 3 + 0.375 = 237.125; a given shell of 236 moves C6(13) by the same
-// d = 2.625 to 238.625.
+// C6(1) = 240 - 0.25 - 3 + 0.375 = 237.125; a given shell of 238 moves C6(13) by the same
+// d = 239.75 - 237.125 = 2.625 to 240.625. A given shell of 236, shorter than the 237.125 the
+// tubes make between the tubesheets, cannot be built: it is set aside (Warning 3480) and the
+// lengths are those of no given shell.
 TEST_F(Dimensions, FixedTubesheetLengths) {
     struct Case {
         float given, shell, faces;
@@ -374,7 +376,8 @@ TEST_F(Dimensions, FixedTubesheetLengths) {
     };
     const Case cases[] = {
         {0.f, 237.125f, 239.75f, "shell length computed"},
-        {236.f, 236.f, 238.625f, "shell length given: the faces move with it"},
+        {238.f, 238.f, 240.625f, "shell length given: the faces move with it"},
+        {236.f, 237.125f, 239.75f, "shell given shorter than the tubes: set aside"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, "worked by hand"));
@@ -388,6 +391,7 @@ TEST_F(Dimensions, FixedTubesheetLengths) {
         EXPECT_NEAR(M(cyl::AxialLength, 13), c.faces, kTol);
         EXPECT_NEAR(M(cyl::AxialLength, 12), c.faces, kTol);
         EXPECT_NEAR(M(cyl::AxialLength, 16), c.faces, kTol);
+        EXPECT_EQ(M(cyl::Length, slot::Shell), c.shell == c.given ? c.given : 0.f);
     }
 }
 

@@ -484,10 +484,15 @@ TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     auto r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--quiet"},
                         {{"TMPDIR", base.path().string()}});
     ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
-    // Quiet: the run's Error messages alone (the example posts some).
+    // Quiet: the run's Error messages alone (the example posts some), and as the last line
+    // where the report went.
     std::istringstream quiet(r.out);
-    for (std::string line; std::getline(quiet, line);)
-        EXPECT_EQ(line.rfind("  Error ", 0), 0u) << r.out;
+    std::string last;
+    for (std::string line; std::getline(quiet, line); last = line)
+        if (line.rfind("Report:  ", 0) != 0) {
+            EXPECT_EQ(line.rfind("  Error ", 0), 0u) << r.out;
+        }
+    EXPECT_EQ(last, "Report:  " + dir.str() + "E101.VMO") << r.out;
     EXPECT_TRUE(fs::is_empty(base.path()));
 
     r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--keep-temp"},
@@ -502,6 +507,26 @@ TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     ASSERT_EQ(r.exitCode, test::kRunDoneWithErrors) << r.err;
     EXPECT_NE(r.out.find("Temporary files: " + base.str() + "kalvo-"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Results:"), std::string::npos) << r.out;
+}
+
+// A job whose name is longer than a run identifier has its report named otherwise; with
+// --quiet the last line still says where it went, and the report is there.
+TEST(Host, QuietRunNamesTheReportOfALongJobName) {
+    TempDir dir;
+    fs::copy_file(fs::path(KALVO_SOURCE_DIR) / "examples" / "E103.VMT", dir.path() / "reboiler.VMT");
+    auto r = runProgram(KALVO_BIN, {"run", dir.str() + "reboiler.VMT", "--quiet"});
+    ASSERT_EQ(r.exitCode, test::kRunDone) << r.out << r.err;
+    const std::string prefix = "Report:  ";
+    const auto at = r.out.rfind(prefix);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    std::string path = r.out.substr(at + prefix.size());
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.back(), '\n');
+    path.pop_back();
+    EXPECT_EQ(path.find('\n'), std::string::npos) << r.out;
+    EXPECT_EQ(fs::path(path).parent_path(), fs::path(dir.str() + "reboiler.VMT").parent_path());
+    EXPECT_EQ(fs::path(path).extension(), ".VMO");
+    EXPECT_TRUE(fs::is_regular_file(path)) << path;
 }
 
 // The program started in the background with its output thrown away and TMPDIR set (and

@@ -165,6 +165,63 @@ TEST(MessageSummary, AMaterialIsNamedAndANumberShownAsTheReportShowsIt) {
 
 // Every message is listed, grouped by kind in the order Errors, Warnings, Limits,
 // Suggestions, Notes, and within a kind in the order the run posted them.
+// A value that its text follows with a unit kind in brackets carries the unit of that kind
+// in the job's unit system; with no system known the bracket is left out, and a bracket that
+// names no unit kind stays as written.
+TEST(MessageSummary, AValueCarriesTheUnitOfItsKindInTheJobsSystem) {
+    MessageTexts t;
+    t.texts[300] = "widened from {2} [length] to {1} [length] so";
+    t.texts[526] = "stress {1} [stress] above {2} [stress]; at {1} [temperature], {2} [force]";
+    t.texts[7] = "value {1} [not a kind]";
+    struct Case {
+        int system;
+        long number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 300, "widened from 0.5 in to 0.6875 in so"},
+        {2, 300, "widened from 0.5 mm to 0.6875 mm so"},
+        {3, 300, "widened from 0.5 mm to 0.6875 mm so"},
+        {0, 300, "widened from 0.5 to 0.6875 so"},
+        {1, 526, "stress 0.6875 psi above 0.5 psi; at 0.6875 F, 0.5 lbf"},
+        {2, 526, "stress 0.6875 N/mm2 above 0.5 N/mm2; at 0.6875 C, 0.5 N"},
+        {3, 526, "stress 0.6875 kgf/mm2 above 0.5 kgf/mm2; at 0.6875 C, 0.5 kgf"},
+        {2, 7, "value 0.6875 [not a kind]"},
+    };
+    for (const Case& c : cases) {
+        t.unitSystem = c.system;
+        const RunMessage m{"Warning", c.number, 0, 0.6875, 0.5};
+        EXPECT_EQ(host::messageLine(m, t), "Warning " + std::to_string(c.number) + ", the unit: " + c.text)
+            << c.system;
+    }
+}
+
+// The job's unit system: the application record's value, replaced by a given record of
+// input 1 (the last one read); a record of input 1 that is not given, or one of an array,
+// leaves it.
+TEST(MessageSummary, TheJobsUnitSystemIsReadAsTheEngineReadsIt) {
+    TempDir dir;
+    const std::string head = "\"T\"\n\"Brelvanic/V-MOR\"\n";
+    struct Case {
+        const char* records;
+        int system;
+    };
+    const Case cases[] = {
+        {"\"[BeginApplication]\",\"KALVO\",\"\",\"\",0,2\n", 2},
+        {"\"[BeginApplication]\",\"KALVO\",\"\",\"\",0,1\n\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n"
+         "\"Unit system, SI\",\"\",\"\",\"1\",1,2\n", 2},
+        {"\"[BeginApplication]\",\"KALVO\",\"\",\"\",0,3\n\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n"
+         "\"Unit system\",\"\",\"\",\"0\",1,2\n\"[Input-Array]\",\"\",\"\",\"\",0,0\n"
+         "\"\",\"\",\"\",\"1\",1,1\n", 3},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        test::writeFile(dir.path() / "J.VMT", head + c.records);
+        EXPECT_EQ(host::jobUnitSystem(dir.path() / "J.VMT"), c.system) << c.records;
+    }
+    EXPECT_EQ(host::jobUnitSystem(dir.path() / "NONE.VMT"), 0);
+}
+
 TEST(MessageSummary, CountsAndListsEveryKindErrorsFirst) {
     TempDir dir;
     writeInstall(dir.path(), false);

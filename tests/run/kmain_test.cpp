@@ -210,6 +210,32 @@ TEST(ReadFailureMessage, NamesTheLineAndTheRecord) {
               "KALVO - Job input file could not be read at line 12: \"x\",\"\",\"\",\"1\",13,Inf");
 }
 
+// A file without line 2 is named for what it is: empty (no line at all), saved as UTF-16 (a
+// zero byte beside each letter of its line 2) or a file whose line 2 is of another kind.
+TEST(ReadFailureMessage, NamesAnEmptyFileAndAFileOfSixteenBitCharacters) {
+    struct Case {
+        std::int64_t line;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "", "KALVO - Not a job input file (the file is empty)"},
+        {2, std::string("\0B\0r\0e\0l\0", 10),
+         "KALVO - Job input file saved as UTF-16: save it as plain text (ASCII or UTF-8)"},
+        {2, std::string("B\0r\0e\0l\0", 8),
+         "KALVO - Job input file saved as UTF-16: save it as plain text (ASCII or UTF-8)"},
+        {2, "Something else", "KALVO - Not a job input file (line 2 does not begin Brelvanic/V-MOR)"},
+        {1, "", "KALVO - Not a job input file (line 2 does not begin Brelvanic/V-MOR)"},
+    };
+    for (const Case& c : cases) {
+        ReaderState r;
+        r.failure = ReadFailure::NoKindLine;
+        r.failedLine = c.line;
+        r.failedText = c.text;
+        EXPECT_EQ(readFailureMessage(r), c.message) << c.line;
+    }
+}
+
 TEST_F(InputPhase, StandardDataAndHandoverFiles) {
     run(jobFile({kReady, {2, 2, "1"}, {3000, 7, "1"}, {4999, 3, "1"}},
                 "\"t\",\"\",\"\",\"\",14001,1\n\"TITLE LINE\",\"\",0\n"));

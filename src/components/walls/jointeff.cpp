@@ -1,5 +1,7 @@
 #include "components/walls/jointeff.h"
 
+#include <algorithm>
+
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/cylinder_lengths.h"
@@ -201,8 +203,14 @@ bool SEAMCK(Engine& e, long typeIndex, long materialClass) {
     const MasterArray& m = e.master;
     float shellLength = m.M(cells::cylinder::ShellBandLengthGiven);
     if (shellLength == 0.f) shellLength = 0.95f * m.M(cells::bundle::TubeLength);
-    if (e.input.cell(in::ShellCylinderLength) > 0.f)
-        shellLength = e.input.cell(in::ShellCylinderLength);
+    const float given = e.input.cell(in::ShellCylinderLength);
+    // The plain shell of a fixed-tubesheet unit runs between the tubesheets, as long as the
+    // tubes make it: a given length shorter than the estimate from the tubes (a shell shorter
+    // than its tubes, which the dimension step sets aside) never drops a seam they ask.
+    const bool tubesSetLength =
+        code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets) &&
+        m.M(col::TypeCode, slot::Shell) != static_cast<float>(code::kKettleShellCode60);
+    if (given > 0.f) shellLength = tubesSetLength ? std::max(shellLength, given) : given;
 
     bool seam = false;
     if (materialClass == code::kPipeGroupA || materialClass == code::kPipeGroupB) {
