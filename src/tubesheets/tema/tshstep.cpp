@@ -29,6 +29,7 @@
 #include "core/slots.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
+#include "materials/missing.h"
 #include "run/hostcalls.h"
 #include "run/kmain.h"
 #include "run/messages.h"
@@ -815,6 +816,26 @@ void freshPlates(Engine& e) {
     raisePlate(e);
 }
 
+// Error: the analysis of a fixed tubesheet stopped and asks for an expansion joint that the
+// run cannot add (the input holds one, or the run added it already): the plate is not
+// designed.
+constexpr std::int64_t kJointAskedNotAdded = 3430;
+
+// The design stopped on a request for an expansion joint. The calculation adds a joint once,
+// to an input that holds none; when it cannot, no plate stands and the tubesheets present
+// are not designed, each with its Error, so that their rows print N/D and bound their sides.
+void jointRequestStands(Engine& e) {
+    const float option = e.input.cell(in::ExpJointOption);
+    const bool added = option != static_cast<float>(code::kExpJointPresent) &&
+                       e.input.cell(in::ExpJointType) == 0.f;
+    if (added) return;
+    for (int i = 0; i < 2; ++i) {
+        const long t = tsh::tsSlot(i);
+        if (tsh::hasMaterial(e, t) && !notDesignedComponent(e, t))
+            noteNotDesigned(e, t, kJointAskedNotAdded);
+    }
+}
+
 }  // namespace
 
 // The design loop of the step: passes until one asks nothing more of the next (at most
@@ -828,7 +849,10 @@ void tubesheetStep(Engine& e, std::int64_t& feedback, const TshDrivers& d) {
             break;
         }
         const PassAsks asks = onePass(e, s, st, feedback, d);
-        if (asks == PassAsks::Stop) return;
+        if (asks == PassAsks::Stop) {
+            jointRequestStands(e);
+            return;
+        }
         if (asks == PassAsks::Nothing) break;
         if (asks == PassAsks::FreshPlates) freshPlates(e);
     }
