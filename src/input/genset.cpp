@@ -49,6 +49,9 @@ constexpr float kDatabankOffset = 1000.f;
 constexpr long kPlateGroup = 51, kPipeLikeGroup = 102, kLastPipeGroup = 26;
 constexpr float kPipeLimitIn = 42.f;
 constexpr float kJointAllowanceIn = 24.f;
+// Note on the part of a side whose given corrosion allowance was not taken (Warning 3003):
+// the allowance that stands in its place (value 1 the input, value 2 the allowance).
+constexpr std::int64_t kDefaultCorrosionStands = 3481;
 constexpr float kRaise = 0.0001f;
 
 class GenSet {
@@ -181,6 +184,14 @@ class GenSet {
         }
     }
 
+    // A side's given allowance that was not taken (below 0: Warning 3003 on `part`) is
+    // followed by the allowance that stands, with its value.
+    void namesDefault(long part, long id, long side) {
+        if (!MessagePosted(e_, part, code::msgno::CorrosionNotTaken)) return;
+        PostEach(e_, kDefaultCorrosionStands, msg::Note, part, static_cast<float>(id),
+                 m_.M(cells::side::Corrosion, side));
+    }
+
     void corrosionAllowances() {
         float x = m_.M(col::Material, slot::Shell);
         long xSlot = slot::Shell;  // the part that holds x: a material without data is named on it
@@ -202,6 +213,7 @@ class GenSet {
             sideAllowance(slot::ShellSide, mat);
         }
         noNegative(slot::ShellSide);
+        namesDefault(slot::Shell, in::ShellSideCorrosion, slot::ShellSide);
 
         // The joint's allowance: negative (given as zero, or the shell side's given zero
         // carried over by the assignment) is a zero to keep; only one not given (0) takes
@@ -227,6 +239,7 @@ class GenSet {
             sideAllowance(slot::TubeSide, mat);
         }
         noNegative(slot::TubeSide);
+        namesDefault(slot::FrontCylinder, in::TubeSideCorrosion, slot::TubeSide);
         if (kindIs(code::ExchangerKind::NoBundle)) {
             m_.M(cells::side::Corrosion, slot::TubeSide) =
                 m_.M(cells::side::Corrosion, slot::ShellSide);
