@@ -297,7 +297,7 @@ class MdmtReport {
                 const float stress = ratioValue(mdmtratio::StressRatio, s);
                 if (ratioValue(mdmtratio::Required, s) > 0.f &&
                     ratioValue(mdmtratio::Nominal, s) > 0.f)
-                    page.value("F00L2200", stress)
+                    page.value(ratioToken(stress), stress)
                         .value("E00L4200", ratioValue(mdmtratio::Required, s))
                         .value("E00L2200", ratioValue(mdmtratio::Efficiency, s))
                         .value("E00L8200", ratioValue(mdmtratio::Nominal, s))
@@ -306,7 +306,7 @@ class MdmtReport {
                     for (int d = 0; d < 5; ++d) page.token("S00L01-");
                 const float pressure = ratioValue(mdmtratio::PressureRatio, s);
                 if (ratioValue(mdmtratio::Mawp, s) > 0.f)
-                    page.value("F00L2200", pressure)
+                    page.value(ratioToken(pressure), pressure)
                         .value("E00L1200", ratioValue(mdmtratio::Pressure, s))
                         .value("E00L1200", ratioValue(mdmtratio::Mawp, s));
                 else
@@ -315,6 +315,15 @@ class MdmtReport {
             if (p == 1 || p == 4) ReportTocBreak(e_);
             show(page, p, "V_MA0070", "V_MA0071");
         }
+    }
+
+    // A ratio's token: two decimals where the ratio field holds them, fewer for a ratio of a
+    // part far beyond its rule (a stress ratio of 170.5 still prints whole in its field).
+    static const char* ratioToken(float ratio) {
+        const float a = std::fabs(ratio);
+        if (a < 100.f) return "F00L2200";
+        if (a < 1000.f) return "F00L2100";
+        return "F00L2000";
     }
 
     // The MDMT of a side: the warmest of its parts (a part of both sides counts for each);

@@ -285,7 +285,13 @@ RunOutput runOne(const Options& o, const fs::path& dir, const std::string& name,
     test::writeFile(job, text);
     const auto r = test::runProgram(o.kalvo, {"run", job.string()}, {{"TMPDIR", dir.string()}},
                                     o.timeout, &stopping);
-    if (r.cancelled) throw Stopped();
+    // A run the sweep's own stop reached first (Ctrl-C goes to the whole process group, so
+    // the run may die of the signal before the sweep cancels it) is not counted either.
+    // A run killed by a signal is looked at again a moment later, when the sweep's own handler
+    // has run.
+    if (!r.cancelled && r.exitCode < 0 && !r.timedOut && !stopping)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (r.cancelled || (r.exitCode < 0 && stopping)) throw Stopped();
     RunOutput out;
     out.exitCode = r.exitCode;
     out.timedOut = r.timedOut;
