@@ -271,16 +271,17 @@ TEST_F(Cylinder, MetricBandTemaDiameter) {
     }
 }
 
-// Division 2 with no inside radius after the design: the radius from the wall and one
-// restart; a wall thicker than the radius gives no radius again and must not loop.
-TEST_F(Cylinder, DivisionTwoRadiusRestartsOnce) {
+// Division 2 on an outside diameter: passes on the inside radius of the wall selected,
+// bounded; a wall near the radius gives no usable radius and must not loop.
+TEST_F(Cylinder, DivisionTwoRadiusPassesAreBounded) {
     e().input.cell(in::DivisionFlag) = 2.f;
     Args a = usShell();
     a.comp = slot::ExpansionJoint + 1;  // a further cylinder: no Division 2 inside diameter
     a.od = 0.2f;                        // R_o - t = 0.1 - 0.0625... below 0
     run(a);
     EXPECT_EQ(word(cylrec::DiameterBasis), 2.f);
-    EXPECT_TRUE(e().walls.cylinder.radiusRestarted);
+    EXPECT_GE(e().walls.cylinder.radiusPasses, 1);
+    EXPECT_LE(e().walls.cylinder.radiusPasses, 8);
 }
 
 }  // namespace cylinderwall_test

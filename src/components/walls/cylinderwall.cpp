@@ -47,6 +47,8 @@ constexpr float kSpotE = 0.85f;            // a seamed neck without radiography
 constexpr float kNeckNoLimit = 9999.9f;
 constexpr float kCloseEnough = 0.0001f;
 constexpr int kTemaPasses = 5;
+// Division 2 passes on the inside radius of a selected wall (a wall settles in two or three).
+constexpr int kRadiusPasses = 8;
 constexpr int kNeckPasses = 51;
 constexpr float kMaxPipeOdIn = 42.f;  // the largest standard pipe
 constexpr float kNeckStdSizeIn = 12.f;
@@ -467,7 +469,7 @@ Next selectedWall(Call& k, bool fromSchedules) {
             writeTemaMinimum(k, tT);
             w.tmin = minimumOf(k, tT);
         }
-        w.tpr = std::max(w.tmin, w.treq / w.tol);
+        w.tpr = std::max({w.tmin, w.treq / w.tol, w.radiusFloor});
         d7 = scheduleWall(k);
     } else {
         // A plate: rounded up to the material's step, at least the TEMA minimum.
@@ -485,7 +487,7 @@ Next selectedWall(Call& k, bool fromSchedules) {
                 d = next;
             }
         }
-        w.tsel = std::max(w.tmin, w.tsel);
+        w.tsel = std::max({w.tmin, w.tsel, w.radiusFloor});
         if (k.rc(rc::UnitSystemCopy) >= 2.f) w.tsel = RNDINC(w.tsel, 1.f, k.rc(rc::LengthStep));
         // Past the thickness limit of the joint rules the radiography class is raised.
         d7 = (w.thicknessLimit < w.tsel || w.thicknessLimit < k.givenT) ? Next::Go : Next::End;
@@ -879,11 +881,33 @@ Next end(Call& k) {
     using namespace cylrec;
     if (k.divisionTwo()) {
         k.r1(DiameterBasis) = 2.f;
-        // A second pass with the radius from the wall gives the same radius: once only.
-        if (!(w.Ri > 0.f) && !w.radiusRestarted) {
-            w.radiusRestarted = true;
-            w.Ri = w.Ro - k.r1(Thickness);
-            return Next::R3;
+        if (k.givenT > 0.f) {
+            // A given wall: the second pass takes the inside diameter from it.
+            if (!(w.Ri > 0.f) && !w.radiusRestarted) {
+                w.radiusRestarted = true;
+                w.Ri = w.Ro - k.r1(Thickness);
+                return Next::R3;
+            }
+        } else if (k.outsideD > 0.f && !(k.insideD > 0.f)) {
+            // A designed wall on a given outside diameter: the formula's radius is the
+            // corroded inside radius of the wall built, and that depends on the wall. The
+            // wall is designed again on the radius of the wall selected until a pass selects
+            // the wall whose radius it used. A pass that selects a thinner wall shows the wall
+            // of its radius carries its own formula: that wall is then the least wall (the
+            // thinner step need not carry its own); one that selects a thicker wall sends the
+            // design up. Bounded: past the bound the wall stands as rated (its MAWP says so).
+            const float t = k.r1(Thickness);
+            const bool settled = w.Ri > 0.f && std::fabs(t - w.radiusWall) <= kCloseEnough;
+            if (!settled && w.radiusPasses < kRadiusPasses && k.r1(CorrodedID) > 0.f) {
+                ++w.radiusPasses;
+                if (w.Ri > 0.f && t < w.radiusWall) {
+                    w.radiusFloor = w.radiusWall;
+                } else {
+                    w.radiusWall = t;
+                    w.Ri = k.r1(CorrodedID) / 2.f;
+                }
+                return Next::R3;
+            }
         }
     }
     // Forming strain in percent, UCS-79: 50 t / Rf with Rf the final centreline radius, the
@@ -920,6 +944,8 @@ void V_VCYLX(Engine& e, const CylinderWallArgs& a) {
             w.sizeIndex = 0;
             w.Ro = w.Ri = w.Do = w.Di = w.Dic = 0.f;
             w.tmin = w.Sc = 0.f;
+            // Another material: the inside radius is found again from the outside diameter.
+            w.radiusWall = w.radiusFloor = 0.f;
         }
         if (from <= From::R3 && !materialAndGeometry(k)) return;
         if (from <= From::R4) jointEfficiency(k, false);

@@ -51,6 +51,11 @@ struct CylinderWork {
     int replacements = 0;   // material replacements in this call
     bool replacementCapped = false;
     bool radiusRestarted = false;  // the Division 2 inside-radius restart has run
+    // A Division 2 wall designed from the outside diameter: the passes on the inside radius
+    // of a selected wall, the wall whose radius the pass in hand uses, and the least wall
+    // (one found to carry its own formula).
+    int radiusPasses = 0;
+    float radiusWall = 0.f, radiusFloor = 0.f;
 };
 
 // Work values of one head or cover design under internal pressure (V_VCOVX); cleared when
