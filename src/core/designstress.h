@@ -18,11 +18,11 @@ enum class Route {
     CodeThreeTable,   // the code's own bank: its allowable table holds the yield, over the factor
     Rule,             // the allowable-stress rule forms it from the strengths (ALWSTR)
     BankElseRule,     // the databank's table where it gives a value, else the rule
-    AsmeRow,          // under ASME rules: the ASME bank's row of the same specification
+    AsmeRow,          // under ASME rules: the ASME bank's row of the same material grade
     Refused,          // no allowable under this code: the code's own tables hold no row of it
 };
 
-// The ASME bank's number of the same specification and product form as `m`, for the
+// The ASME bank's number of the same material grade and product form as `m`, for the
 // installation's SI copies of ASME materials in the other banks (0: none). Under ASME rules
 // their allowable is that row's Table 1A value, not another code's rule from the strengths.
 constexpr std::int64_t asmeRowOf(std::int64_t m) {
@@ -50,7 +50,7 @@ constexpr Route route(long designCode, std::int64_t m) {
     if (designCode == kAsme && (within(m, 1001, 1999) || within(m, 4001, 8999)))
         return Route::BankTable;
     // Under ASME rules a number of the banks of the other codes takes the ASME row of its
-    // specification, or none: the other codes' rules from the strengths are not ASME
+    // material grade, or none: the other codes' rules from the strengths are not ASME
     // allowables (SA-516 70 as 2203 took 150 N/mm2 at 200 C where Table 1A gives 137.9).
     if (designCode == kAsme && (within(m, 2000, 3999) || within(m, 24000, 26999)))
         return asmeRowOf(m) != 0 ? Route::AsmeRow : Route::Refused;

@@ -326,7 +326,7 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
                         if (mp(1) <= 0.f) mp(1) = alwstr()[0];
                         break;
                     case Route::AsmeRow: {
-                        // The ASME bank's row of the same specification, in the job's units.
+                        // The ASME bank's row of the same material grade, in the job's units.
                         std::array<float, 30> row{};
                         std::array<char, 80> rowText{};
                         lastStatus = MATGET(e, {.position = static_cast<float>(tablepos::Allowable),

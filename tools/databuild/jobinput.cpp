@@ -423,7 +423,7 @@ std::string jobInputMarkdown(const JobInputBuild& b, const std::vector<InputMate
           "their modulus and expansion are the ASME II-D carbon-steel values (TM-1 carbon "
           "steels C <= 0.30 %, TE-1 Group 1), the references giving none of their own. Under "
           "ASME rules a number of another design code's databank serves only through the ASME "
-          "row of its specification (SA-516 70 as 2203, 3021 or 24000; SA-179 as 3402; "
+          "row of its material grade (SA-516 70 as 2203, 3021 or 24000; SA-179 as 3402; "
           "SA-213 TP304 as 3411).\n\n"
           "| number | material | databank | design codes | holds |\n|---:|---|---|---|---|\n";
     for (const InputMaterial& m : materials)
